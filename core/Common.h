@@ -1,0 +1,81 @@
+// Text and number routines shared by every layer. Texts are single-byte
+// (Windows-1252) strings; positions count from 1; a blank is ' ' only. Every
+// routine that builds a text gives at most 255 characters (kMaxText), cutting
+// a longer result, because every field and list column is sized on that.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::size_t kMaxText = 255;
+// The widest pad any caller asks for; RepeatChar and SpaceStr stop there.
+inline constexpr int kMaxPad = 80;
+
+// A text that had to be a number or a date and was not. Callers that run a
+// whole batch (the calculation dispatcher) catch it per item.
+class ConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Trimming, copying and padding.
+std::string LeftTrim(std::string_view text);
+std::string RightTrim(std::string_view text);
+std::string AllTrim(std::string_view text);
+std::string LeftStr(std::string_view text, int n);
+std::string RightStr(std::string_view text, int n);
+// A position below 1 counts as 1.
+std::string MidStr(std::string_view text, int position, int n);
+std::string RepeatChar(int n, char ch);
+std::string SpaceStr(int n);
+int PadCount(std::string_view text, int n);
+std::string PadTrim(std::string_view text, int n);
+std::string ZeroPad(std::string_view text, int n);
+std::string TrimZeroPad(std::string_view text, int n);
+std::string ZeroFill(std::string_view text, int n);
+
+// Character removal and replacement.
+std::string RemoveSpaces(std::string_view text);
+std::string RemoveChar(std::string_view text, char ch);
+std::string ReplaceChar(std::string_view text, char ch, std::string_view replacement);
+std::string CentsSpaceToPoint(std::string_view text);
+// Only the letters a-z and A-Z change case, whatever the machine's locale.
+std::string ProperCase(std::string_view text);
+
+// Lists.
+// A delimiter that is not exactly one character matches nothing.
+void SplitToList(std::string_view text, std::string_view delimiter, std::vector<std::string>& list);
+inline void SplitToList(std::string_view text, char delimiter, std::vector<std::string>& list) {
+  SplitToList(text, std::string_view(&delimiter, 1), list);
+}
+// Appends to result; it is not cleared first.
+void FindLinesContaining(std::string_view text, const std::vector<std::string>& lines,
+                         std::vector<std::string>& result);
+int LongestLineLen(const std::vector<std::string>& list);
+void RebuildLines(std::vector<std::string>& list);
+
+// Identifier display.
+std::string FormatSin(std::string_view text);
+std::string FormatTrustAccount(std::string_view text);
+
+// Character and text tests.
+bool IsNumChar(char ch);
+bool IsIntChar(char ch);
+bool IsAllDigits(std::string_view text);
+bool IsDigitsOrDot(std::string_view text);
+bool IsDigitsOrDash(std::string_view text);
+bool IsLen8(std::string_view text);
+// True for anything but one of the one-character texts a digit, ".", " ",
+// "-", ",", "(", ")" or "$".
+bool IsNonNumeric(std::string_view text);
+
+// Numbers. Both readers are lenient on purpose: an empty or unreadable cell
+// counts as 0 everywhere in the calculations.
+double StrToReal(std::string_view text);
+std::int32_t StrToIntSafe(std::string_view text);
+bool NumBetween(std::string_view value, std::string_view low, std::string_view high);
+double MinReal(double a, double b);
+double MaxReal(double a, double b);

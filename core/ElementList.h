@@ -1,0 +1,39 @@
+// One list of element texts addressed by line number, as a form's page or one
+// of its tables. It behaves as a list of Count() lines, but only lines that
+// hold text take memory: a return has 800 pages of 1019 lines and 5600 tables
+// of 401, almost all empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ElementList {
+ public:
+  int Count() const { return count_; }
+  bool HasLines() const { return count_ > 0; }
+  bool HasLine(int line) const { return line >= 0 && line < count_; }
+
+  // The text of a line; empty for an empty line or a line the list lacks.
+  const std::string& Get(int line) const;
+  // Sets the text of an existing line (HasLine); other lines are ignored.
+  void Set(int line, std::string text);
+
+  // Adds empty lines up to the count; never removes lines.
+  void GrowTo(int count);
+  // Keeps the count, empties every line.
+  void ClearValues() { filled_.clear(); }
+  // Drops every line.
+  void Clear() {
+    filled_.clear();
+    count_ = 0;
+  }
+
+  // The lines that hold text, in line order.
+  const std::vector<std::pair<int, std::string>>& Filled() const { return filled_; }
+
+ private:
+  int count_ = 0;
+  std::vector<std::pair<int, std::string>> filled_;  // sorted by line, texts never empty
+};

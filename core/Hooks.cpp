@@ -1,0 +1,11 @@
+#include "core/Hooks.h"
+
+ShellHookSet ShellHooks;
+CalcHookSet CalcHooks;
+ReviewHookSet ReviewHooks;
+ModelHookSet ModelHooks;
+
+std::string ProgramDir = ".";
+std::string LoginId;
+TUserRec UserRec;
+std::string PrintJobKind;

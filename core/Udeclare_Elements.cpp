@@ -1,0 +1,125 @@
+#include "core/Udeclare_Elements.h"
+
+#include "core/Common.h"
+#include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Returns.h"
+#include "platform/Prompter.h"
+
+std::string ElmTraceText;
+
+namespace {
+
+constexpr std::size_t kMaxText = 255;
+
+std::string Cut255(std::string_view text) { return std::string(text.substr(0, kMaxText)); }
+
+// The page of a form of an open return; null for a closed return, a number
+// outside 1 to 800 or a page never prepared.
+ElementList* PageOf(int ret, int formNo) {
+  ARetData* record = RetData(ret);
+  if (!record || formNo < 1 || formNo > kMaxFormNo) return nullptr;
+  ElementList& page = record->FormLists[formNo];
+  return page.HasLines() ? &page : nullptr;
+}
+
+// The table list and line a table element addresses; null when it addresses no cell.
+ElementList* TableCellOf(int ret, int formNo, int element, int& cell) {
+  ARetData* record = RetData(ret);
+  if (!record || formNo < 1 || formNo > kMaxFormNo || element <= 0) return nullptr;
+  int table = element / 10000;
+  cell = element % 10000;
+  if (table < 1 || table > kTableCount || cell < 1 || cell >= kTableLines) return nullptr;
+  ElementList& list = record->TableLists[formNo][table];
+  return list.HasLine(cell) ? &list : nullptr;
+}
+
+void ShowAccessProblem() { ShowMessage("Maybe a problem in " + ElmTraceText); }
+
+void TraceFNo(int ret, int formNo, int element) {
+  ElmTraceText = Cut255("FetchElmFNo RetNo " + std::to_string(ret) + "  FNo " + std::to_string(formNo) +
+                        "  Elm :" + std::to_string(element));
+}
+
+std::string ReadLine(int ret, int formNo, int element) {
+  ElementList* page = PageOf(ret, formNo);
+  if (!page) return {};
+  if (IsExtElm(element)) return FetchExtElm(ret, formNo, element);
+  if (!page->HasLine(element)) {
+    ShowAccessProblem();
+    return {};
+  }
+  return Cut255(page->Get(element));
+}
+
+}  // namespace
+
+std::string Fetch(int ret, std::string_view key, int element) {
+  ElmTraceText = Cut255("Fetch RetNo " + std::to_string(ret) + "  Form " + std::string(key) +
+                        "  Elm :" + std::to_string(element));
+  if (ret < 1 || ret > kMaxReturns) return {};
+  return ReadLine(ret, GetFormNo(key), element);
+}
+
+std::string FetchElmFNo(int ret, int formNo, int element) {
+  TraceFNo(ret, formNo, element);
+  return ReadLine(ret, formNo, element);
+}
+
+void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
+  if (ret == 0) return;
+  TraceFNo(ret, formNo, element);
+  ElementList* page = PageOf(ret, formNo);
+  if (!page) return;
+  if (IsExtElm(element)) {
+    StoreExtElm(ret, formNo, element, value);
+    return;
+  }
+  if (!page->HasLine(element)) {
+    ShowAccessProblem();
+    return;
+  }
+  page->Set(element, AllTrim(Cut255(value)));
+}
+
+void ClearElmRange(int ret, int formNo, int firstElement, int lastElement) {
+  for (int element = firstElement; element <= lastElement; ++element) StoreElmFNo(ret, formNo, element, "");
+}
+
+std::string GetFieldText(int ret, int formNo, int line) {
+  ElementList* page = PageOf(ret, formNo);
+  if (!page || !page->HasLine(line)) return {};
+  return Cut255(page->Get(line));
+}
+
+bool IsExtElm(int element) { return std::to_string(element).size() > 4; }
+
+std::string FetchExtElm(int ret, int formNo, int element) {
+  int cell = 0;
+  ElementList* table = TableCellOf(ret, formNo, element, cell);
+  return table ? Cut255(table->Get(cell)) : std::string();
+}
+
+std::string FetchExtElmByKey(int ret, std::string_view key, int element) {
+  int formNo = GetFormNo(key);
+  return formNo > 0 ? FetchExtElm(ret, formNo, element) : std::string();
+}
+
+void StoreExtElm(int ret, int formNo, int element, std::string_view value) {
+  int cell = 0;
+  if (ElementList* table = TableCellOf(ret, formNo, element, cell)) table->Set(cell, AllTrim(Cut255(value)));
+}
+
+void InitFormPage(int ret, int formNo) {
+  ARetData* record = RetData(ret);
+  if (!record || formNo < 1 || formNo > kMaxFormNo) return;
+  ElementList& page = record->FormLists[formNo];
+  page.GrowTo(kPageLines);
+  page.ClearValues();
+  for (int table = 1; table <= kTableCount; ++table) record->TableLists[formNo][table].GrowTo(kTableLines);
+}
+
+double SumElmAllInst(int ret, std::string_view formName, int element) {
+  double sum = 0;
+  for (int formNo : FormNumbersNamed(formName)) sum += StrToReal(FetchElmFNo(ret, formNo, element));
+  return sum;
+}

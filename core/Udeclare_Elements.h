@@ -1,0 +1,25 @@
+// Element access: every value of a return is the text of one element, addressed
+// by return number, form (key or number) and element number. Elements 10001 to
+// 70400 (T x 10000 + C) address cell C of table T of the form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+constexpr int kMaxElmNo = 999;
+inline int MaxElmNo() { return kMaxElmNo; }
+
+// The description of the last access, shown when an access fails.
+extern std::string ElmTraceText;
+
+std::string Fetch(int ret, std::string_view key, int element);
+std::string FetchElmFNo(int ret, int formNo, int element);
+void StoreElmFNo(int ret, int formNo, int element, std::string_view value);
+void ClearElmRange(int ret, int formNo, int firstElement, int lastElement);
+std::string GetFieldText(int ret, int formNo, int line);
+bool IsExtElm(int element);
+std::string FetchExtElm(int ret, int formNo, int element);
+std::string FetchExtElmByKey(int ret, std::string_view key, int element);
+void StoreExtElm(int ret, int formNo, int element, std::string_view value);
+void InitFormPage(int ret, int formNo);
+double SumElmAllInst(int ret, std::string_view formName, int element);

@@ -1,0 +1,108 @@
+// The open returns: up to ten, numbered 1 to 10, each with its record of every
+// form's elements, its flags, its window and its background colour.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ElementList.h"
+#include "core/Udeclare_Catalog.h"
+
+class TMyChild;  // the return window, owned by the window layer
+
+using TColour = std::uint32_t;  // red in the low byte, then green, then blue
+constexpr TColour RGBColour(int red, int green, int blue) {
+  return static_cast<TColour>(red) | (static_cast<TColour>(green) << 8) | (static_cast<TColour>(blue) << 16);
+}
+constexpr TColour kWhite = RGBColour(255, 255, 255);
+
+constexpr int kMaxReturns = 10;
+constexpr int kPageLines = 1019;   // lines of a prepared page: elements 0 to 1018
+constexpr int kTableCount = 7;
+constexpr int kTableLines = 401;   // lines of a prepared table: cells 0 to 400
+
+// One entry of the open-returns list.
+struct OpenReturnRec {
+  std::uint16_t ReturnNo = 0;
+  TMyChild* Window = nullptr;
+  TColour Colour = kWhite;
+};
+
+// A row layout of a table on the page being shown (kept by the return window).
+struct PageTableEntry {
+  int TableIndex = 0;
+  int FirstElm = 0;
+  int Columns = 0;
+};
+
+// Totals that calculations keep between runs; recomputed, never saved.
+struct CalcTotalsBlock {
+  std::array<double, 70> AllocTotals{};                     // positions 19 to 69
+  std::array<double, 85> IncomeSlipTotals{};                // 1 to 84
+  std::array<std::array<double, 53>, 3> SlipElm59Totals{};  // by residency P, R, N; positions 21 to 52
+  std::array<std::array<double, 53>, 3> SlipBoxTotals{};
+};
+
+struct ARetData {
+  bool Locked = false;
+  bool Recalced = false;
+  bool Modified = false;
+  std::vector<std::string> DiagnosticsList;
+  // Mandatory lines counted by this return's last audit: a save or a close
+  // looks at its own return's count, never at whichever return was audited last.
+  int MandatoryCount = 0;
+  std::string Province;  // at most 2
+  std::uint8_t TrustType = 0;
+  std::string TaxYear;   // at most 4
+  std::array<ElementList, kMaxFormNo + 1> FormLists;  // by form number 1 to 800
+  std::array<std::array<ElementList, kTableCount + 1>, kMaxFormNo + 1> TableLists;  // [form][table 1 to 7]
+  std::vector<PageTableEntry> PageTables;
+  std::array<bool, kMaxFormNo + 1> FormPresent{};
+  std::array<bool, kMaxFormNo + 1> PageScaled{};
+  CalcTotalsBlock CalcTotals;
+  std::string DataDir;     // at most 70
+  std::string FileName;    // at most 50
+  std::string StatusCode = "00";
+  std::string Notes;       // at most 80
+};
+
+// The open returns in the order they were opened.
+extern std::vector<OpenReturnRec> OpenReturns;
+extern int OpenReturnCount;
+
+// The record of an open return; null for a number that is not open, so a
+// closed return's record is never reached.
+ARetData* RetData(int ret);
+
+int OpenReturnSlot();
+int OpenReturnEntry();
+void AllocReturnData(int ret);
+bool CloseReturn(int ret);
+void ReleaseReturnSlot(int ret);
+bool FreeReturnData(int ret);
+int CountModifiedReturns();
+bool IsRetNoOpen(int ret);
+int NextOpenReturn(int ret);
+TColour ReturnColor(int ret);
+bool SetReturnColor(int ret, TColour colour);
+void SetReturnWindow(int ret, TMyChild* window);
+TMyChild* WindowOfReturn(int ret);
+int ReturnOfWindow(const TMyChild* window);
+void LockReturn(int ret);
+void UnlockReturn(int ret);
+bool IsReturnLocked(int ret);
+
+// The palette of return colours.
+struct ReturnPaletteEntry {
+  TColour Colour = kWhite;
+  bool InUse = false;
+};
+extern std::vector<ReturnPaletteEntry> ReturnPalette;
+void BuildReturnPalette();
+TColour TakeFreeColour();
+void ReleasePaletteColor(TColour colour);
+void ClaimPaletteColor(TColour colour);
+bool PaletteColorUsed(TColour colour);

@@ -1,0 +1,27 @@
+// Text files of the program folder and the data folders: single-byte
+// Windows-1252 lines, written with CRLF, read with CRLF or LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file's lines, whole whatever their length, without their line ends.
+// A final line end does not make an empty last line; a DOS end-of-file mark
+// (0x1A) at the very end is dropped. Throws FileError naming the file when it
+// cannot be read.
+std::vector<std::string> ReadTextLines(const std::string& path);
+// The same, on bytes already read.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+
+// Every line followed by CRLF.
+std::string JoinCrlfLines(const std::vector<std::string>& lines);
+// Replaces the file atomically with the lines, each ended by CRLF.
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Conversions at the window boundary and for XML. Bytes Windows-1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same
+// value, so every byte survives a round trip.
+std::string Cp1252ToUtf8(std::string_view text);
+// Characters Windows-1252 cannot hold, and malformed UTF-8, become the replacement.
+std::string Utf8ToCp1252(std::string_view text, char replacement = '?');
