@@ -5,9 +5,17 @@
 #include "core/Udeclare_Returns.h"
 #include "platform/Prompter.h"
 
-std::string ElmTraceText;
-
 namespace {
+
+// The last access, kept as its parts: the text is only needed when something
+// is shown, and building it on every access would cost more than the access.
+struct AccessTrace {
+  bool byKey = false;
+  int ret = 0;
+  std::string key;
+  int formNo = 0;
+  int element = 0;
+} lastAccess;
 
 constexpr std::size_t kMaxText = 255;
 
@@ -33,11 +41,13 @@ ElementList* TableCellOf(int ret, int formNo, int element, int& cell) {
   return list.HasLine(cell) ? &list : nullptr;
 }
 
-void ShowAccessProblem() { ShowMessage("Maybe a problem in " + ElmTraceText); }
+void ShowAccessProblem() { ShowMessage("Maybe a problem in " + ElmTraceText()); }
 
 void TraceFNo(int ret, int formNo, int element) {
-  ElmTraceText = Cut255("FetchElmFNo RetNo " + std::to_string(ret) + "  FNo " + std::to_string(formNo) +
-                        "  Elm :" + std::to_string(element));
+  lastAccess.byKey = false;
+  lastAccess.ret = ret;
+  lastAccess.formNo = formNo;
+  lastAccess.element = element;
 }
 
 std::string ReadLine(int ret, int formNo, int element) {
@@ -53,9 +63,19 @@ std::string ReadLine(int ret, int formNo, int element) {
 
 }  // namespace
 
+std::string ElmTraceText() {
+  const AccessTrace& t = lastAccess;
+  if (t.byKey)
+    return Cut255("Fetch RetNo " + std::to_string(t.ret) + "  Form " + t.key + "  Elm :" + std::to_string(t.element));
+  return Cut255("FetchElmFNo RetNo " + std::to_string(t.ret) + "  FNo " + std::to_string(t.formNo) +
+                "  Elm :" + std::to_string(t.element));
+}
+
 std::string Fetch(int ret, std::string_view key, int element) {
-  ElmTraceText = Cut255("Fetch RetNo " + std::to_string(ret) + "  Form " + std::string(key) +
-                        "  Elm :" + std::to_string(element));
+  lastAccess.byKey = true;
+  lastAccess.ret = ret;
+  lastAccess.key.assign(key);
+  lastAccess.element = element;
   if (ret < 1 || ret > kMaxReturns) return {};
   return ReadLine(ret, GetFormNo(key), element);
 }

@@ -9,8 +9,9 @@
 constexpr int kMaxElmNo = 999;
 inline int MaxElmNo() { return kMaxElmNo; }
 
-// The description of the last access, shown when an access fails.
-extern std::string ElmTraceText;
+// The description of the last access through Fetch, FetchElmFNo or
+// StoreElmFNo, shown when an access fails.
+std::string ElmTraceText();
 
 std::string Fetch(int ret, std::string_view key, int element);
 std::string FetchElmFNo(int ret, int formNo, int element);

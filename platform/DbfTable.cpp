@@ -403,12 +403,14 @@ DbfTable::TagIndex DbfTable::PlanTag(std::string_view expression, std::string* c
 
 DbfTable::TagKey DbfTable::KeyOf(const TagIndex& tag, const std::string& record, long recNo) const {
   const DbfField& f = fields_[static_cast<std::size_t>(tag.field)];
-  std::string_view raw = std::string_view(record).substr(static_cast<std::size_t>(offsets_[static_cast<std::size_t>(tag.field)]),
-                                                         static_cast<std::size_t>(f.length));
+  auto offset = static_cast<std::size_t>(offsets_[static_cast<std::size_t>(tag.field)]);
+  std::string_view raw = std::string_view(record).substr(offset, static_cast<std::size_t>(f.length));
   TagKey key;
   if (tag.numeric) {
     auto v = ParseNumber(raw);
-    if (!v) Fail("field " + f.name + " of record " + std::to_string(recNo) + " is not a number: \"" + std::string(raw) + "\"");
+    if (!v)
+      Fail("field " + f.name + " of record " + std::to_string(recNo) + " is not a number: \"" + std::string(raw) +
+           "\"");
     key.number = *v;
   } else {
     key.text = tag.upper ? Upper(TrimRight(raw)) : std::string(TrimRight(raw));
@@ -451,7 +453,8 @@ std::vector<DbfTable::TagIndex> DbfTable::BuildIndexes(const std::vector<std::st
       return numeric ? x.number < y.number : x.text < y.text;
     });
     tag.rank.resize(records.size());
-    for (std::size_t i = 0; i < tag.order.size(); ++i) tag.rank[static_cast<std::size_t>(tag.order[i])] = static_cast<long>(i);
+    for (std::size_t i = 0; i < tag.order.size(); ++i)
+      tag.rank[static_cast<std::size_t>(tag.order[i])] = static_cast<long>(i);
     indexes.push_back(std::move(tag));
   }
   return indexes;
@@ -542,9 +545,12 @@ bool DbfTable::FindKey(std::string_view key) {
   const TagIndex* tag = OrderIndex();
   if (!tag) Fail("FindKey needs an order");
   TagKey wanted = KeyFor(*tag, key);
-  auto less = [&](const TagKey& a, const TagKey& b) { return tag->numeric ? a.number < b.number : a.text < b.text; };
-  auto it = std::lower_bound(tag->order.begin(), tag->order.end(), wanted,
-                             [&](long rec, const TagKey& w) { return less(tag->keys[static_cast<std::size_t>(rec)], w); });
+  auto less = [&](const TagKey& a, const TagKey& b) {
+    return tag->numeric ? a.number < b.number : a.text < b.text;
+  };
+  auto it = std::lower_bound(tag->order.begin(), tag->order.end(), wanted, [&](long rec, const TagKey& w) {
+    return less(tag->keys[static_cast<std::size_t>(rec)], w);
+  });
   for (; it != tag->order.end(); ++it) {
     if (less(wanted, tag->keys[static_cast<std::size_t>(*it)])) return false;
     if (records_[static_cast<std::size_t>(*it)][0] != '*') {

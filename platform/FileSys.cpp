@@ -77,7 +77,10 @@ bool FileExists(const std::string& path) {
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   fs::path target(path);
   fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+  std::string hidden = target.filename().string();
+  hidden.insert(0, 1, '.');
+  hidden += ".tmpXXXXXX";
+  std::string pattern = (folder / hidden).string();
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) throw FileError("Cannot write " + path + ": " + ErrnoText());
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
