@@ -5,6 +5,7 @@ CalcHookSet CalcHooks;
 ReviewHookSet ReviewHooks;
 ModelHookSet ModelHooks;
 
+int CurrentRetNo = 0;
 std::string ProgramDir = ".";
 std::string LoginId;
 TUserRec UserRec;

@@ -20,11 +20,31 @@ struct ShellHookSet {
   std::function<void()> ShowMostRecentReturns;
   // Suspends (true) or resumes (false) the main window's repainting.
   std::function<void(bool suspend)> SetMainWindowUpdates;
+  // Opens the form in the return's window and puts the focus on the element
+  // (element 0: the form's CursorPos).
+  std::function<void(int ret, int formNo, int element)> OpenFormFNo;
 };
 
 // The calculation engine.
 struct CalcHookSet {
   std::function<void(int ret)> RecalcReturn;
+  // Runs the calculation routine of the form named by the key.
+  std::function<void(int ret, const std::string& key)> CalcForm;
+
+  // Reading a return file of an earlier tax year. Without them the file is
+  // read as it stands: keys and element numbers unchanged, nothing dropped.
+  // Clears the carry-forward amounts noted while an earlier year's file is read.
+  std::function<void()> ResetRolloverTotals;
+  // The current key of a form key of the old (2011 and earlier) numbering.
+  std::function<std::string(const std::string& key)> TranslateOldFormKey;
+  // The current number of an element of the old numbering, from IncrElm.d's lines.
+  std::function<int(const std::string& fileKey, int element, const std::vector<std::string>& incrLines)>
+      RemapOldElmNo;
+  // Stores one element of an earlier year's file unless the conversion drops it.
+  std::function<void(int ret, const std::string& key, int formNo, const std::string& value, int element)>
+      StoreRolloverElm;
+  // Brings the whole converted return forward to this year.
+  std::function<void(int ret)> FinishRollover;
 };
 
 // The review and output subsystem.
@@ -41,14 +61,16 @@ struct ReviewHookSet {
 };
 
 // Hooks of the data model's own later routines, until they are built in place.
-struct ModelHookSet {
-  std::function<void(int ret)> RefreshFormsPresent;
-};
+struct ModelHookSet {};
 
 extern ShellHookSet ShellHooks;
 extern CalcHookSet CalcHooks;
 extern ReviewHookSet ReviewHooks;
 extern ModelHookSet ModelHooks;
+
+// The return shown in the active return window (1 to 10; 0 when none), kept
+// by the form engine.
+extern int CurrentRetNo;
 
 // The program folder, without a trailing separator; set once at start-up.
 extern std::string ProgramDir;

@@ -4,6 +4,8 @@
 
 #include "core/Hooks.h"
 #include "core/Options.h"
+#include "core/Overrides.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Elements.h"
 #include "platform/Prompter.h"
 
@@ -75,7 +77,7 @@ bool CloseReturn(int ret) {
   switch (UserPrompt().AskYesNoCancel("Save data?")) {
     case PromptAnswer::Yes: {
       if (!record->Recalced && CalcHooks.RecalcReturn) CalcHooks.RecalcReturn(ret);
-      if (ModelHooks.RefreshFormsPresent) ModelHooks.RefreshFormsPresent(ret);
+      RefreshFormsPresent(ret);
       if (record->MandatoryCount > 0) {
         ShowMessage("Mandatory items must be cleared before saving the return");
         return false;
@@ -101,6 +103,8 @@ void ReleaseReturnSlot(int ret) {
   if (!IsRetNoOpen(ret)) return;
   ReleasePaletteColor(ReturnColor(ret));
   FreeReturnData(ret);
+  ClearReturnOverrides(ret);
+  ClearReturnMarks(ret);
   --OpenReturnCount;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Hooks.h"
 #include "core/Options.h"
+#include "core/Overrides.h"
 
 FormCatEntry CatalogRow(int formNo, const std::string& name, const std::string& inst) {
   FormCatEntry e;
@@ -19,6 +20,8 @@ std::vector<FormCatEntry> SmallCatalog() {
 void ResetModel(std::vector<FormCatEntry> catalog) {
   while (!OpenReturns.empty()) ReleaseReturnSlot(OpenReturns.front().ReturnNo);
   OpenReturnCount = 0;
+  FieldOverrides.clear();
+  ReviewMarks.clear();
   ShellHooks = {};
   CalcHooks = {};
   ReviewHooks = {};

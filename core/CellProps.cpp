@@ -1,0 +1,152 @@
+#include "core/CellProps.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Common.h"
+#include "core/Hooks.h"
+#include "core/Udeclare_Catalog.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+
+std::vector<std::string> DynPropCells;
+
+namespace {
+
+constexpr int kRowWidth = kCellPropElements + 1;  // element 0 unused
+constexpr std::size_t kKeyWidth = 10;
+
+// A handful of distinct type words over 800 x 998 cells: each cell keeps the
+// index of its word, so the whole table is under a megabyte.
+struct CellTypeTable {
+  std::vector<std::string> words{std::string()};
+  std::vector<std::uint16_t> cells;
+
+  void Reset() {
+    words.assign(1, std::string());
+    cells.assign(static_cast<std::size_t>(kCellPropForms + 1) * kRowWidth, 0);
+  }
+  std::uint16_t WordIndex(const std::string& word) {
+    for (std::size_t i = 0; i < words.size(); ++i)
+      if (words[i] == word) return static_cast<std::uint16_t>(i);
+    words.push_back(word);
+    return static_cast<std::uint16_t>(words.size() - 1);
+  }
+} table;
+
+const std::string kNoType;
+
+std::string Columns(const std::string& line, std::size_t firstColumn, std::size_t width) {
+  return firstColumn - 1 < line.size() ? line.substr(firstColumn - 1, width) : std::string();
+}
+
+std::size_t LeadingRun(const std::string& line) {
+  std::size_t end = line.find(' ');
+  return end == std::string::npos ? line.size() : end;
+}
+
+// How far a form key longer than its 10 columns pushed the columns after it.
+// A key of 10 or more characters runs straight into the form number, whose
+// field is padded to 4: the blanks after that number give its length.
+std::size_t KeyOverflow(const std::string& line) {
+  std::size_t run = LeadingRun(line);
+  if (run <= kKeyWidth) return 0;
+  std::size_t next = line.find_first_not_of(' ', run);
+  if (next == std::string::npos) return 0;
+  std::size_t gap = next - run;
+  if (gap < 1 || gap > 3) return 0;
+  std::size_t numberLength = 4 - gap;
+  if (run < kKeyWidth + numberLength) return 0;
+  return run - numberLength - kKeyWidth;
+}
+
+struct PropLine {
+  std::string formName;
+  std::string formNoText;
+  int formNo = 0;
+  int element = 0;
+  std::string type;
+};
+
+PropLine ReadPropLine(const std::string& line) {
+  std::size_t shift = KeyOverflow(line);
+  PropLine p;
+  p.formName = AllTrim(Columns(line, 1, kKeyWidth + shift));
+  p.formNoText = AllTrim(Columns(line, 11 + shift, 3));
+  p.formNo = StrToIntSafe(p.formNoText);
+  p.element = StrToIntSafe(AllTrim(Columns(line, 15 + shift, 4)));
+  p.type = AllTrim(Columns(line, 19 + shift, 10));
+  return p;
+}
+
+// The key and element of a DynPropCells line: key padded to 10, element to 6.
+bool ReadDynLine(const std::string& line, std::string& key, int& element) {
+  std::size_t run = LeadingRun(line);
+  std::size_t keyLength = kKeyWidth;
+  if (run > kKeyWidth) {
+    // A long key runs into the element; table elements have five digits.
+    std::size_t next = line.find_first_not_of(' ', run);
+    std::size_t gap = next == std::string::npos ? line.size() - run : next - run;
+    std::size_t digits = gap >= 1 && gap <= 5 ? 6 - gap : 5;
+    if (run <= digits) return false;
+    keyLength = run - digits;
+  }
+  key = AllTrim(Columns(line, 1, keyLength));
+  element = StrToIntSafe(AllTrim(Columns(line, keyLength + 1, 6)));
+  return !key.empty();
+}
+
+}  // namespace
+
+void ClearCellProps() {
+  table.Reset();
+  DynPropCells.clear();
+}
+
+void LoadCellProps() {
+  DynPropCells = ReadTextLines(ResolveFileNoCase(ProgramDir, "OstrelPropDyn.d"));
+
+  table.Reset();
+  int formNo = 0;
+  try {
+    for (const std::string& line : ReadTextLines(ResolveFileNoCase(ProgramDir, "OstrelProp.d"))) {
+      PropLine p = ReadPropLine(line);
+      formNo = p.formNo;
+      if (p.element > 999) {
+        ShowMessage("Form " + p.formNoText + " - " + p.formName + " exceeds 999");
+        continue;
+      }
+      if (p.formNo < 1 || p.formNo > kCellPropForms || p.element < 1 || p.element > kCellPropElements) continue;
+      table.cells[static_cast<std::size_t>(p.formNo) * kRowWidth + p.element] = table.WordIndex(p.type);
+    }
+  } catch (const std::exception& e) {
+    ShowMessage("Error= " + std::to_string(formNo) + " " + e.what());
+  }
+}
+
+const std::string& CellProp(int formNo, int element) {
+  if (formNo < 1 || formNo > kCellPropForms || element < 1 || element > kCellPropElements || table.cells.empty())
+    return kNoType;
+  return table.words[table.cells[static_cast<std::size_t>(formNo) * kRowWidth + element]];
+}
+
+const std::string& CellPropOfForm(std::string_view key, int formNo, int element) {
+  return CellProp(FirstInstFormNo(key, formNo), element);
+}
+
+bool IsDollarCell(std::string_view key, int formNo, int element) {
+  return CellPropOfForm(key, formNo, element) == "kxDollar";
+}
+
+bool IsDynPropCell(std::string_view key, int element) {
+  std::string wanted = FormBaseName(AllTrim(key));
+  for (const std::string& line : DynPropCells) {
+    std::string lineKey;
+    int lineElement = 0;
+    if (ReadDynLine(line, lineKey, lineElement) && lineElement == element && FormBaseName(lineKey) == wanted)
+      return true;
+  }
+  return false;
+}

@@ -1,0 +1,34 @@
+// The cell-type table: for each form and element, the input type of its cell
+// ("kxDollar" marks a money cell), read once at start-up from OstrelProp.d, so
+// the calculations know the money cells without opening page files; and the
+// table cells of each form, from OstrelPropDyn.d.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every catalogue number has a row, 800 included.
+inline constexpr int kCellPropForms = 800;     // rows 1 to 800
+inline constexpr int kCellPropElements = 998;  // elements 1 to 998
+
+// Lines of OstrelPropDyn.d in file order: the form key padded to 10, then the
+// element padded to 6.
+extern std::vector<std::string> DynPropCells;
+
+// Reads both files from ProgramDir; problems are shown and the table keeps the
+// types read so far.
+void LoadCellProps();
+// Empties the table and DynPropCells (tests, reloading).
+void ClearCellProps();
+
+// The type word stored for that row (form number of a form's first copy) and
+// element; empty outside the table or when the file had no line for it.
+const std::string& CellProp(int formNo, int element);
+// The same for a form's key and number: copies use the row of their "#1" entry.
+const std::string& CellPropOfForm(std::string_view key, int formNo, int element);
+// Element 1 to 998 of the form typed exactly "kxDollar".
+bool IsDollarCell(std::string_view key, int formNo, int element);
+// The form's base name (text before "#") and the table element are listed in
+// DynPropCells.
+bool IsDynPropCell(std::string_view key, int element);

@@ -1,0 +1,46 @@
+// The client table of a data folder (CLIENTS.DBF with its tag file): one row
+// per return file of the folder, keyed by the file name in capitals; and the
+// routines that create, check, copy and move data folders and their returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DbfField;
+
+// The table every data folder holds, its template in the program folder, and
+// the tag that finds a row by file name.
+inline constexpr const char* kClientTableName = "CLIENTS.DBF";
+inline constexpr const char* kClientTemplateName = "Clients.DBF";
+inline constexpr const char* kClientTagsName = "Clients.TGS";
+inline constexpr const char* kClientFileTag = "FILE_NAME";
+
+// The template's columns. File_Name holds the 50 characters a return's file
+// name may have, so no two returns share a row.
+const std::vector<DbfField>& ClientTableFields();
+// Writes the empty template pair (table and tag file) into the folder.
+void WriteClientTemplate(const std::string& folder);
+
+// Writes the return's row into the folder's client table. Throws DbfError when
+// the table cannot be opened or written, or when its File_Name column is too
+// narrow for the name (two names would share a row); the table is then unchanged.
+int UpdateClientRecord(int ret, const std::string& folder, const std::string& file);
+// Deletes the return file and its row(s); true when a row was deleted.
+bool DeleteReturn(const std::string& folder, const std::string& file);
+// Copies the client table (and its tags) between folders, creating the target
+// folder. The program folder's template is written first when it is missing.
+bool CopyClientTable(const std::string& fromFolder, const std::string& toFolder);
+// Mode "C" copies, "M" moves a return file to another data folder and writes
+// its row there.
+bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, const std::string& toFolder,
+                     const std::string& file);
+
+void EnsureDefaultDataDir();
+bool CheckDataFolder(const std::string& folder);
+std::string AskCreateDataDir();
+// 0 created; -1 exists; -2 holds a client table; -3 cannot be created; -4 the
+// client table cannot be copied into it; -5 not a full path below the root.
+int CreateDataDir(const std::string& programDir, const std::string& folder);
+
+// Both name one folder (the same directory, whatever the spelling or links).
+bool SameFolder(const std::string& a, const std::string& b);

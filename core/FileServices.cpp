@@ -1,0 +1,176 @@
+#include "core/FileServices.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "core/Hooks.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kCopyBlock = 2048;
+
+char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+std::string UpperText(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = Upper(ch);
+  return out;
+}
+
+// Closes the descriptor when it goes out of scope.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+// Every byte or false; a write that stops short (a full disk, a size limit) is a failure.
+bool WriteBlock(int fd, const char* p, std::size_t left) {
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool Wild(std::string_view name, std::string_view mask) {
+  // Iterative match with one backtrack point for the last '*'.
+  std::size_t n = 0, m = 0, starM = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || Upper(mask[m]) == Upper(name[n]))) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starM = m++;
+      starN = n;
+    } else if (starM != std::string_view::npos) {
+      m = starM + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+}  // namespace
+
+bool CopyFileBlocks(const std::string& source, const std::string& target) {
+  if (!FileExists(source)) return false;
+  std::error_code ec;
+  if (fs::exists(target, ec) && fs::equivalent(source, target, ec)) return false;
+
+  Fd in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (in.fd < 0) throw FileError("Cannot read " + source + ": " + std::strerror(errno));
+
+  fs::path to(target);
+  fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
+  std::string temp = (folder / ("." + to.filename().string() + ".tmpXXXXXX")).string();
+  Fd out{::mkstemp(temp.data())};
+  if (out.fd < 0) throw FileError("Cannot write " + target + ": " + std::strerror(errno));
+
+  std::string why;
+  char block[kCopyBlock];
+  for (;;) {
+    ssize_t got = ::read(in.fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      why = "Cannot read " + source + ": " + std::strerror(errno);
+      break;
+    }
+    if (got == 0) break;
+    if (!WriteBlock(out.fd, block, static_cast<std::size_t>(got))) {
+      why = "Cannot write " + target + ": " + (errno ? std::strerror(errno) : "short write");
+      break;
+    }
+  }
+  if (why.empty() && ::fsync(out.fd) != 0) why = "Cannot write " + target + ": " + std::strerror(errno);
+  if (::close(out.Release()) != 0 && why.empty()) why = "Cannot write " + target + ": " + std::strerror(errno);
+  if (why.empty()) {
+    ::chmod(temp.c_str(), 0644);
+    if (::rename(temp.c_str(), target.c_str()) != 0) why = "Cannot write " + target + ": " + std::strerror(errno);
+  }
+  if (!why.empty()) {
+    ::unlink(temp.c_str());
+    throw FileError(why);
+  }
+  return true;
+}
+
+bool MatchesFileMask(std::string_view name, std::string_view mask) {
+  if (mask == "*.*") return true;
+  return Wild(name, mask);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view mask) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return {};
+  std::vector<std::string> names;
+  fs::directory_iterator it(folder, ec);
+  for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    if (!it->is_regular_file(kindError)) continue;
+    std::string name = it->path().filename().string();
+    if (MatchesFileMask(name, mask)) names.push_back(std::move(name));
+  }
+  if (ec) throw FileError("Cannot list " + folder + ": " + ec.message());
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::string ua = UpperText(a), ub = UpperText(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  std::vector<std::string> paths;
+  paths.reserve(names.size());
+  for (const std::string& name : names) paths.push_back(JoinPath(folder, name));
+  return paths;
+}
+
+int FileListIndexOf(std::string_view text, const std::vector<std::string>& items) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] == text) return static_cast<int>(i);
+  return -1;
+}
+
+std::string OpenErrorText(int code, std::string_view folder, std::string_view file) {
+  switch (code) {
+    case -3:
+      return "Exceeds number of maximum returns in memory";
+    case -2:
+      return "File " + std::string(file) + " is not a tax return";
+    case -1:
+      return "File " + std::string(file) + " does not exist\nin dir: " + std::string(folder);
+    default:
+      return "Some error occured";
+  }
+}
+
+void ShowOpenError(int code, std::string_view folder, std::string_view file) {
+  ShowMessage(OpenErrorText(code, folder, file));
+}
+
+std::string HelpFilePath(std::string_view name) { return ResolveFileNoCase(ProgramDir, std::string(name) + ".CHM"); }
+
+std::string HelpTopicPath(std::string_view name, std::string_view topic) {
+  std::string file = HelpFilePath(name);
+  if (topic == "HELP_CONTENTS") return file;
+  return file + "::/" + std::string(topic) + ".html";
+}

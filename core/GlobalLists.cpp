@@ -1,0 +1,72 @@
+#include "core/GlobalLists.h"
+
+#include "core/CellProps.h"
+#include "core/Common.h"
+#include "core/DiagLines.h"
+#include "core/Hooks.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
+
+std::vector<std::string> AffectedList;
+std::array<CCARateEntry, kCCARateEntries> CCARateTable;
+std::vector<std::string> TreeViewKeys;
+bool AutoCalc = false;
+
+namespace {
+
+constexpr std::size_t kTreeTextWidth = 61;
+constexpr std::size_t kTreeKeyWidth = 15;
+
+std::string Columns(const std::string& line, std::size_t first, std::size_t count) {
+  return first - 1 < line.size() ? line.substr(first - 1, count) : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> ReadListFile(const std::string& folder, const std::string& name) {
+  auto path = FindFileNoCase(folder, name);
+  if (!path) return {};
+  return ReadTextLines(*path);
+}
+
+std::vector<std::string> LoadAffectedLines(const std::string& folder) { return ReadListFile(folder, "Affected.D"); }
+
+std::array<CCARateEntry, kCCARateEntries> ParseCCARateLines(const std::vector<std::string>& lines) {
+  std::array<CCARateEntry, kCCARateEntries> table;
+  for (std::size_t i = 0; i < lines.size() && i < table.size(); ++i) {
+    table[i].Class = RightTrim(Columns(lines[i], 1, 4));
+    table[i].Rate = Columns(lines[i], 6, 3);
+  }
+  return table;
+}
+
+void LoadCCARates() { CCARateTable = ParseCCARateLines(ReadListFile(ProgramDir, "CCARATES.D")); }
+
+TreeViewFile SplitTreeViewLines(const std::vector<std::string>& lines) {
+  TreeViewFile tree;
+  tree.Lines.reserve(lines.size());
+  tree.Keys.reserve(lines.size());
+  for (const std::string& line : lines) {
+    tree.Keys.push_back(Columns(line, kTreeTextWidth + 1, kTreeKeyWidth));
+    tree.Lines.push_back(line.substr(0, kTreeTextWidth));
+  }
+  return tree;
+}
+
+void InitGlobalLists() {
+  CellDiagList.clear();
+  AffectedList = LoadAffectedLines(ProgramDir);
+  LoadCellProps();
+  LoadCCARates();
+  TreeViewFile tree = SplitTreeViewLines(ReadListFile(ProgramDir, "Treeview.d"));
+  TreeViewKeys = std::move(tree.Keys);
+  WriteTextLines(ResolveFileNoCase(ProgramDir, "TreeView2.d"), tree.Lines);
+}
+
+void InitCalcSwitches() { AutoCalc = true; }
+
+void StartupExtras() {}
+
+bool MemoryOverloaded() { return false; }
+
+void MemGaugeAction() {}

@@ -1,0 +1,55 @@
+// The shared lists loaded once at start-up from the program folder: the
+// affected-forms list, the capital-cost rates and the forms tree. The loaders
+// only read the files; what the entries mean belongs to the calculations and
+// the main window. A missing list file loads as an empty list.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Lines of Affected.D, as read.
+extern std::vector<std::string> AffectedList;
+
+// One line of CCARATES.D: the class (columns 1-4, trailing blanks removed)
+// and the rate (columns 6-8, as they stand).
+struct CCARateEntry {
+  std::string Class;
+  std::string Rate;
+};
+inline constexpr std::size_t kCCARateEntries = 50;
+// The first 50 lines of CCARATES.D; entries the file does not fill are empty.
+extern std::array<CCARateEntry, kCCARateEntries> CCARateTable;
+
+// Characters 62-76 of each Treeview.d line (15 characters, as read), in line
+// order, so the key of a node is the entry at the node's place in the tree.
+extern std::vector<std::string> TreeViewKeys;
+
+// Recalculate the whole return after each change.
+extern bool AutoCalc;
+
+// The lines of a list file of the folder (found without regard to case);
+// empty when the folder has no such file. Throws FileError when it exists but
+// cannot be read.
+std::vector<std::string> ReadListFile(const std::string& folder, const std::string& name);
+
+std::vector<std::string> LoadAffectedLines(const std::string& folder);
+std::array<CCARateEntry, kCCARateEntries> ParseCCARateLines(const std::vector<std::string>& lines);
+void LoadCCARates();
+
+// Treeview.d split into the tree's texts (the first 61 characters of each
+// line) and its keys.
+struct TreeViewFile {
+  std::vector<std::string> Lines;
+  std::vector<std::string> Keys;
+};
+TreeViewFile SplitTreeViewLines(const std::vector<std::string>& lines);
+
+// Start-up: the shared lists, Affected.D, the cell types, CCARATES.D, and
+// TreeView2.d written from Treeview.d (throws FileError when it cannot be
+// written).
+void InitGlobalLists();
+void InitCalcSwitches();
+void StartupExtras();
+bool MemoryOverloaded();
+void MemGaugeAction();

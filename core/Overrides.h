@@ -1,0 +1,47 @@
+// Per-cell marks the preparer sets, for all open returns at once: field
+// overrides (an amount locked on a cell, with its text) and review marks. The
+// return file writes and reads both lists ("O" and "R" records); releasing a
+// return removes its entries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::size_t kOverrideTextWidth = 60;
+
+// Element numbers are 32-bit: a table cell (10001 to 70400) does not fit in 16.
+struct OverrideEntry {
+  std::int16_t ReturnNo = 0;
+  std::int16_t FormNo = 0;
+  std::uint8_t Active = 0;  // 1 whenever the entry is added or updated
+  std::int32_t ElmNo = 0;
+  std::string Text;         // at most 60 characters
+};
+
+struct ReviewMarkEntry {
+  std::int16_t ReturnNo = 0;
+  std::int16_t FormNo = 0;
+  std::uint8_t Active = 1;
+  std::int32_t ElmNo = 0;
+  std::int16_t Mark = 1;
+};
+
+// Both lists in the order the entries were added.
+extern std::vector<OverrideEntry> FieldOverrides;
+extern std::vector<ReviewMarkEntry> ReviewMarks;
+
+// Overrides.
+bool AddOverride(int ret, int formNo, int element);
+bool SetOverrideValue(int ret, int formNo, int element, std::string_view text);
+void RemoveOverride(int ret, int formNo, int element);
+bool IsOverridden(int ret, int formNo, int element);
+void ClearReturnOverrides(int ret);
+
+// Review marks.
+bool SetReviewMark(int ret, int formNo, int element);
+void ClearReviewMark(int ret, int formNo, int element);
+bool IsReviewMarked(int ret, int formNo, int element);
+bool FormHasReviewMark(int ret, int formNo);
+void ClearReturnMarks(int ret);

@@ -1,0 +1,51 @@
+// Which forms of a return hold data (the forms-present flags, driven by each
+// catalogue form's presence rule), and the return's identity read from fixed
+// elements of its main forms, so that every caller names a return the same way.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Forms present.
+void RefreshFormsPresent(int ret);
+// Only the first 30 characters of the rule are read.
+void MarkFormPresent(int ret, int formNo, std::string_view rule);
+int CountFormsPresent(int ret);
+int CountFormInst(int ret, std::string_view formName);
+int FirstFreeInstance(int ret, std::string_view formName);
+bool HasT5013FIN(int ret);
+int CountT5018Slips(int ret);
+// Two parallel lists for the invoice's fee lines: form names and copy counts
+// (as text). Both are appended to, not cleared.
+void ListFeeForms(int ret, std::vector<std::string>& names, std::vector<std::string>& counts);
+void AddFeeFormInst(int ret, std::vector<std::string>& names, std::vector<std::string>& counts);
+
+// Identity.
+std::string GetReturnName(int ret);  // "(Un-named)" when no name element is filled
+bool ReturnHasName(int ret);
+std::string GetReturnAccount(int ret);
+std::string GetReturnYearEnd(int ret);
+std::string GetT3Name(int ret);
+std::string GetT3Account(int ret);
+std::string GetT3YearStart(int ret);
+std::string GetT3YearEnd(int ret);
+// Writes the return's name, account and year-end into three elements of a
+// prepared page.
+void CopyReturnIdent(int ret, int formNo, int nameElm, int accountElm, int yearEndElm);
+void CopyT5013Ident(int ret, int formNo, int nameElm, int idElm, int periodEndElm);
+void SetTrustTypeCode(int ret);
+bool MinTaxApplies(int ret);
+bool CreatedBefore1971(int ret);
+int T5013PeriodDays(int ret);
+double GetProvincialTax(int ret);
+
+// Provinces and territories, in the order every province table uses.
+inline constexpr int kProvinceCount = 14;
+extern const std::array<std::string_view, kProvinceCount> ProvinceCodes;
+extern const std::array<std::string_view, kProvinceCount> ProvinceNames;
+// The code whose name equals the text exactly; "NL" when none does.
+std::string ProvinceCodeOfName(std::string_view name);
+// Position 1 to 14 of the code (in capitals); 5 when not found.
+int ProvinceIndex(std::string_view code);

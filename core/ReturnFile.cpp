@@ -1,0 +1,467 @@
+#include "core/ReturnFile.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "core/ClientTable.h"
+#include "core/Common.h"
+#include "core/Common2.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Overrides.h"
+#include "core/Presence.h"
+#include "core/Settings.h"
+#include "core/Udeclare.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+
+std::function<void(const std::string& path, std::string_view bytes)> WriteReturnFileBytes = ReplaceFileAtomically;
+
+namespace {
+
+constexpr std::string_view kHeaderMark = "TAXFORMS";
+constexpr std::string_view kTaxYear = "2014";
+constexpr std::string_view kFileVersion = "1.0";
+constexpr std::size_t kMaxValue = 255;
+
+// The four fields of a record: field 4 is everything after the third
+// separator. Missing separators leave the later fields empty.
+std::array<std::string_view, 4> SplitRecord(std::string_view line) {
+  std::array<std::string_view, 4> fields;
+  for (std::size_t i = 0; i < 3; ++i) {
+    std::size_t sep = line.find(FieldSep);
+    if (sep == std::string_view::npos) {
+      fields[i] = line;
+      return fields;
+    }
+    fields[i] = line.substr(0, sep);
+    line.remove_prefix(sep + 1);
+  }
+  fields[3] = line;
+  return fields;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+bool BreaksRecord(std::string_view text) { return text.find_first_of("\r\n\x7F") != std::string_view::npos; }
+
+void AppendInt(std::string& out, long value, int width = 0) {
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  int digits = static_cast<int>(end - buf);
+  if (digits < width) out.append(static_cast<std::size_t>(width - digits), '0');
+  out.append(buf, end);
+}
+
+[[noreturn]] void RefuseValue(std::string_view key, std::string_view what) {
+  throw FileError("The return cannot be saved: " + std::string(what) + " of form " + std::string(key) +
+                  " holds a line break or the character 127, which the return file cannot keep. "
+                  "Change it and save again.");
+}
+
+// "D" value: leading blanks go, at most 255 characters.
+std::string_view ValueText(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, kMaxValue);
+}
+
+void AppendElement(std::string& out, std::string_view key, std::string_view elementText, std::string_view value) {
+  std::string_view written = ValueText(value);
+  if (BreaksRecord(written)) RefuseValue(key, "element " + std::string(elementText));
+  out += 'D';
+  out += FieldSep;
+  out += elementText;
+  out += FieldSep;
+  out += written;
+  out += FieldSep;
+  out += "\r\n";
+}
+
+// A whole number as the file writes element numbers: digits with an optional
+// sign, blanks around them allowed.
+std::optional<int> WholeNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int ElementNumber(std::string_view text, const std::string& file, std::size_t lineNo) {
+  if (auto n = WholeNumber(text)) return *n;
+  throw ConversionError("File " + file + ", line " + std::to_string(lineNo) + ": \"" +
+                        std::string(text.substr(0, 40)) + "\" is not a valid element number");
+}
+
+// A copy key the catalogue may add: a known base name, '#' and one to three digits.
+bool IsCopyKey(std::string_view key) {
+  std::size_t hash = key.find('#');
+  if (hash == std::string_view::npos || hash == 0) return false;
+  std::string_view digits = key.substr(hash + 1);
+  if (digits.empty() || digits.size() > 3) return false;
+  for (char c : digits)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string TodayText() {
+  auto today = Today();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(today.year()),
+                static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
+  return buf;
+}
+
+std::string NowTimeText() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return buf;
+}
+
+bool IsUsableReturnName(std::string_view file) {
+  return IsPlainFileName(file) && file.size() <= kMaxReturnFileName && !HasLineBreak(file);
+}
+
+void RefuseName(std::string_view file) {
+  ShowMessage("The file name \"" + std::string(file) +
+              "\" cannot be used: a return's file name is a plain name inside its data folder "
+              "(no \"/\" or \"\\\", not \"..\", at most 50 characters)");
+}
+
+// Puts the main window's updates back however the reopening ends.
+struct SuspendedUpdates {
+  SuspendedUpdates() {
+    if (ShellHooks.SetMainWindowUpdates) ShellHooks.SetMainWindowUpdates(true);
+  }
+  ~SuspendedUpdates() {
+    if (ShellHooks.SetMainWindowUpdates) ShellHooks.SetMainWindowUpdates(false);
+  }
+  SuspendedUpdates(const SuspendedUpdates&) = delete;
+  SuspendedUpdates& operator=(const SuspendedUpdates&) = delete;
+};
+
+void OpenFormByKey(int ret, const std::string& key) {
+  if (key.empty()) return;
+  int formNo = GetFormNo(key);
+  if (formNo > 0 && ShellHooks.OpenFormFNo) ShellHooks.OpenFormFNo(ret, formNo, 0);
+}
+
+}  // namespace
+
+std::string BuildReturnFileBytes(int ret) {
+  const ARetData* record = RetData(ret);
+  std::string out;
+  out += kHeaderMark;
+  out += FieldSep;
+  out += kTaxYear;
+  out += FieldSep;
+  out += kFileVersion;
+  out += FieldSep;
+  out += "a\r\n";
+  if (!record) return out;
+
+  std::string cellNumber;
+  for (const FormCatEntry& entry : FormCatalog) {
+    int formNo = entry.FormNo;
+    if (formNo < 1 || formNo > kMaxFormNo || !record->FormPresent[formNo]) continue;
+    std::string key = entry.Key();
+    out += 'F';
+    out += FieldSep;
+    out += key;
+    out += FieldSep;
+    out += FieldSep;
+    out += "\r\n";
+    for (const auto& [line, text] : record->FormLists[formNo].Filled()) {
+      cellNumber.clear();
+      AppendInt(cellNumber, line);
+      AppendElement(out, key, cellNumber, text);
+    }
+    for (int table = 1; table <= kTableCount; ++table) {
+      for (const auto& [cell, text] : record->TableLists[formNo][table].Filled()) {
+        if (cell < 1) continue;
+        cellNumber.clear();
+        AppendInt(cellNumber, table, 2);
+        AppendInt(cellNumber, cell, 4);
+        AppendElement(out, key, cellNumber, text);
+      }
+    }
+  }
+  for (const OverrideEntry& entry : FieldOverrides) {
+    if (entry.ReturnNo != ret) continue;
+    std::string key = GetFormKey(entry.FormNo);
+    // The text is the record's last field, so the separator itself is kept.
+    if (HasLineBreak(entry.Text)) RefuseValue(key, "the override of element " + std::to_string(entry.ElmNo));
+    out += 'O';
+    out += FieldSep;
+    out += key;
+    out += FieldSep;
+    AppendInt(out, entry.ElmNo);
+    out += FieldSep;
+    out += entry.Text;
+    out += "\r\n";
+  }
+  for (const ReviewMarkEntry& entry : ReviewMarks) {
+    if (entry.ReturnNo != ret) continue;
+    out += 'R';
+    out += FieldSep;
+    out += GetFormKey(entry.FormNo);
+    out += FieldSep;
+    AppendInt(out, entry.ElmNo);
+    out += FieldSep;
+    AppendInt(out, entry.Mark);
+    out += "\r\n";
+  }
+  return out;
+}
+
+int SaveReturnFile(int ret, const std::string& folder, const std::string& file, bool noPrompt, bool addToRecent) {
+  if (file.empty()) {
+    ShowMessage("Account is required");
+    return kReturnNoName;
+  }
+  if (!IsUsableReturnName(file)) {
+    RefuseName(file);
+    return kReturnBadName;
+  }
+  ARetData* record = RetData(ret);
+  if (!record) return kReturnDeclined;
+
+  std::optional<std::string> existing = FindFileNoCase(folder, file);
+  if (!noPrompt && existing) {
+    switch (UserPrompt().AskYesNoCancel("File exists. Override?")) {
+      case PromptAnswer::Yes: break;
+      case PromptAnswer::No: return kReturnDeclined;
+      case PromptAnswer::Cancel: return kReturnCancelled;
+    }
+  }
+
+  RefreshFormsPresent(ret);
+  std::string bytes = BuildReturnFileBytes(ret);
+
+  // The file first, whole, then its row. A file differing only in case is the
+  // same return (one row, keyed in capitals), so it is replaced, not doubled.
+  std::string path = existing ? *existing : JoinPath(folder, file);
+  std::optional<std::string> previous;
+  if (existing) previous = ReadWholeFile(path);
+  WriteReturnFileBytes(path, bytes);
+  try {
+    UpdateClientRecord(ret, folder, file);
+  } catch (...) {
+    // Without its row the new file must not stay: put the previous one back.
+    try {
+      if (previous) ReplaceFileAtomically(path, *previous);
+      else std::filesystem::remove(path);
+    } catch (const std::exception& e) {
+      ShowMessage("The previous copy of " + path + " could not be restored: " + e.what());
+    }
+    throw;
+  }
+  record->Modified = false;
+
+  if (addToRecent) {
+    // The return is saved by now; a recent list that cannot be written must
+    // not make the save look failed.
+    try {
+      AddRecentReturn(ret, folder, file);
+    } catch (const std::exception& e) {
+      ShowMessage(std::string("The recent-returns list could not be updated: ") + e.what());
+    }
+    if (ShellHooks.ShowMostRecentReturns) ShellHooks.ShowMostRecentReturns();
+  }
+  if (ShellHooks.ShowMostRecentReturns) ShellHooks.ShowMostRecentReturns();
+  return 0;
+}
+
+int LoadReturnFile(int ret, const std::string& folder, const std::string& file) {
+  ARetData* record = RetData(ret);
+  if (!record) return kReturnDeclined;
+  if (!IsUsableReturnName(file)) {
+    RefuseName(file);
+    return kReturnBadName;
+  }
+  const std::string path = ResolveFileNoCase(folder, file);
+  const std::vector<std::string> lines = SplitTextLines(ReadWholeFile(path));
+  if (lines.empty()) return kReturnNotATaxReturn;
+  auto header = SplitRecord(lines[0]);
+  if (header[0] != kHeaderMark) return kReturnNotATaxReturn;
+
+  const std::string year(header[1]);
+  const bool converting = year < kTaxYear;
+  const bool oldFormat = year <= "2011";
+  std::vector<std::string> incrLines;
+  if (converting) {
+    ShowMessage("Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA DIRECTORY\nPress any key");
+    if (CalcHooks.ResetRolloverTotals) CalcHooks.ResetRolloverTotals();
+    if (oldFormat) {
+      if (auto incr = FindFileNoCase(ProgramDir, "IncrElm.d")) incrLines = ReadTextLines(*incr);
+    }
+  }
+
+  int formNo = 0;
+  std::string fileKey;      // the key as the file writes it
+  std::string rolloverKey;  // the key the conversion rules see
+  int skipped = 0;
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    auto field = SplitRecord(lines[n]);
+    if (field[0] == "F") {
+      fileKey = std::string(field[1].substr(0, 16));
+      std::string key(field[1]);
+      if (oldFormat && CalcHooks.TranslateOldFormKey) key = CalcHooks.TranslateOldFormKey(key);
+      formNo = GetFormNo(key);
+      if (formNo == 0 && IsCopyKey(key)) {
+        AddFormInstance(UpperAscii(FormBaseName(key)), FormInstPart(key));
+        FormCatalogChanged();
+        formNo = GetFormNo(key);
+      }
+      if (formNo < 1 || formNo > kMaxFormNo) {
+        formNo = 0;
+        continue;
+      }
+      if (!record->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
+      record->FormPresent[formNo] = true;
+      rolloverKey = key.substr(0, 12);
+    } else if (field[0] == "D") {
+      int element = ElementNumber(field[1], file, n + 1);
+      if (oldFormat && CalcHooks.RemapOldElmNo) element = CalcHooks.RemapOldElmNo(fileKey, element, incrLines);
+      if (formNo == 0) continue;
+      // A damaged line that addresses no cell is counted, not shown one by one.
+      if (!IsExtElm(element) && !record->FormLists[formNo].HasLine(element)) {
+        ++skipped;
+        continue;
+      }
+      if (converting && CalcHooks.StoreRolloverElm)
+        CalcHooks.StoreRolloverElm(ret, rolloverKey, formNo, std::string(field[2]), element);
+      else
+        StoreElmFNo(ret, formNo, element, field[2]);
+    } else if (field[0] == "O") {
+      if (converting) continue;
+      int overrideForm = GetFormNo(field[1]);
+      int element = ElementNumber(field[2], file, n + 1);
+      AddOverride(ret, overrideForm, element);
+      SetOverrideValue(ret, overrideForm, element, field[3]);
+    } else if (field[0] == "R") {
+      if (converting) continue;
+      SetReviewMark(ret, GetFormNo(field[1]), ElementNumber(field[2], file, n + 1));
+    }
+  }
+  if (skipped > 0)
+    ShowMessage("File " + file + ": " + std::to_string(skipped) +
+                " element line(s) name no cell of their form and were skipped");
+
+  int statusNo = GetFormNo("STATUS");
+  if (statusNo > 0 && !record->FormLists[statusNo].HasLines()) {
+    InitFormPage(ret, statusNo);
+    SetStatusDefaults(ret, statusNo);
+  }
+  record->StatusCode = Fetch(ret, "STATUS", 4).substr(0, 2);
+  if (StrToIntSafe(AllTrim(record->StatusCode)) == 6) LockReturn(ret);
+  record->Notes = Fetch(ret, "STATUS", 14).substr(0, 80);
+  // The folder is kept whole: a cut path would send the next save elsewhere.
+  record->DataDir = folder;
+  record->FileName = file;
+
+  if (converting) {
+    if (CalcHooks.FinishRollover) CalcHooks.FinishRollover(ret);
+    record->DataDir = OptionValues.Dir_Cur;
+  }
+  // The audit reads the calculated figures, so it runs after the calculation.
+  if (CalcHooks.CalcForm) CalcHooks.CalcForm(ret, "T3");
+  if (CalcHooks.RecalcReturn) CalcHooks.RecalcReturn(ret);
+  if (ShellHooks.AuditOpenBtnClick) ShellHooks.AuditOpenBtnClick();
+  return 0;
+}
+
+int OpenReturnByName(int ret, const std::string& folder, const std::string& file) {
+  if (ret == 0) return kReturnCancelled;
+  if (!IsUsableReturnName(file)) {
+    RefuseName(file);
+    return kReturnBadName;
+  }
+  if (!FindFileNoCase(folder, file)) return kReturnDeclined;
+  return LoadReturnFile(ret, folder, file);
+}
+
+FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,
+                               int b, int widthB) {
+  FetchedElms result;
+  bool inForm = false;
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    auto field = SplitRecord(lines[n]);
+    if (field[0] == "F") {
+      inForm = field[1] == key;
+      continue;
+    }
+    if (!inForm || field[0] != "D") continue;
+    int element = StrToIntSafe(AllTrim(field[1]));
+    if (element == b) result.B = std::string(field[2].substr(0, static_cast<std::size_t>(std::max(widthB, 0))));
+    if (element == a) result.A = std::string(field[2].substr(0, static_cast<std::size_t>(std::max(widthA, 0))));
+  }
+  return result;
+}
+
+void CopyFormToReturn(int source, std::string_view key, int target) {
+  ARetData* record = RetData(target);
+  if (!record) return;
+  int targetNo = GetFormNo(key);
+  InitFormPage(target, targetNo);
+  const FormCatEntry* entry = nullptr;
+  for (const FormCatEntry& e : FormCatalog) {
+    if (e.Key() == key) {
+      entry = &e;
+      break;
+    }
+  }
+  if (!entry || targetNo < 1 || targetNo > kMaxFormNo) return;
+  ElementList& page = record->FormLists[targetNo];
+  for (int line = 0; line <= entry->FormFields; ++line) page.Set(line, Fetch(source, key, line));
+}
+
+void ClearFormAndRecalc(int ret, std::string_view key) {
+  ARetData* record = RetData(ret);
+  int formNo = GetFormNo(key);
+  if (!record || formNo < 1 || formNo > kMaxFormNo || !record->FormLists[formNo].HasLines()) return;
+  ElementList& page = record->FormLists[formNo];
+  int last = GetFormFields(key);
+  for (int line = 1; line <= last; ++line) page.Set(line, {});
+  if (CalcHooks.CalcForm) CalcHooks.CalcForm(ret, std::string(key));
+  if (CalcHooks.RecalcReturn) CalcHooks.RecalcReturn(ret);
+}
+
+void SetStatusDefaults(int ret, int statusFormNo) {
+  // Dates and times in one fixed form whatever the machine's settings, so
+  // every reader (the client table, the conversion) gets the same text.
+  std::string date = TodayText();
+  std::string time = NowTimeText();
+  StoreElmFNo(ret, statusFormNo, 4, "00");
+  StoreElmFNo(ret, statusFormNo, 5, LoginId);
+  StoreElmFNo(ret, statusFormNo, 11, LoginId);
+  StoreElmFNo(ret, statusFormNo, 6, date);
+  StoreElmFNo(ret, statusFormNo, 12, date);
+  StoreElmFNo(ret, statusFormNo, 7, time);
+  StoreElmFNo(ret, statusFormNo, 13, time);
+}
+
+void ReopenUsedForms(int ret) {
+  if (!OptionValues.ShowUsedForms) return;
+  SuspendedUpdates suspended;
+  for (int element = 1; element <= 15; ++element) OpenFormByKey(ret, AllTrim(Fetch(ret, "USEDFRM", element)));
+  OpenFormByKey(ret, OptionValues.OpenAtLastForm ? AllTrim(Fetch(ret, "USEDFRM", 31)) : std::string("T3"));
+}

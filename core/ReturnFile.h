@@ -1,0 +1,60 @@
+// The return file: one text file per return in a data folder, CRLF lines of
+// four fields separated by the character 127, Windows-1252.
+//
+//   TAXFORMS<127>2014<127>1.0<127>a           header, first line
+//   F<127>key<127><127>                        a form present, then its elements:
+//   D<127>element<127>value<127>               element, or TTCCCC for cell CCCC of table TT
+//   O<127>key<127>element<127>text             a field override
+//   R<127>key<127>element<127>mark             a review mark
+//
+// A save writes the whole file atomically and only then the client row; when
+// the row cannot be written the previous file is put back, so a failed save
+// changes nothing on disk.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr char FieldSep = '\x7F';
+
+// Results of SaveReturnFile, LoadReturnFile and OpenReturnByName besides 0.
+inline constexpr int kReturnDeclined = -1;      // save: overwrite declined; open: no such file
+inline constexpr int kReturnNoName = -2;        // save: empty file name
+inline constexpr int kReturnNotATaxReturn = -2; // load: the first line is no return header
+inline constexpr int kReturnCancelled = -3;     // save: overwrite cancelled; open: no return slot
+inline constexpr int kReturnBadName = -4;       // the name is not a plain file name of at most 50
+
+// The widest file name a return can have: the client table's key column.
+inline constexpr std::size_t kMaxReturnFileName = 50;
+
+// The file's bytes for an open return (forms-present flags as they stand).
+// Throws FileError naming the form and element when a value holds a line
+// break or (outside an override's text) the character 127: such a value
+// would change the file's records.
+std::string BuildReturnFileBytes(int ret);
+
+int SaveReturnFile(int ret, const std::string& folder, const std::string& file, bool noPrompt, bool addToRecent);
+// Throws ConversionError (naming the file and line) for an element number that
+// is not a whole number, FileError when the file cannot be read.
+int LoadReturnFile(int ret, const std::string& folder, const std::string& file);
+int OpenReturnByName(int ret, const std::string& folder, const std::string& file);
+
+struct FetchedElms {
+  std::string A;
+  std::string B;
+};
+// Elements a and b of the form with exactly that key, from a return file's
+// lines, without loading it; a later block of the same form wins.
+FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,
+                               int b, int widthB);
+
+void CopyFormToReturn(int source, std::string_view key, int target);
+void ClearFormAndRecalc(int ret, std::string_view key);
+void SetStatusDefaults(int ret, int statusFormNo);
+void ReopenUsedForms(int ret);
+
+// Where the writer puts the file's bytes: ReplaceFileAtomically. Tests replace
+// it to interrupt a save.
+extern std::function<void(const std::string& path, std::string_view bytes)> WriteReturnFileBytes;

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Common.h"
+#include "core/Hooks.h"
+#include "core/Presence.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+FormCatEntry Row(int formNo, const std::string& name, const std::string& inst, const std::string& rule,
+                 const std::string& fee = "") {
+  FormCatEntry e = CatalogRow(formNo, name, inst);
+  e.DataIndic = rule;
+  e.Fee = fee;
+  return e;
+}
+
+std::vector<FormCatEntry> PresenceCatalog() {
+  std::vector<FormCatEntry> rows = {
+      Row(1, "STATUS", "", "Y"),
+      Row(2, "T3", "", "1,2", "10"),
+      Row(3, "T3SUM", "", "Y"),
+      Row(4, "S12", "", "L"),
+      Row(5, "LIST", "", "12, 15"),
+      Row(6, "BADLIST", "", "12,X2,15"),
+      Row(7, "NORULE", "", ""),
+      Row(8, "ROWS", "", "R"),
+      Row(9, "NEVER", "", "L"),
+      Row(10, "T5013FIN", "", "1"),
+      Row(11, "T5013SUM", "", "4"),
+      Row(12, "T1044", "", "2"),
+      Row(13, "T3ON", "", "56"),
+      Row(14, "T3NS", "", "49"),
+      Row(15, "T3010", "", "37"),
+  };
+  for (int copy = 1; copy <= 5; ++copy) {
+    std::string inst = "#" + std::to_string(copy);
+    rows.push_back(Row(20 + copy, "T3SUPL", inst, "4", "5"));
+    rows.push_back(Row(30 + copy, "T3SUPLX", inst, "F,T3SUPL"));
+  }
+  rows.push_back(Row(41, "T5018L", "#1", "2"));
+  rows.push_back(Row(42, "T5018L", "#2", "2"));
+  rows.push_back(Row(43, "T5018L", "#3", "2"));
+  rows.push_back(Row(50, "T2125_1", "#1", "1", "20"));
+  rows.push_back(Row(51, "T2125_2", "#1", "1", "20"));
+  rows.push_back(Row(52, "T2125_1", "#2", "1", "20"));
+  rows.push_back(Row(53, "T2125_2", "#2", "1", "20"));
+  rows[7].FormFields = 20;  // ROWS
+  return rows;
+}
+
+class PresenceTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ResetModel(PresenceCatalog());
+    ret = OpenReturnSlot();
+  }
+  void Put(const std::string& key, int element, const std::string& value) {
+    StoreElmFNo(ret, GetFormNo(key), element, value);
+  }
+  bool Present(const std::string& key) { return RetData(ret)->FormPresent[GetFormNo(key)]; }
+  int ret = 0;
+};
+
+TEST_F(PresenceTest, ElementListRuleLooksAtEveryListedElement) {
+  RefreshFormsPresent(ret);
+  EXPECT_FALSE(Present("LIST"));
+  Put("LIST", 15, "7");
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(Present("LIST"));
+  Put("LIST", 15, "");
+  Put("LIST", 13, "7");  // not listed
+  RefreshFormsPresent(ret);
+  EXPECT_FALSE(Present("LIST"));
+}
+
+TEST_F(PresenceTest, NonNumericRuleItemIsSkippedAndTheRefreshGoesOn) {
+  Put("BADLIST", 15, "x");
+  Put("T3SUPL#1", 4, "A");  // a form after the bad rule in catalogue order
+  EXPECT_NO_THROW(RefreshFormsPresent(ret));
+  EXPECT_TRUE(Present("BADLIST"));
+  EXPECT_TRUE(Present("T3SUPL#1"));
+}
+
+TEST_F(PresenceTest, SelectorRules) {
+  Put("NEVER", 1, "x");
+  Put("NORULE", 1, "x");
+  Put("ROWS", 25, "x");  // beyond the form's 20 elements
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(Present("STATUS"));
+  EXPECT_FALSE(Present("NEVER"));
+  EXPECT_FALSE(Present("NORULE"));
+  EXPECT_FALSE(Present("ROWS"));
+  Put("ROWS", 20, "x");
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(Present("ROWS"));
+}
+
+TEST_F(PresenceTest, FollowRuleTakesTheSameCopyOfTheNamedForm) {
+  Put("T3SUPL#3", 4, "A");
+  RefreshFormsPresent(ret);
+  for (int copy = 1; copy <= 5; ++copy)
+    EXPECT_EQ(Present("T3SUPLX#" + std::to_string(copy)), copy == 3) << copy;
+}
+
+TEST_F(PresenceTest, S12AlwaysPresentAndT3SumByItsElement15) {
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(Present("S12"));
+  EXPECT_FALSE(Present("T3SUM"));  // its own rule says Y
+  Put("T3SUM", 15, "0.01");
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(Present("T3SUM"));
+}
+
+TEST_F(PresenceTest, MarkFormPresentReadsOnlyThe30FirstCharacters) {
+  Put("LIST", 15, "x");
+  MarkFormPresent(ret, GetFormNo("LIST"), std::string(29, ' ') + ",15");
+  EXPECT_FALSE(Present("LIST"));
+  MarkFormPresent(ret, GetFormNo("LIST"), std::string(27, ' ') + ",15");
+  EXPECT_TRUE(Present("LIST"));
+}
+
+TEST_F(PresenceTest, CopiesInUseAndTheFirstFreeCopy) {
+  Put("T3SUPL#1", 4, "A");
+  Put("T3SUPL#2", 4, "A");
+  RefreshFormsPresent(ret);
+  EXPECT_EQ(CountFormInst(ret, "T3SUPL"), 2);
+  EXPECT_EQ(FirstFreeInstance(ret, "T3SUPL"), 3);
+  for (int copy = 3; copy <= 5; ++copy) Put("T3SUPL#" + std::to_string(copy), 4, "A");
+  RefreshFormsPresent(ret);
+  EXPECT_EQ(FirstFreeInstance(ret, "T3SUPL"), 6);
+  // STATUS, S12 and the ten copies of T3SUPL and T3SUPLX.
+  EXPECT_EQ(CountFormsPresent(ret), 12);
+}
+
+TEST_F(PresenceTest, PartnershipAndSlipCounts) {
+  EXPECT_FALSE(HasT5013FIN(ret));
+  Put("T5013FIN", 1, "X");
+  Put("T5018L#1", 2, "100");
+  Put("T5018L#3", 2, "-4");
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(HasT5013FIN(ret));
+  EXPECT_EQ(CountT5018Slips(ret), 1);
+}
+
+TEST_F(PresenceTest, FeeLinesCountCopiesAndFirstPagesOnly) {
+  Put("T3", 1, "Trust");
+  Put("T3SUPL#1", 4, "A");
+  Put("T3SUPL#2", 4, "A");
+  Put("T3SUPL#4", 4, "A");
+  Put("T2125_1#1", 1, "x");
+  Put("T2125_2#1", 1, "x");
+  Put("T2125_1#2", 1, "x");
+  Put("T2125_2#2", 1, "x");
+  RefreshFormsPresent(ret);
+  std::vector<std::string> names{"INVOICE"}, counts{"1"};
+  ListFeeForms(ret, names, counts);
+  EXPECT_EQ(names, (std::vector<std::string>{"INVOICE", "T3", "T3SUPL", "T2125_1"}));
+  EXPECT_EQ(counts, (std::vector<std::string>{"1", "1", "3", "2"}));
+}
+
+TEST_F(PresenceTest, ReturnIdentityTakesTheFirstFilledSource) {
+  EXPECT_EQ(GetReturnName(ret), "(Un-named)");
+  EXPECT_EQ(GetReturnAccount(ret), "");
+  EXPECT_EQ(GetReturnYearEnd(ret), "");
+  EXPECT_FALSE(ReturnHasName(ret));
+  Put("T5013FIN", 7, "Partners LP");
+  Put("T5013SUM", 5, "RZ0001");
+  Put("T1044", 2, "2014-12-31");
+  EXPECT_EQ(GetReturnName(ret), "Partners LP");
+  EXPECT_EQ(GetReturnAccount(ret), "RZ0001");
+  EXPECT_EQ(GetReturnYearEnd(ret), "2014-12-31");
+  EXPECT_FALSE(ReturnHasName(ret));
+  Put("T3", 1, "Smith Family Trust");
+  Put("T3", 2, "T1234567");
+  Put("T3", 14, "2014-01-01");
+  Put("T3", 17, "2014-12-30");
+  EXPECT_EQ(GetReturnName(ret), "Smith Family Trust");
+  EXPECT_EQ(GetReturnAccount(ret), "T1234567");
+  EXPECT_EQ(GetReturnYearEnd(ret), "2014-12-30");
+  EXPECT_EQ(GetT3YearStart(ret), "2014-01-01");
+  EXPECT_TRUE(ReturnHasName(ret));
+  EXPECT_FALSE(ReturnHasName(0));
+
+  CopyReturnIdent(ret, GetFormNo("STATUS"), 30, 31, 32);
+  EXPECT_EQ(Fetch(ret, "STATUS", 30), "Smith Family Trust");
+  EXPECT_EQ(Fetch(ret, "STATUS", 31), "T1234567");
+  EXPECT_EQ(Fetch(ret, "STATUS", 32), "2014-12-30");
+  Put("T5013FIN", 1, "123456789RZ0001");
+  Put("T5013FIN", 39, "2014/12/31");
+  CopyT5013Ident(ret, GetFormNo("STATUS"), 40, 41, 42);
+  EXPECT_EQ(Fetch(ret, "STATUS", 40), "Partners LP");
+  EXPECT_EQ(Fetch(ret, "STATUS", 41), "123456789RZ0001");
+  EXPECT_EQ(Fetch(ret, "STATUS", 42), "2014/12/31");
+}
+
+TEST_F(PresenceTest, TrustTypeCodeTakesTheLastFilledBoxInTestOrder) {
+  struct Case {
+    std::vector<int> boxes;
+    int code;
+  };
+  const Case cases[] = {{{23, 53}, 13}, {{24, 38}, 12}, {{50, 55}, 8}, {{36}, 4}, {{}, 99}};
+  for (const Case& c : cases) {
+    ResetModel(PresenceCatalog());
+    ret = OpenReturnSlot();
+    RetData(ret)->TrustType = 99;
+    for (int box : c.boxes) Put("T3", box, "X");
+    SetTrustTypeCode(ret);
+    EXPECT_EQ(RetData(ret)->TrustType, c.code);
+  }
+}
+
+TEST_F(PresenceTest, MinimumTaxAndCreationDate) {
+  EXPECT_FALSE(MinTaxApplies(ret));
+  Put("S12", 124, "100");
+  RetData(ret)->TrustType = 0;
+  EXPECT_TRUE(MinTaxApplies(ret));
+  RetData(ret)->TrustType = 4;
+  EXPECT_FALSE(MinTaxApplies(ret));
+
+  EXPECT_TRUE(CreatedBefore1971(ret));  // empty counts as earlier
+  Put("T3", 51, "1971-06-17");
+  EXPECT_TRUE(CreatedBefore1971(ret));
+  Put("T3", 51, "1971-06-18");
+  EXPECT_FALSE(CreatedBefore1971(ret));
+}
+
+TEST_F(PresenceTest, PartnershipPeriodDays) {
+  struct Case {
+    const char* start;
+    const char* end;
+    int days;
+  };
+  const Case cases[] = {
+      {"2014/01/01", "2014/12/31", 365}, {"2014/01/01", "2014/06/30", 181}, {"2014/03/15", "2014/03/15", 1},
+      {"", "", 365},                     {"2013/01/01", "2014/12/31", 365}, {"2014/12/31", "2014/01/01", 365},
+      {"2014/13/45", "2014/12/31", 365}, {"soon", "later", 365},
+  };
+  for (const Case& c : cases) {
+    Put("T5013FIN", 38, c.start);
+    Put("T5013FIN", 39, c.end);
+    EXPECT_EQ(T5013PeriodDays(ret), c.days) << c.start << " " << c.end;
+  }
+}
+
+TEST_F(PresenceTest, ProvincialTaxElementByProvince) {
+  Put("T3ON", 56, "1234.50");
+  Put("T3NS", 49, "99");
+  const std::pair<const char*, double> cases[] = {{"ON", 1234.5}, {"NS", 99}, {"QC", 0}, {"ZZ", 0}, {"", 0}};
+  for (const auto& [province, tax] : cases) {
+    RetData(ret)->Province = province;
+    EXPECT_DOUBLE_EQ(GetProvincialTax(ret), tax) << province;
+  }
+}
+
+TEST(ProvinceTables, CodesAndNames) {
+  EXPECT_EQ(ProvinceCodeOfName("ONTARIO"), "ON");
+  EXPECT_EQ(ProvinceCodeOfName("NON RESIDENT"), "ZZ");
+  EXPECT_EQ(ProvinceCodeOfName("ontario"), "NL");
+  EXPECT_EQ(ProvinceCodeOfName("ATLANTIS"), "NL");
+  EXPECT_EQ(ProvinceIndex("NL"), 1);
+  EXPECT_EQ(ProvinceIndex("on"), 6);
+  EXPECT_EQ(ProvinceIndex("NU"), 14);
+  EXPECT_EQ(ProvinceIndex("XX"), 5);
+  for (int i = 0; i < kProvinceCount; ++i)
+    EXPECT_EQ(ProvinceCodeOfName(ProvinceNames[i]), ProvinceCodes[i]);
+}
+
+TEST_F(PresenceTest, SavingFromCloseRefreshesTheFlags) {
+  RetData(ret)->Modified = true;
+  RetData(ret)->Recalced = true;
+  prompter.answers.push_back(PromptAnswer::Yes);
+  bool s12Present = false;
+  ShellHooks.ShowSaveAsDialog = [&](int r) {
+    s12Present = RetData(r)->FormPresent[GetFormNo("S12")];
+    return true;
+  };
+  EXPECT_TRUE(CloseReturn(ret));
+  EXPECT_TRUE(s12Present);
+}
+
+}  // namespace
