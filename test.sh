@@ -12,3 +12,26 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Fuzz targets: a clang tree of its own, each target run briefly on a copy of
+# its seed corpus fuzz/corpus/<name without _fuzz>/ (the repository's corpus
+# is never written).
+fuzz_seconds=${OSTREL_FUZZ_SECONDS:-15}
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_FUZZ=ON
+cmake --build build-fuzz -j "$jobs" --target fuzz_targets
+for target in build-fuzz/fuzz/*_fuzz; do
+  name=$(basename "$target")
+  seeds=fuzz/corpus/${name%_fuzz}
+  work=$(mktemp -d)
+  [ -d "$seeds" ] && cp -R "$seeds"/. "$work"/
+  dict=()
+  [ -f "fuzz/${name%_fuzz}.dict" ] && dict=(-dict="fuzz/${name%_fuzz}.dict")
+  echo "Fuzzing $name for ${fuzz_seconds}s"
+  if ! "$target" "${dict[@]}" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "$work"; then
+    rm -rf "$work"
+    echo "Fuzz target $name failed; the input that failed is in build-fuzz/$name-*" >&2
+    exit 1
+  fi
+  rm -rf "$work"
+done

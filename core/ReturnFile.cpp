@@ -53,9 +53,8 @@ bool BreaksRecord(std::string_view text) { return text.find_first_of("\r\n\x7F")
 void AppendInt(std::string& out, long value, int width = 0) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  int digits = static_cast<int>(end - buf);
-  if (digits < width) out.append(static_cast<std::size_t>(width - digits), '0');
-  out.append(buf, end);
+  for (int digits = static_cast<int>(end - buf); digits < width; ++digits) out += '0';
+  for (const char* p = buf; p != end; ++p) out += *p;
 }
 
 [[noreturn]] void RefuseValue(std::string_view key, std::string_view what) {

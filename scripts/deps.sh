@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-dbf
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

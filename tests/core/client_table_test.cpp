@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/ReturnFixture.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ClientTableTest : public ReturnFixture {
+ protected:
+  // A return saved as the file in the data folder.
+  int SavedReturn(const std::string& file, const std::string& name = "Smith Family Trust") {
+    int ret = NewReturn();
+    Put(ret, "T3", 1, name);
+    Put(ret, "STATUS", 6, "2014-11-02");
+    Put(ret, "STATUS", 12, "2015-03-01");
+    EXPECT_EQ(SaveReturnFile(ret, data.Path(), file, true, false), 0);
+    return ret;
+  }
+};
+
+TEST_F(ClientTableTest, TheRowHoldsTheReturnsColumns) {
+  LoginId = "CAROL";
+  int ret = NewReturn();
+  const std::vector<std::pair<int, std::string>> t3 = {
+      {1, "Smith Family Trust"}, {2, "T12345678"}, {3, "Jane Smith"}, {4, "12 Main St"}, {5, "416"},
+      {6, "555-1234"},           {7, "Toronto"},   {8, "M5V 1A1"},    {9, "ONTARIO"},    {17, "2014-12-31"}};
+  for (const auto& [element, value] : t3) Put(ret, "T3", element, value);
+  const std::vector<std::pair<int, std::string>> status = {
+      {4, "03"}, {5, "ANNA"}, {6, "2014-11-02"}, {7, "10:11:12"}, {8, "BOB"}, {9, "2015-01-05"},
+      {10, "09:00:00"}, {12, "2015-03-01"}, {13, "12:00:00"}, {14, "Call in May"}};
+  for (const auto& [element, value] : status) Put(ret, "STATUS", element, value);
+  Put(ret, "INVOICE", 209, "2015-03-02");
+  Put(ret, "INVOICE", 210, "INV-7");
+  Put(ret, "INVOICE", 222, "350.50");
+  Put(ret, "INVOICE", 224, "X");
+  ASSERT_EQ(UpdateClientRecord(ret, data.Path(), "smith.t14"), 0);
+
+  DbfTable table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+  ASSERT_TRUE(FindRow(table, "smith.t14"));
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"File_Name", "SMITH.T14"}, {"Corp_Name", "Smith Family Trust"}, {"Year_end", "2014-12-31"},
+      {"Due_Date", "12-31-2014"}, {"Contact", "Jane Smith"}, {"Account", "T12345678"},
+      {"Pay_InvNo", "INV-7"}, {"Pay_Type", "Cheque"}, {"Pay_Dt", "2015-03-02"},
+      {"Inv_Amount", "350.50"}, {"Pay_Amount", "350.50"}, {"Street", "12 Main St"}, {"City", "Toronto"},
+      {"Province", "ON"}, {"Postal", "M5V 1A1"}, {"Area", "416"}, {"Phone", "555-1234"},
+      {"Created_by", "ANNA"}, {"Created_tm", "10:11:12"}, {"Printed_by", "BOB"}, {"Printed_tm", "09:00:00"},
+      {"PRP_Status", "03"}, {"Updated_by", "CAROL"}, {"Updated_tm", "12:00:00"}, {"Notes", "Call in May"}};
+  for (const auto& [column, value] : expected) EXPECT_EQ(table.GetString(column), value) << column;
+  EXPECT_EQ(table.GetDate("Created_dt"), "2014-11-02");
+  EXPECT_EQ(table.GetDate("Printed_dt"), "2015-01-05");
+  EXPECT_EQ(table.GetDate("Updated_dt"), "2015-03-01");
+}
+
+TEST_F(ClientTableTest, PaymentTypeAndAmountFollowTheTickedBox) {
+  struct Case {
+    std::string cash, cheque, visa, type;
+    double paid;
+  };
+  const std::vector<Case> cases = {{"X", "X", "", "Cash", 350.5},
+                                   {"", "X", "X", "Cheque", 350.5},
+                                   {"", "", "X", "Visa", 350.5},
+                                   {"", "", "", "", 0}};
+  int ret = NewReturn();
+  Put(ret, "INVOICE", 222, "350.50");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Put(ret, "INVOICE", 223, c.cash);
+    Put(ret, "INVOICE", 224, c.cheque);
+    Put(ret, "INVOICE", 225, c.visa);
+    UpdateClientRecord(ret, data.Path(), "pay.t14");
+    DbfTable table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+    ASSERT_TRUE(FindRow(table, "PAY.T14"));
+    EXPECT_EQ(table.GetString("Pay_Type"), c.type);
+    EXPECT_EQ(table.GetDouble("Inv_Amount"), 350.5);
+    EXPECT_EQ(table.GetDouble("Pay_Amount"), c.paid);
+  }
+  EXPECT_EQ(RowCount(data.Path()), 1u);
+}
+
+TEST_F(ClientTableTest, OneRowPerFileFoundAndDeletedWhateverTheCase) {
+  int ret = SavedReturn("abc.t14");
+  ASSERT_EQ(SaveReturnFile(ret, data.Path(), "abc.t14", true, false), 0);
+  EXPECT_EQ(RowCount(data.Path()), 1u);
+  ASSERT_EQ(SaveReturnFile(ret, data.Path(), "other.t14", true, false), 0);
+  EXPECT_EQ(RowCount(data.Path()), 2u);
+
+  DbfTable table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+  for (const char* spelling : {"abc.t14", "ABC.T14", "Abc.T14"}) EXPECT_TRUE(FindRow(table, spelling)) << spelling;
+  EXPECT_EQ(table.GetString("File_Name"), "ABC.T14");
+
+  EXPECT_TRUE(DeleteReturn(data.Path(), "Abc.T14"));
+  EXPECT_FALSE(FileExists(data.File("abc.t14")));
+  EXPECT_TRUE(FileExists(data.File("other.t14")));
+  table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+  EXPECT_FALSE(FindRow(table, "ABC.T14"));
+  EXPECT_TRUE(FindRow(table, "OTHER.T14"));
+  EXPECT_FALSE(DeleteReturn(data.Path(), "abc.t14"));
+}
+
+TEST_F(ClientTableTest, FiftyCharacterNamesKeepTheirOwnRows) {
+  const std::string first = std::string(49, 'a') + "1";
+  const std::string second = std::string(49, 'a') + "2";
+  SavedReturn(first, "First Trust");
+  SavedReturn(second, "Second Trust");
+  EXPECT_EQ(RowCount(data.Path()), 2u);
+
+  EXPECT_TRUE(DeleteReturn(data.Path(), second));
+  EXPECT_TRUE(FileExists(data.File(first)));
+  DbfTable table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+  ASSERT_TRUE(FindRow(table, first));
+  EXPECT_EQ(table.GetString("Corp_Name"), "First Trust");
+  EXPECT_EQ(RowCount(data.Path()), 1u);
+}
+
+TEST_F(ClientTableTest, AKeyColumnTooNarrowForTheNameIsRefused) {
+  // A table of an older layout whose File_Name holds 12 characters.
+  TempDir old;
+  std::vector<DbfField> fields = ClientTableFields();
+  fields[0].length = 12;
+  DbfTable::Create(old.Path(), "CLIENTS.DBF", fields).CreateTag("FILE_NAME", "UPPER(FILE_NAME)");
+  int ret = NewReturn();
+  Put(ret, "T3", 1, "Trust");
+  EXPECT_EQ(SaveReturnFile(ret, old.Path(), "short.t14", true, false), 0);
+  const std::string tableBefore = ReadBytes(old.File("CLIENTS.DBF"));
+  EXPECT_THROW(SaveReturnFile(ret, old.Path(), "longer-name1.t14", true, false), DbfError);
+  EXPECT_FALSE(FileExists(old.File("longer-name1.t14")));
+  EXPECT_EQ(ReadBytes(old.File("CLIENTS.DBF")), tableBefore);
+}
+
+TEST_F(ClientTableTest, DatesTheColumnsCannotTake) {
+  int ret = NewReturn();
+  Put(ret, "T3", 1, "Trust");
+  Put(ret, "STATUS", 6, "02/11/2014");
+  Put(ret, "STATUS", 9, "2015-01-05");
+  Put(ret, "STATUS", 12, "2015-03-01");
+  ASSERT_EQ(UpdateClientRecord(ret, data.Path(), "dates.t14"), 0);
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Date must be yyyy-mm-dd\nor revise dates in Forms|Status"});
+  DbfTable table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+  ASSERT_TRUE(FindRow(table, "DATES.T14"));
+  EXPECT_EQ(table.GetDate("Created_dt"), "");
+  EXPECT_EQ(table.GetDate("Printed_dt"), "");  // the rest of the guarded step is skipped
+  EXPECT_EQ(table.GetDate("Updated_dt"), "2015-03-01");
+  EXPECT_EQ(table.GetString("Corp_Name"), "Trust");
+
+  // The update date is set once more outside the guard: that failure ends the write.
+  const std::string tableBefore = ReadBytes(data.File("Clients.DBF"));
+  Put(ret, "STATUS", 12, "March 1");
+  EXPECT_THROW(UpdateClientRecord(ret, data.Path(), "dates.t14"), DbfError);
+  EXPECT_EQ(ReadBytes(data.File("Clients.DBF")), tableBefore);
+}
+
+TEST_F(ClientTableTest, TheTemplateIsWrittenWhenMissingAndCopiedWithItsTags) {
+  TempDir target;
+  ASSERT_TRUE(FileExists(program.File("Clients.DBF")));  // written by the fixture's first copy
+  fs::remove(program.File("Clients.DBF"));
+  fs::remove(program.File("Clients.TGS"));
+  const std::string deeper = target.Path() + "/a/b";
+  EXPECT_TRUE(CopyClientTable(ProgramDir, deeper));
+  EXPECT_TRUE(FileExists(program.File("Clients.DBF")));
+  DbfTable table = DbfTable::Open(deeper, "CLIENTS.DBF");
+  EXPECT_EQ(table.LiveCount(), 0u);
+  ASSERT_EQ(table.Tags().size(), 1u);
+  EXPECT_EQ(table.Tags()[0].name, "FILE_NAME");
+  EXPECT_EQ(table.Fields()[static_cast<std::size_t>(table.FieldIndex("File_Name"))].length, 50);
+
+  EXPECT_FALSE(CopyClientTable(deeper, deeper + "/."));  // onto itself
+  EXPECT_FALSE(CopyClientTable(target.Path(), deeper));  // no table to copy
+  EXPECT_EQ(DbfTable::Open(deeper, "CLIENTS.DBF").LiveCount(), 0u);
+}
+
+TEST_F(ClientTableTest, ALostTagFileIsRebuiltOnTheNextWrite) {
+  SavedReturn("one.t14");
+  fs::remove(data.File("Clients.TGS"));
+  SavedReturn("two.t14");
+  DbfTable table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+  EXPECT_TRUE(FindRow(table, "ONE.T14"));
+  EXPECT_TRUE(FindRow(table, "TWO.T14"));
+}
+
+TEST_F(ClientTableTest, MovingTakesTheFileAndRowToTheOtherFolder) {
+  SavedReturn("move.t14");
+  SavedReturn("stay.t14");
+  const std::string bytes = ReadBytes(data.File("move.t14"));
+  TempDir other;
+  const std::string target = other.Path() + "/2014";
+  CurrentRetNo = 2;
+  int openBefore = OpenReturnCount;
+
+  EXPECT_TRUE(CopyReturnToDir("M", data.Path(), target, "move.t14"));
+  EXPECT_EQ(CurrentRetNo, 2);
+  EXPECT_EQ(OpenReturnCount, openBefore);
+  EXPECT_EQ(ReadBytes(target + "/move.t14"), bytes);
+  DbfTable moved = DbfTable::Open(target, "CLIENTS.DBF");
+  ASSERT_TRUE(FindRow(moved, "MOVE.T14"));
+  EXPECT_EQ(moved.GetString("Corp_Name"), "Smith Family Trust");
+  EXPECT_FALSE(FileExists(data.File("move.t14")));
+  DbfTable source = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+  EXPECT_FALSE(FindRow(source, "MOVE.T14"));
+  EXPECT_TRUE(FindRow(source, "STAY.T14"));
+  EXPECT_NE(ReadBytes(program.File("Recent.txt")).find("move.t14"), std::string::npos);
+
+  // A copy keeps the source.
+  EXPECT_TRUE(CopyReturnToDir("C", data.Path(), target, "stay.t14"));
+  EXPECT_TRUE(FileExists(data.File("stay.t14")));
+  EXPECT_EQ(RowCount(data.Path()), 1u);
+  EXPECT_EQ(RowCount(target), 2u);
+}
+
+TEST_F(ClientTableTest, CopyOrMoveOntoItselfIsRefusedAndTheFileStays) {
+  SavedReturn("same.t14");
+  const std::string bytes = ReadBytes(data.File("same.t14"));
+  for (const std::string mode : {"C", "M"}) {
+    for (const std::string& target : {data.Path(), data.Path() + "/", data.Path() + "/./"}) {
+      SCOPED_TRACE(mode + " " + target);
+      prompter.shown.clear();
+      EXPECT_FALSE(CopyReturnToDir(mode, data.Path(), target, "same.t14"));
+      EXPECT_EQ(ReadBytes(data.File("same.t14")), bytes);
+      ASSERT_EQ(prompter.shown.size(), 1u);
+      EXPECT_NE(prompter.shown[0].find("onto itself"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(RowCount(data.Path()), 1u);
+}
+
+TEST_F(ClientTableTest, CopyingWithTenReturnsOpenCopiesTheFileButWritesNoRow) {
+  SavedReturn("full.t14");
+  while (OpenReturnCount < kMaxReturns) NewReturn();
+  TempDir target;
+  EXPECT_FALSE(CopyReturnToDir("C", data.Path(), target.Path(), "full.t14"));
+  EXPECT_TRUE(FileExists(target.File("full.t14")));
+  EXPECT_EQ(RowCount(target.Path()), 0u);
+  EXPECT_EQ(RowCount(data.Path()), 1u);
+}
+
+TEST_F(ClientTableTest, AShortWriteFailsTheCopy) {
+  int ret = NewReturn();
+  for (int element = 1; element <= 400; ++element) Put(ret, "T3", element, "a value long enough " + std::to_string(element));
+  ASSERT_EQ(SaveReturnFile(ret, data.Path(), "big.t14", true, false), 0);
+  ASSERT_GT(ReadBytes(data.File("big.t14")).size(), 8192u);
+  TempDir target;
+
+  // The file-size limit makes a write stop short; the child reports what the copy said.
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    bool copied = CopyReturnToDir("C", data.Path(), target.Path(), "big.t14");
+    _exit(copied ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a short write was taken for a copy";
+  EXPECT_FALSE(FileExists(target.File("big.t14")));
+}
+
+TEST_F(ClientTableTest, NamesThatAreNoPlainFileNamesAreRefused) {
+  SavedReturn("keep.t14");
+  TempDir other;
+  for (const std::string& bad : {std::string("../keep.t14"), std::string("x/keep.t14"), std::string("/etc/passwd")}) {
+    SCOPED_TRACE(bad);
+    prompter.shown.clear();
+    EXPECT_FALSE(DeleteReturn(data.Path(), bad));
+    EXPECT_FALSE(CopyReturnToDir("M", data.Path(), other.Path(), bad));
+    EXPECT_EQ(prompter.shown.size(), 2u);
+    EXPECT_THROW(UpdateClientRecord(1, data.Path(), bad), DbfError);
+  }
+  EXPECT_TRUE(FileExists(data.File("keep.t14")));
+  EXPECT_EQ(RowCount(data.Path()), 1u);
+}
+
+TEST_F(ClientTableTest, CheckDataFolderSaysWhyAFolderCannotBeUsed) {
+  TempDir empty;
+  struct Case {
+    std::string folder;
+    bool usable;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {ProgramDir, false, "You cannot use the Program Directory as Data Directory"},  // even with a table
+      {data.Path(), true, ""},
+      {empty.Path(), false, empty.Path() + "\nDirectry does not contain a Client Data Base"},
+      {empty.Path() + "/none", false, empty.Path() + "/none\ndoes not exist"}};
+  ASSERT_TRUE(FileExists(program.File("Clients.DBF")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    prompter.shown.clear();
+    EXPECT_EQ(CheckDataFolder(c.folder), c.usable);
+    EXPECT_EQ(prompter.shown, c.usable ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+  }
+}
+
+TEST_F(ClientTableTest, CreatingADataFolder) {
+  TempDir parent;
+  const std::string fresh = parent.Path() + "/TaxData/2014";
+  struct Case {
+    std::string typed;  // empty: the box is cancelled
+    std::string result;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {fresh, fresh, "Directory successfully created"},
+      {fresh, "", "Directory already exists!"},
+      {"TaxData", "", "You must use a sub-directory i.e. /home/user/TaxData"},
+      {"/", "", "You must use a sub-directory i.e. /home/user/TaxData"},
+      {"", ProgramDir + "/Data", "Directory successfully created"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prompter.shown.clear();
+    if (!c.typed.empty()) prompter.inputs = {c.typed};
+    EXPECT_EQ(AskCreateDataDir(), c.result);
+    EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Enter Full path", c.message}));
+  }
+  EXPECT_TRUE(CheckDataFolder(fresh));
+  EXPECT_EQ(CreateDataDir(ProgramDir, fresh), -1);
+}
+
+TEST_F(ClientTableTest, TheDefaultDataFolderIsCreatedOnceAndRecorded) {
+  const std::string folder = ProgramDir + "/Data";
+  EnsureDefaultDataDir();
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"A default Data Directory has been created: " + folder +
+                                                     "\nYou can change it via Configure | General options"});
+  EXPECT_TRUE(CheckDataFolder(folder));
+  auto options = ReadTextLines(OptionsFilePath());
+  EXPECT_EQ(GetOption("Dir_Cur", options), folder);
+  EXPECT_EQ(GetOption("Dir_Deflt", options), folder);
+  prompter.shown.clear();
+  EnsureDefaultDataDir();
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Checks over the shipped form definitions and the program folder the build
+// stages from them: the pages keep the page rules, their files are current
+// and read back as written, the catalogue's presence rules and the
+// calculations' money cells find their cells, and the derived files agree
+// with the pages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/CellProps.h"
+#include "core/Common.h"
+#include "core/Hooks.h"
+#include "core/PageFile.h"
+#include "core/PageModel.h"
+#include "core/PagePrep.h"
+#include "platform/DbfTable.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
+#include "support/ModelFixture.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFormsDir = std::string(OSTREL_FIXTURES_DIR) + "/../../data/forms";
+const std::string kProgramDir = OSTREL_PROGRAM_DIR;
+const std::string kMkpages = std::string(OSTREL_TOOLS_DIR) + "/mkpages";
+
+std::vector<std::string> FormDefinitions() {
+  std::vector<std::string> forms;
+  for (const auto& entry : fs::directory_iterator(kFormsDir))
+    if (entry.path().extension() == ".form") forms.push_back(entry.path().string());
+  std::sort(forms.begin(), forms.end());
+  return forms;
+}
+
+std::string FormOf(const std::string& definition) { return fs::path(definition).stem().string(); }
+
+PageControl ReadStagedPage(const std::string& form) {
+  PageControl page(ScrollBoxClass(), "");
+  PageReadResult r = ReadPageFile(JoinPath(kProgramDir, "u" + form + ".DFM"), page);
+  EXPECT_TRUE(r.ok) << r.message;
+  return page;
+}
+
+struct ToolRun {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+// Runs a tool with an argument vector, its output caught in a file.
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& outputFile) {
+  std::vector<std::string> argvStore = {tool};
+  argvStore.insert(argvStore.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argvStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) {
+      dup2(fd, 1);
+      dup2(fd, 2);
+    }
+    execv(tool.c_str(), argv.data());
+    _exit(127);
+  }
+  ToolRun run;
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.output = ReadBytes(outputFile);
+  return run;
+}
+
+TEST(PageFormsTest, EveryDefinitionBuildsIntoACurrentPageThatKeepsThePageRules) {
+  auto forms = FormDefinitions();
+  ASSERT_FALSE(forms.empty());
+  TempDir fresh;
+  for (const std::string& definition : forms) {
+    std::string form = FormOf(definition);
+    SCOPED_TRACE(form);
+    std::string staged = JoinPath(kProgramDir, "u" + form + ".DFM");
+    ASSERT_TRUE(FileExists(staged));
+    PageControl page = ReadStagedPage(form);
+    EXPECT_EQ(PageRuleProblems(form, page), std::vector<std::string>{});
+    EXPECT_TRUE(PageFileText(page) == ReadBytes(staged)) << "the page does not read back as written";
+    EXPECT_FALSE(PageBreaksFromTop(page).empty());
+
+    ToolRun run = RunTool(kMkpages, {fresh.Path(), definition}, fresh.File("out.txt"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(ReadBytes(fresh.File("u" + form + ".DFM")) == ReadBytes(staged)) << "the staged page is out of date";
+  }
+}
+
+TEST(PageFormsTest, TheTestPageHoldsWhatTheFormEngineIsTestedWith) {
+  PageControl page = ReadStagedPage("TESTFRM");
+  std::set<std::string> types, sources;
+  ForEachControl(page, [&](const PageControl& c) {
+    if (!IsDataCell(c)) return;
+    types.insert(c.Text("kxInputType"));
+    sources.insert(c.Text("kxDataSource"));
+  });
+  EXPECT_EQ(types.size(), 14u);  // every input type
+  EXPECT_EQ(sources.size(), 5u);
+  EXPECT_EQ(CountTableStarts(page), 2);
+  EXPECT_EQ(TableColumnCount(page, 1), 12);  // its calculation reads every twelfth cell from 3
+  EXPECT_EQ(TableColumnCount(page, 2), 2);
+  EXPECT_EQ(PageBreaksFromTop(page).size(), 3u);
+  EXPECT_NE(FindControl(page, "ADDROWBTN"), nullptr);
+  EXPECT_NE(FindControl(page, "REMOVEROWBTN"), nullptr);
+}
+
+// Elements each form's calculation stores as money; each calculation issue
+// adds its forms.
+const std::map<std::string, std::vector<int>> kStoredMoney = {
+    {"TESTFRM", {1, 29, 30}},
+};
+
+TEST(PageFormsTest, CalculatedMoneyCellsAreTypedAsMoney) {
+  for (const auto& [form, elements] : kStoredMoney) {
+    PageControl page = ReadStagedPage(form);
+    for (int element : elements) {
+      const PageControl* cell = FindControl(page, CellName(element));
+      ASSERT_NE(cell, nullptr) << form << " " << element;
+      EXPECT_EQ(cell->Text("kxInputType"), "kxDollar") << form << " " << element;
+    }
+  }
+}
+
+class StagedCatalogTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    saved = ProgramDir;
+    for (const auto& entry : fs::directory_iterator(kProgramDir))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir.Path()) / entry.path().filename());
+    ProgramDir = dir.Path();
+    ASSERT_TRUE(LoadFormCatalog());
+    ClearCellProps();
+  }
+  void TearDown() override {
+    ProgramDir = saved;
+    ClearCellProps();
+    ModelTest::TearDown();
+  }
+  TempDir dir;
+  std::string saved;
+};
+
+// The presence rule as the forms-present refresh reads it: its first 30
+// characters split at commas; Y, L, F and R select a rule, anything else
+// lists at most ten elements.
+TEST_F(StagedCatalogTest, EveryElementOfAPresenceRuleIsOnItsPage) {
+  for (const FormCatEntry& entry : FormCatalog) {
+    std::string path = GetPageFileName(entry.Key());
+    if (!FileExists(path)) continue;
+    SCOPED_TRACE(entry.Key());
+    std::vector<std::string> items;
+    SplitToList(entry.DataIndic.substr(0, 30), ',', items);
+    std::string selector = items.empty() ? "" : AllTrim(items[0]);
+    if (selector == "Y" || selector == "y" || selector == "L" || selector == "l" || selector == "R" || selector == "r")
+      continue;
+    PageControl page(PrintFormClass(), "");
+    ASSERT_TRUE(ReadPageFile(path, page).ok);
+    if (selector == "F" || selector == "f") {
+      ASSERT_GE(items.size(), 2u);
+      EXPECT_FALSE(FormNumbersNamed(AllTrim(items[1])).empty()) << "no form " << items[1];
+      continue;
+    }
+    for (std::size_t i = 0; i < items.size() && i < 10; ++i) {
+      std::string item = AllTrim(items[i].substr(0, 10));
+      if (item.empty()) continue;
+      ASSERT_TRUE(IsAllDigits(item)) << "'" << item << "' is no element";
+      EXPECT_TRUE(PageHasCell(page, CellName(std::stoi(item)))) << "element " << item;
+    }
+  }
+}
+
+TEST_F(StagedCatalogTest, TheDerivedFilesAndCatalogueColumnsAgreeWithThePages) {
+  const std::vector<std::string> derived = {"OstrelProp.d", "OstrelPropDyn.d", "LblSect.d",
+                                            "YesNoLabels.Txt", "noPageBreak.d", "CheckComp.txt"};
+  std::map<std::string, std::string> staged;
+  for (const auto& name : derived) staged[name] = ReadBytes(dir.File(name));
+
+  ASSERT_TRUE(PrepareFormCatalog());
+  ASSERT_TRUE(CheckFormComponents());
+  for (const auto& name : derived) EXPECT_EQ(ReadBytes(dir.File(name)), staged[name]) << name;
+
+  // The catalogue columns of each form with a page are those of its page.
+  DbfTable table = DbfTable::Open(kProgramDir, "OstrelSCR.DBF");
+  for (bool more = table.First(); more; more = table.Next()) {
+    std::string key = table.GetString("FormName") + table.GetString("FormInst");
+    std::string inst = table.GetString("FormInst");
+    if (!inst.empty() && inst != "#1") continue;
+    std::string path = GetPageFileName(key);
+    if (!FileExists(path)) continue;
+    SCOPED_TRACE(key);
+    PageControl page(PrintFormClass(), "");
+    ASSERT_TRUE(ReadPageFile(path, page).ok);
+    FormPageFacts facts = ScanFormPage(key, static_cast<int>(table.GetInt("FormNo")), page);
+    EXPECT_EQ(table.GetInt("FormMxPg"), facts.PageBreaks);
+    EXPECT_EQ(table.GetInt("CursorPos"), facts.CursorElm);
+    EXPECT_EQ(table.GetInt("FormHeight"), facts.Bottom);
+    EXPECT_EQ(table.GetInt("FormFields"), 0);
+  }
+
+  LoadCellProps();
+  int testForm = GetFormNo("TESTFRM");
+  EXPECT_TRUE(IsDollarCell("TESTFRM", testForm, 5));
+  EXPECT_FALSE(IsDollarCell("TESTFRM", testForm, 2));
+  EXPECT_TRUE(IsDynPropCell("TESTFRM", 20002));
+  EXPECT_EQ(GetFormMxPg("TESTFRM"), 3);
+}
+
+TEST(PageFormsTest, TheDesignToolRefusesBrokenDefinitions) {
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"BADTABLE.form", "table 2 should be table 1"},
+      {"BADBTN.form", "BADBTN.form:3: the form-button handler does nothing with ADDROWBTN on BADBTN"},
+      {"BADCELL.form", "BADCELL.form:3: unknown cell type 'money'"},
+      {"TWICE.form", "the name kxEdit1 is used twice"},
+  };
+  TempDir out;
+  for (const auto& c : cases) {
+    ToolRun run = RunTool(kMkpages, {out.Path(), std::string(OSTREL_FIXTURES_DIR) + "/pages/" + c.file},
+                          out.File("out.txt"));
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+}
+
+}  // namespace

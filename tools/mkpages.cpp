@@ -1,0 +1,685 @@
+// Writes the form page files u<FORM>.DFM from the form definitions in
+// data/forms/*.form, laid out automatically.
+//   mkpages OUTPUT_FOLDER FORM.form...
+//
+// A form definition is a UTF-8 text file named after its form, one directive
+// a line; '#' starts a comment, texts are in double quotes ("" for a quote).
+// The heading comes first:
+//   form TESTFRM                    the form's base name, as in the file name
+//   title "Test form"               the page's caption and its heading line
+//   orientation portrait            or landscape: the page's width and length
+//   frame TFlagFrameCanada          an identifier frame at the top left (any
+//                                   number, side by side)
+// then the content, top to bottom:
+//   section "Part 1 - Identification"
+//                                   a section heading, listed for the
+//                                   find-a-line dialog
+//   text "Explanations ..."         a paragraph, wrapped
+//   line 12 "Label" : 12 dollar     a line: its line-number tag (- for none),
+//                                   its label, then its cells
+//   line - "Yes or no (Y/N)" : 30 check "Yes", 31 check "No"
+//                                   several cells make a row
+//   table 1 "Beneficiaries"         a table: its number (1 to 6, in page
+//     column "Name" text            order), its title, then one column a
+//     column "Amount" dollar width=90  line; the page holds its first row
+//   end
+//   buttons ADDROWBTN "Add a row", REMOVEROWBTN "Remove a row"
+//                                   buttons named by their command
+//   page                            ends the printed page here
+// A cell is: element, type, then any of: a data source, width=N, prefix=X,
+// align=left|right|center, hidden, and a "caption" shown just left of it.
+// Types: text number phone dollar date date2 sin postal zip bn dropdown check
+// yesno percent. Sources: user (the default) linked calc popup tape.
+//
+// Layout: the heading at the top; line-number tags and labels on the left;
+// cells on the right, a row's cells side by side ending at the right margin;
+// money cells right-aligned with their cents separator; table columns from
+// the left. Content that would cross the end of a printed page moves to the
+// next; a page break marks the end of every printed page, the last included.
+// The tool refuses a definition whose page breaks a page rule, and checks
+// that the page file it writes reads back into the page it built.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/PageFile.h"
+#include "core/PageModel.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+class DefinitionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A problem of laying out one directive; the reader adds where it stands.
+class LayoutError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// --- what a definition may name -------------------------------------------------------
+
+struct CellType {
+  const char* word;
+  const char* inputType;
+  int width;
+  const char* alignment;
+  const char* border;
+};
+const CellType kCellTypes[] = {
+    {"text", "kxString", 200, "taLeftJustify", "kxUnderline"},
+    {"number", "kxNumber", 60, "taRightJustify", "kxUnderline"},
+    {"phone", "kxPhoneNumber", 90, "taLeftJustify", "kxUnderline"},
+    {"dollar", "kxDollar", 100, "taRightJustify", "kxUnderline"},
+    {"date", "kxDateT1", 70, "taLeftJustify", "kxUnderline"},
+    {"date2", "kxDateT2", 70, "taLeftJustify", "kxUnderline"},
+    {"sin", "kxSin", 80, "taLeftJustify", "kxUnderline"},
+    {"postal", "kxPostal", 60, "taLeftJustify", "kxUnderline"},
+    {"zip", "kxZip", 60, "taLeftJustify", "kxUnderline"},
+    {"bn", "kxBN", 120, "taLeftJustify", "kxUnderline"},
+    {"dropdown", "kxDropDownBox", 150, "taLeftJustify", "kxUnderline"},
+    {"check", "kxCheckBox", 14, "taCenter", "kxFull"},
+    {"yesno", "kxYesOrNo", 24, "taCenter", "kxFull"},
+    {"percent", "kxPercent", 50, "taRightJustify", "kxUnderline"},
+};
+
+const std::map<std::string, std::string> kSources = {
+    {"user", "kxUser"}, {"linked", "kxLinked"}, {"calc", "kxCalc"}, {"popup", "kxPopuplist"}, {"tape", "kxAddingTape"}};
+
+const std::map<std::string, std::string> kAlignments = {
+    {"left", "taLeftJustify"}, {"right", "taRightJustify"}, {"center", "taCenter"}};
+
+// The buttons the form-button handler acts on, with the forms (base names; a
+// trailing '*' for a prefix) where it does.
+const std::map<std::string, std::vector<std::string>> kButtons = {
+    {"ADDROWBTN", {"TESTFRM"}},
+    {"REMOVEROWBTN", {"TESTFRM"}},
+    {"T1135BTN", {"T1135", "PT1135"}},
+    {"GST20IBTN", {"GST20"}},
+    {"T1013IBTN", {"T1013"}},
+    {"T5013INCBTN", {"T3", "INVSTM", "FINVSTM"}},
+    {"T3INCOMEBTN", {"T3", "INVSTM", "FINVSTM"}},
+    {"T3LOSS_1BTN", {"T3"}},
+    {"T3LOSS_2BTN", {"T3"}},
+    {"S5BTN", {"T3"}},
+    {"T3OTHDEDBTN", {"T3"}},
+    {"AUTOSBTN", {"T2125", "T2121", "T2042", "T1175", "T1175H", "T776"}},
+    {"ASSETSBTN", {"T2125", "T2121", "T2042", "T1175", "T1175H", "T776"}},
+    {"T5018IBTN", {"T5018S"}},
+    {"T5018SBTN", {"T5018L"}},
+    {"NR6INSTRBTN", {"NR6"}},
+    {"T3DONBTN", {"S11"}},
+    {"FINVSTMBTN", {"INVSTM"}},
+    {"T5INCOMEBTN", {"INVSTM", "FINVSTM"}},
+    {"POLITBTN", {"T5013INC"}},
+    {"T2038BTN", {"T5013INC"}},
+    {"AVLBLEBTN", {"T3SUPL"}},
+    {"PRINTT5013BTN", {"T5013"}},
+    {"PS50BTN", {"T5013", "T5015"}},
+    {"T5013WSBTN", {"T5013"}},
+    {"T5013FINBTN", {"T5013"}},
+    {"T5013INSTBTN", {"T5013", "T5013WS"}},
+    {"GIFIGUIDEBTN", {"PS100*", "PS125"}},
+    {"T3SUM2BTN", {"T3SUM"}},
+    {"BENEFICIARIESBTN", {"S9"}},
+    {"PS2BTN", {"T5013SUM"}},
+    {"PS6BTN", {"T5013SUM"}},
+    {"PS8BTN", {"T5013SUM"}},
+    {"PS12BTN", {"T5013SUM"}},
+    {"T661FBTN", {"T661"}},
+    {"S30BTN", {"T661"}},
+    {"LETTERDESIGNBTN", {"LETR_*"}},
+    {"PRINTLETTERBTN", {"LETR_*"}},
+    {"BUILDCOMPSUMBTN", {"COMPSUM"}},
+};
+
+bool ButtonActsOn(const std::string& button, const std::string& form) {
+  if (form.rfind("PS50", 0) == 0) return true;  // every button of a partner list runs its command
+  auto it = kButtons.find(button);
+  if (it == kButtons.end()) return false;
+  for (const std::string& test : it->second) {
+    if (!test.empty() && test.back() == '*' ? form.rfind(test.substr(0, test.size() - 1), 0) == 0 : form == test)
+      return true;
+  }
+  return false;
+}
+
+// --- the definition -------------------------------------------------------------------
+
+struct CellSpec {
+  int element = 0;
+  const CellType* type = nullptr;
+  std::string source = "kxUser";
+  int width = 0;
+  std::string prefix;
+  std::string alignment;
+  std::string caption;
+  bool hidden = false;
+};
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+// Words, quoted texts, and ':' and ',' on their own.
+std::vector<Token> Tokenize(const std::string& line, const std::string& where) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == ':' || c == ',') {
+      tokens.push_back({std::string(1, c), false});
+      ++i;
+    } else if (c == '"') {
+      std::string text;
+      ++i;
+      while (true) {
+        if (i >= line.size()) throw DefinitionError(where + ": a quoted text is not closed");
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            text += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        text += line[i++];
+      }
+      tokens.push_back({text, true});
+    } else {
+      std::size_t start = i;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ':' && line[i] != ',' && line[i] != '"')
+        ++i;
+      tokens.push_back({line.substr(start, i - start), false});
+    }
+  }
+  return tokens;
+}
+
+int ReadNumber(const std::string& text, const std::string& where, const std::string& what) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6)
+    throw DefinitionError(where + ": " + what + " must be a whole number, not '" + text + "'");
+  return std::stoi(text);
+}
+
+// One cell from tokens [from, to); the element is given only outside tables.
+CellSpec ReadCell(const std::vector<Token>& t, std::size_t from, std::size_t to, bool withElement,
+                  const std::string& where) {
+  CellSpec cell;
+  std::size_t i = from;
+  if (withElement) {
+    if (i >= to) throw DefinitionError(where + ": a cell needs its element number");
+    cell.element = ReadNumber(t[i++].text, where, "an element");
+  }
+  if (i >= to) throw DefinitionError(where + ": a cell needs its type");
+  for (const CellType& type : kCellTypes)
+    if (t[i].text == type.word) cell.type = &type;
+  if (!cell.type || t[i].quoted) throw DefinitionError(where + ": unknown cell type '" + t[i].text + "'");
+  ++i;
+  for (; i < to; ++i) {
+    const Token& tok = t[i];
+    if (tok.quoted) {
+      cell.caption = tok.text;
+    } else if (kSources.count(tok.text)) {
+      cell.source = kSources.at(tok.text);
+    } else if (tok.text == "hidden") {
+      cell.hidden = true;
+    } else if (tok.text.rfind("width=", 0) == 0) {
+      cell.width = ReadNumber(tok.text.substr(6), where, "a width");
+    } else if (tok.text.rfind("prefix=", 0) == 0) {
+      cell.prefix = tok.text.substr(7);
+      if (cell.prefix.empty() && i + 1 < to && t[i + 1].quoted) cell.prefix = t[++i].text;
+    } else if (tok.text.rfind("align=", 0) == 0 && kAlignments.count(tok.text.substr(6))) {
+      cell.alignment = kAlignments.at(tok.text.substr(6));
+    } else {
+      throw DefinitionError(where + ": unknown cell option '" + tok.text + "'");
+    }
+  }
+  if (cell.width == 0) cell.width = cell.type->width;
+  if (cell.alignment.empty()) cell.alignment = cell.type->alignment;
+  return cell;
+}
+
+// --- layout ---------------------------------------------------------------------------
+
+constexpr int kPortraitWidth = 607;    // the usable width of a portrait page
+constexpr int kLandscapeWidth = 932;
+constexpr int kPortraitLength = 780;   // form units of one printed page
+constexpr int kLandscapeLength = 690;
+constexpr int kMargin = 8;
+constexpr int kLabelLeft = 40;         // labels start right of the line-number tags
+constexpr int kCellHeight = 14;
+constexpr int kLineHeight = 20;
+constexpr int kBottomMargin = 10;
+
+// Arial 8 averages about five and a half pixels a character.
+int TextWidth(const std::string& text, double perChar = 5.5) {
+  return static_cast<int>(std::ceil(static_cast<double>(text.size()) * perChar));
+}
+
+class PageBuilder {
+ public:
+  PageBuilder(const std::string& form, const std::string& title, bool landscape)
+      : root_(ScrollBoxClass(), form), form_(form), landscape_(landscape),
+        width_(landscape ? kLandscapeWidth : kPortraitWidth),
+        pageLength_(landscape ? kLandscapeLength : kPortraitLength), pageEnd_(pageLength_) {
+    root_.SetText("Caption", title);
+    root_.SetIdent("Color", "clWhite");
+    SetFont(root_, -11, {});
+    root_.SetInt("PixelsPerInch", 96);
+    root_.SetInt("TextHeight", 14);
+    title_ = title;
+  }
+
+  void Heading(const std::vector<std::string>& frames) {
+    int x = kMargin;
+    int height = 20;
+    for (const std::string& cls : frames) {
+      const ControlClass* def = FindRegisteredClass(cls);
+      if (!def || (cls.find("Flag") == std::string::npos))
+        throw LayoutError("'" + cls + "' is not an identifier frame");
+      PageControl frame(*def, def->name.substr(1) + std::to_string(++frameCount_));
+      Place(frame, x, kMargin, frame.Width(), frame.Height());
+      x += frame.Width() + kMargin;
+      height = std::max(height, frame.Height());
+      root_.Children.push_back(std::move(frame));
+    }
+    PageControl title = Label(title_, x, kMargin, width_ - kMargin - x, 20);
+    SetFont(title, -16, {"fsBold"});
+    title.SetIdent("Alignment", "taCenter");
+    root_.Children.push_back(std::move(title));
+    y_ = kMargin + height + 12;
+    content_ = true;
+  }
+
+  void Section(const std::string& caption) {
+    if (caption.size() > 80) throw LayoutError("a section heading is longer than 80 characters");
+    Room(6 + 16 + 8 + kLineHeight);  // never the last thing on a printed page
+    y_ += 6;
+    PageControl label = Label(caption, kMargin, y_, width_ - 2 * kMargin, 16);
+    SetFont(label, -12, {"fsBold"});
+    label.SetFlag("kxisSelectionLabel", true);
+    label.SetIdent("kxBorderType", "kxlblUnderline");
+    root_.Children.push_back(std::move(label));
+    y_ += 16 + 8;
+  }
+
+  void Text(const std::string& text) {
+    int area = width_ - kMargin - kLabelLeft;
+    int height = LinesFor(text, area) * kCellHeight;
+    Room(height + 6);
+    root_.Children.push_back(Label(text, kLabelLeft, y_, area, height));
+    y_ += height + 6;
+  }
+
+  void Line(const std::string& tag, const std::string& text, const std::vector<CellSpec>& cells) {
+    // Cells from the right margin leftwards, each caption just left of its cell.
+    struct Placed {
+      const CellSpec* cell;
+      int x;
+      int captionX;
+    };
+    std::vector<Placed> placed;
+    int x = width_ - kMargin;
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+      x -= it->width;
+      Placed p{&*it, x, 0};
+      if (!it->caption.empty()) {
+        x -= 4 + TextWidth(it->caption);
+        p.captionX = x;
+      }
+      placed.push_back(p);
+      x -= 10;
+    }
+    int area = x + 10 - 8 - kLabelLeft;
+    if (area < 40) throw LayoutError("the cells of this line leave no room for its label");
+    int labelHeight = std::max(kCellHeight, LinesFor(text, area) * kCellHeight);
+    int height = std::max(kLineHeight, labelHeight + 6);
+    Room(height);
+
+    if (tag != "-") root_.Children.push_back(LineTag(tag, y_));
+    if (!text.empty()) root_.Children.push_back(Label(text, kLabelLeft, y_, area, labelHeight));
+    int cellTop = y_ + labelHeight - kCellHeight;  // on the label's last line
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+      const CellSpec& c = *it->cell;
+      if (!c.caption.empty())
+        root_.Children.push_back(Label(c.caption, it->captionX, cellTop, TextWidth(c.caption), kCellHeight));
+      root_.Children.push_back(Cell(CellName(c.element), c, it->x, cellTop));
+    }
+    y_ += height;
+  }
+
+  void Table(int table, const std::string& title, const std::vector<CellSpec>& columns,
+             const std::vector<std::string>& headings) {
+    int total = -2;
+    for (const CellSpec& c : columns) total += c.width + 2;
+    int left = kLabelLeft + total <= width_ - kMargin ? kLabelLeft : kMargin;
+    if (left + total > width_ - kMargin) throw LayoutError("the columns of table " + std::to_string(table) + " are wider than the page");
+    int height = (title.empty() ? 0 : 18) + 30 + kLineHeight;
+    Room(height);
+    if (!title.empty()) {
+      PageControl label = Label(title, left, y_, width_ - kMargin - left, kCellHeight);
+      SetFont(label, -11, {"fsBold"});
+      root_.Children.push_back(std::move(label));
+      y_ += 18;
+    }
+    int x = left;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      PageControl head = Label(headings[i], x, y_, columns[i].width, 28);
+      SetFont(head, -9, {});
+      head.SetIdent("Alignment", "taCenter");
+      head.SetIdent("Layout", "tlBottom");
+      root_.Children.push_back(std::move(head));
+      x += columns[i].width + 2;
+    }
+    y_ += 30;
+    x = left;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      int position = static_cast<int>(i) + 1;
+      PageControl cell = Cell(TableCellName(table, position), columns[i], x, y_);
+      cell.SetIdent("kxBorderType", "kxFull");
+      cell.SetInt("Tag", TableElement(table, 1));
+      cell.SetInt("kxLVars.kxTableNum", table);
+      cell.SetInt("kxLVars.kxTableColumnNum", position);
+      cell.SetInt("kxLVars.kxTableRowNum", 1);
+      root_.Children.push_back(std::move(cell));
+      x += columns[i].width + 2;
+    }
+    y_ += kLineHeight;
+  }
+
+  void Buttons(const std::vector<std::pair<std::string, std::string>>& buttons) {
+    Room(30);
+    int x = kLabelLeft;
+    for (const auto& [name, caption] : buttons) {
+      if (!ButtonActsOn(name, form_))
+        throw LayoutError("the form-button handler does nothing with " + name + " on " + form_);
+      int width = std::max(90, TextWidth(caption) + 24);
+      PageControl button = PageControl::Make("TBitBtn", name);
+      Place(button, x, y_, width, 22);
+      button.SetText("Caption", caption);
+      SetFont(button, -11, {});
+      button.SetInt("TabOrder", tabOrder_++);
+      root_.Children.push_back(std::move(button));
+      x += width + 8;
+    }
+    if (x > width_) throw LayoutError("the buttons are wider than the page");
+    y_ += 30;
+  }
+
+  // Ends the printed page: its break, and the next page's top.
+  void PageEnd() {
+    PageControl bar = PageControl::Make("TkxShape", "kxShape" + std::to_string(++shapeCount_));
+    Place(bar, 7, pageEnd_, width_, 2);
+    bar.SetIdent("Pen.Color", "clYellow");
+    bar.SetInt("Pen.Width", 2);
+    bar.SetFlag("kxPageBreak", true);
+    bar.SetIdent("kxPageBreakType", landscape_ ? "kxPageBreakLandScape" : "kxPageBreakPortrait");
+    bar.SetFlag("kxIsPrintable", false);
+    root_.Children.push_back(std::move(bar));
+    y_ = pageEnd_ + 12;
+    pageEnd_ += pageLength_;
+    content_ = false;
+  }
+
+  PageControl Finish() {
+    if (content_) PageEnd();
+    root_.SetInt("Width", width_ + 2 * kMargin);
+    root_.SetInt("Height", pageEnd_ - pageLength_ + 12);
+    return root_;
+  }
+
+ private:
+  // Moves to the next printed page when the item would cross this one's end.
+  void Room(int height) {
+    if (y_ + height > pageEnd_ - kBottomMargin && content_) PageEnd();
+    if (y_ + height > pageEnd_ - kBottomMargin) throw LayoutError("an item is taller than a printed page");
+    content_ = true;
+  }
+
+  static void Place(PageControl& c, int left, int top, int width, int height) {
+    c.SetInt("Left", left);
+    c.SetInt("Top", top);
+    c.SetInt("Width", width);
+    c.SetInt("Height", height);
+  }
+
+  static void SetFont(PageControl& c, int height, std::vector<std::string> style) {
+    if (c.Publishes("ParentFont")) c.SetFlag("ParentFont", false);
+    c.SetIdent("Font.Charset", "DEFAULT_CHARSET");
+    c.SetIdent("Font.Color", "clBlack");
+    c.SetInt("Font.Height", height);
+    c.SetText("Font.Name", "Arial");
+    c.Set("Font.Style", PropValue::SetOf(std::move(style)));
+  }
+
+  static int LinesFor(const std::string& text, int width) {
+    return std::max(1, (TextWidth(text) + width - 1) / std::max(1, width));
+  }
+
+  PageControl Label(const std::string& caption, int left, int top, int width, int height) {
+    PageControl label = PageControl::Make("TkxLabel", "kxLabel" + std::to_string(++labelCount_));
+    Place(label, left, top, width, height);
+    label.SetFlag("AutoSize", false);
+    label.SetText("Caption", caption);
+    label.SetFlag("Transparent", true);
+    label.SetFlag("WordWrap", height > kCellHeight);
+    SetFont(label, -11, {});
+    return label;
+  }
+
+  // A box-number tag: white on black, framed, centred.
+  PageControl LineTag(const std::string& tag, int top) {
+    PageControl label = Label(tag, kMargin, top, 26, kCellHeight);
+    SetFont(label, tag.size() < 4 ? -11 : -9, {});
+    label.SetIdent("Font.Color", "clWhite");
+    label.SetIdent("Color", "clBlack");
+    label.SetFlag("ParentColor", false);
+    label.SetFlag("Transparent", false);
+    label.SetIdent("Alignment", "taCenter");
+    label.SetIdent("kxBorderType", "kxlblFull");
+    label.SetFlag("kxBlackBox", true);
+    return label;
+  }
+
+  PageControl Cell(const std::string& name, const CellSpec& spec, int left, int top) {
+    PageControl cell = PageControl::Make("TkxEdit", name);
+    Place(cell, left, top, spec.width, kCellHeight);
+    cell.SetFlag("AutoSize", false);
+    cell.SetIdent("Color", "clWhite");
+    SetFont(cell, -11, {});
+    cell.SetInt("TabOrder", tabOrder_++);
+    if (spec.hidden) cell.SetFlag("Visible", false);
+    cell.SetIdent("kxAlignment", spec.alignment);
+    cell.SetFlag("kxTabOnEnter", true);
+    cell.SetIdent("kxDataSource", spec.source);
+    cell.SetIdent("kxInputType", spec.type->inputType);
+    cell.SetText("kxPrefix", spec.prefix);
+    cell.SetIdent("kxBorderType", spec.type->border);
+    cell.SetFlag("kxVertSeparator", std::string(spec.type->inputType) == "kxDollar");
+    return cell;
+  }
+
+  PageControl root_;
+  std::string form_;
+  std::string title_;
+  bool landscape_;
+  int width_;
+  int pageLength_;
+  int pageEnd_;
+  int y_ = kMargin;
+  bool content_ = false;  // the printed page being filled holds something
+  int tabOrder_ = 0;
+  int labelCount_ = 0;
+  int shapeCount_ = 0;
+  int frameCount_ = 0;
+};
+
+// --- reading a definition -----------------------------------------------------------------
+
+std::string Where(const std::string& path, std::size_t line) { return path + ":" + std::to_string(line); }
+
+// Splits tokens at commas outside quotes into the parts of a list.
+std::vector<std::pair<std::size_t, std::size_t>> CommaParts(const std::vector<Token>& t, std::size_t from) {
+  std::vector<std::pair<std::size_t, std::size_t>> parts;
+  std::size_t start = from;
+  for (std::size_t i = from; i <= t.size(); ++i) {
+    if (i == t.size() || (!t[i].quoted && t[i].text == ",")) {
+      parts.emplace_back(start, i);
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+PageControl BuildPage(const std::string& path, const std::string& expectedForm) {
+  std::string bytes = ReadWholeFile(path);
+  std::string text = Utf8ToCp1252(bytes, '\x01');
+  if (text.find('\x01') != std::string::npos)
+    throw DefinitionError(path + ": not UTF-8, or a character Windows-1252 cannot hold");
+  std::vector<std::string> lines = SplitTextLines(text);
+
+  std::string form, title;
+  bool landscape = false;
+  std::vector<std::string> frames;
+  std::unique_ptr<PageBuilder> page;
+  auto content = [&](const std::string& where) -> PageBuilder& {
+    if (!page) {
+      if (form.empty()) throw DefinitionError(where + ": the definition must begin with 'form NAME'");
+      page = std::make_unique<PageBuilder>(form, title.empty() ? form : title, landscape);
+      page->Heading(frames);
+    }
+    return *page;
+  };
+
+  std::string where;
+  try {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      where = Where(path, n + 1);
+      std::vector<Token> t = Tokenize(lines[n], where);
+      if (t.empty()) continue;
+      const std::string& word = t[0].text;
+      auto need = [&](std::size_t count) {
+        if (t.size() != count) throw DefinitionError(where + ": '" + word + "' takes " + std::to_string(count - 1) + " value(s)");
+      };
+      bool heading = word == "form" || word == "title" || word == "orientation" || word == "frame";
+      if (heading && page) throw DefinitionError(where + ": '" + word + "' belongs to the heading, before the content");
+
+      if (word == "form") {
+        need(2);
+        form = t[1].text;
+        if (form != expectedForm) throw DefinitionError(where + ": the form " + form + " must be defined in " + form + ".form");
+      } else if (word == "title") {
+        need(2);
+        title = t[1].text;
+      } else if (word == "orientation") {
+        need(2);
+        if (t[1].text != "portrait" && t[1].text != "landscape")
+          throw DefinitionError(where + ": orientation is portrait or landscape");
+        landscape = t[1].text == "landscape";
+      } else if (word == "frame") {
+        need(2);
+        frames.push_back(t[1].text);
+      } else if (word == "section") {
+        need(2);
+        content(where).Section(t[1].text);
+      } else if (word == "text") {
+        need(2);
+        content(where).Text(t[1].text);
+      } else if (word == "page") {
+        need(1);
+        content(where).PageEnd();
+      } else if (word == "line") {
+        if (t.size() < 5 || !t[2].quoted || t[3].text != ":")
+          throw DefinitionError(where + ": line TAG \"label\" : cells");
+        std::vector<CellSpec> cells;
+        for (auto [from, to] : CommaParts(t, 4)) cells.push_back(ReadCell(t, from, to, true, where));
+        content(where).Line(t[1].text, t[2].text, cells);
+      } else if (word == "buttons") {
+        std::vector<std::pair<std::string, std::string>> buttons;
+        for (auto [from, to] : CommaParts(t, 1)) {
+          if (to - from != 2 || t[from].quoted || !t[from + 1].quoted)
+            throw DefinitionError(where + ": buttons NAME \"caption\", ...");
+          buttons.emplace_back(t[from].text, t[from + 1].text);
+        }
+        content(where).Buttons(buttons);
+      } else if (word == "table") {
+        if (t.size() < 2 || t.size() > 3 || (t.size() == 3 && !t[2].quoted))
+          throw DefinitionError(where + ": table NUMBER \"title\"");
+        int number = ReadNumber(t[1].text, where, "a table number");
+        std::string tableTitle = t.size() == 3 ? t[2].text : "";
+        std::vector<CellSpec> columns;
+        std::vector<std::string> headings;
+        for (++n;; ++n) {
+          if (n >= lines.size()) throw DefinitionError(where + ": the table has no 'end'");
+          std::string at = Where(path, n + 1);
+          std::vector<Token> c = Tokenize(lines[n], at);
+          if (c.empty()) continue;
+          if (c[0].text == "end" && c.size() == 1) break;
+          if (c[0].text != "column" || c.size() < 3 || !c[1].quoted)
+            throw DefinitionError(at + ": column \"heading\" TYPE [options]");
+          headings.push_back(c[1].text);
+          columns.push_back(ReadCell(c, 2, c.size(), false, at));
+        }
+        if (columns.empty()) throw DefinitionError(where + ": a table needs at least one column");
+        content(where).Table(number, tableTitle, columns, headings);
+      } else {
+        throw DefinitionError(where + ": unknown directive '" + word + "'");
+      }
+    }
+    where = Where(path, lines.size());
+    return content(where).Finish();
+  } catch (const LayoutError& e) {
+    throw DefinitionError(where + ": " + e.what());
+  }
+}
+
+void MakePage(const std::string& source, const std::string& folder) {
+  std::string form = std::filesystem::path(source).stem().string();
+  PageControl page = BuildPage(source, form);
+  std::vector<std::string> problems = PageRuleProblems(form, page);
+  if (!problems.empty()) {
+    std::string text = source + ": the page breaks the page rules:";
+    for (const auto& p : problems) text += "\n  " + p;
+    throw DefinitionError(text);
+  }
+  std::string target = JoinPath(folder, "u" + form + ".DFM");
+  WritePageFile(target, page);
+
+  PageControl back(ScrollBoxClass(), "");
+  PageReadResult read = ReadPageFile(target, back);
+  if (!read.ok) throw DefinitionError(read.message);
+  if (!(back == PageAsStored(page))) throw DefinitionError(target + ": the page file does not read back as written");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: mkpages OUTPUT_FOLDER FORM.form...\n");
+    return 2;
+  }
+  try {
+    std::filesystem::create_directories(argv[1]);
+    for (int i = 2; i < argc; ++i) MakePage(argv[i], argv[1]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mkpages: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
