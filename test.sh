@@ -8,10 +8,6 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON
 cmake --build build -j "$jobs"
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Fuzz targets: a clang tree of its own, each target run briefly on a copy of
 # its seed corpus fuzz/corpus/<name without _fuzz>/ (the repository's corpus
@@ -35,3 +31,9 @@ for target in build-fuzz/fuzz/*_fuzz; do
   fi
   rm -rf "$work"
 done
+
+# The unit and integration tests last, so their summary closes the output.
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build --output-on-failure -j "$jobs"

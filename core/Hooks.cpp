@@ -3,7 +3,6 @@
 ShellHookSet ShellHooks;
 CalcHookSet CalcHooks;
 ReviewHookSet ReviewHooks;
-ModelHookSet ModelHooks;
 
 int CurrentRetNo = 0;
 std::string ProgramDir = ".";

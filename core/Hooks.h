@@ -60,13 +60,10 @@ struct ReviewHookSet {
   std::function<void(std::vector<std::string>& lines)> ApplyLetterConditions;
 };
 
-// Hooks of the data model's own later routines, until they are built in place.
-struct ModelHookSet {};
 
 extern ShellHookSet ShellHooks;
 extern CalcHookSet CalcHooks;
 extern ReviewHookSet ReviewHooks;
-extern ModelHookSet ModelHooks;
 
 // The return shown in the active return window (1 to 10; 0 when none), kept
 // by the form engine.

@@ -31,14 +31,18 @@ struct FieldRow {
   Target target;
 };
 
+// A folder is kept whole (all that the file's value columns hold): a path
+// cut to 70 characters names another folder.
+constexpr int kFolderWidth = 250;
+
 // Declaration order; Dir_Sample has no key.
 const std::vector<FieldRow>& FieldTable() {
   static const std::vector<FieldRow> rows = {
-      {"Dir_Cur", TextField{&O::Dir_Cur, 70}},
-      {"Dir_Deflt", TextField{&O::Dir_Deflt, 70}},
-      {"Dir_LastYr", TextField{&O::Dir_LastYr, 70}},
-      {"BackUpDir", TextField{&O::BackUpDir, 70}},
-      {"LastBackUpDir", TextField{&O::LastBackUpDir, 70}},
+      {"Dir_Cur", TextField{&O::Dir_Cur, kFolderWidth}},
+      {"Dir_Deflt", TextField{&O::Dir_Deflt, kFolderWidth}},
+      {"Dir_LastYr", TextField{&O::Dir_LastYr, kFolderWidth}},
+      {"BackUpDir", TextField{&O::BackUpDir, kFolderWidth}},
+      {"LastBackUpDir", TextField{&O::LastBackUpDir, kFolderWidth}},
       {"BackUpFrequency", TextField{&O::BackUpFrequency, 3}},
       {"Reviewer_Name", TextField{&O::Reviewer_Name, 50}},
       {"Prp_EMail", TextField{&O::Prp_EMail, 60}},

@@ -23,11 +23,11 @@ inline constexpr int kOptionLineWidth = 255;
 // Field names are the names of their keys. Texts are cut to the width noted
 // when loaded; flags are on for "X"; numbers that are not numbers load as 0.
 struct TOptionValues {
-  std::string Dir_Cur;              // text 70: the data folder in use
-  std::string Dir_Deflt;            // text 70: made current at start-up
-  std::string Dir_LastYr;           // text 70: last year's data, for roll-over
-  std::string BackUpDir;            // text 70: backups go below it as Backup01, 02...
-  std::string LastBackUpDir;        // text 70
+  std::string Dir_Cur;              // folder, kept whole: the data folder in use
+  std::string Dir_Deflt;            // folder, kept whole: made current at start-up
+  std::string Dir_LastYr;           // folder, kept whole: last year's data, for roll-over
+  std::string BackUpDir;            // folder, kept whole: backups go below it as Backup01, 02...
+  std::string LastBackUpDir;        // folder, kept whole
   std::string BackUpFrequency;      // text 3: reminder interval in days
   std::string Dir_Sample;           // text 40: no key fills it
   std::string Reviewer_Name;        // text 50

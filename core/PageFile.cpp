@@ -119,8 +119,12 @@ class Reader {
     if (!def) Fail("class " + cls + " is not a registered page control");
     if (!parentIsRoot && !parent.Class().container) Fail(parent.Name + " (" + parent.ClassName() + ") cannot hold controls");
     if (!names_.insert(Upper(name)).second) Fail("a control named " + name + " is already on the page");
+    // Pages nest a few levels; a deeper file is damaged, and must not exhaust the stack.
+    if (depth_ >= kMaxDepth) Fail("controls nested more than " + std::to_string(kMaxDepth) + " levels deep");
     PageControl child(*def, name);
+    ++depth_;
     ReadBody(child, false);  // a failure drops the child with everything in it
+    --depth_;
     parent.Children.push_back(std::move(child));
   }
 
@@ -275,6 +279,8 @@ class Reader {
   std::string line_;       // the value being parsed
   std::size_t pos_ = 0;
   std::set<std::string> names_;
+  int depth_ = 0;
+  static constexpr int kMaxDepth = 32;
 };
 
 // --- writing ---------------------------------------------------------------------------

@@ -81,7 +81,7 @@ const Names kPenMode = {"pmBlack", "pmWhite",      "pmNop",        "pmNot",     
                         "pmMask",  "pmNotMask",    "pmXor",        "pmNotXor"};
 const Names kBrushStyle = {"bsSolid", "bsClear", "bsHorizontal", "bsVertical",
                            "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"};
-const Names kVclShape = {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"};
+const Names kPlainShape = {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"};
 const Names kCursor = {"crDefault", "crNone",    "crArrow",  "crCross",    "crIBeam",    "crSize",
                        "crSizeNESW", "crSizeNS", "crSizeNWSE", "crSizeWE", "crUpArrow",  "crHourGlass",
                        "crDrag",    "crNoDrop",  "crHSplit", "crVSplit",   "crMultiDrag", "crSQLWait",
@@ -354,7 +354,7 @@ Registry BuildRegistry() {
     p << Geometry(65, 65) << ControlFrame() << ColourP("Brush.Color", "clWhite")
       << EnumP("Brush.Style", kBrushStyle, "bsSolid") << HintProps() << ColourP("Pen.Color", "clBlack")
       << EnumP("Pen.Mode", kPenMode, "pmCopy") << EnumP("Pen.Style", kPenStyle, "psSolid") << IntP("Pen.Width", 1)
-      << EnumP("Shape", kVclShape, "stRectangle") << Tail(false);
+      << EnumP("Shape", kPlainShape, "stRectangle") << Tail(false);
     add(MakeClass("TShape", p));
   }
   {

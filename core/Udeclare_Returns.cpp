@@ -61,7 +61,7 @@ int OpenReturnEntry() {
 void AllocReturnData(int ret) {
   if (ret < 1 || ret > kMaxReturns) return;
   auto record = std::make_unique<ARetData>();
-  record->DataDir = Cut(OptionValues.Dir_Cur, 70);
+  record->DataDir = OptionValues.Dir_Cur;  // a folder cut short names another folder
   record->Province = Cut(OptionValues.Nfl_Prov, 2);
   retDataArray[ret] = std::move(record);
   for (const auto& entry : FormCatalog) InitFormPage(ret, entry.FormNo);

@@ -11,7 +11,7 @@
 //   frame TFlagFrameCanada          an identifier frame at the top left (any
 //                                   number, side by side)
 // then the content, top to bottom:
-//   section "Part 1 - Identification"
+//   section "Identification of the trust"
 //                                   a section heading, listed for the
 //                                   find-a-line dialog
 //   text "Explanations ..."         a paragraph, wrapped
@@ -34,8 +34,9 @@
 // Layout: the heading at the top; line-number tags and labels on the left;
 // cells on the right, a row's cells side by side ending at the right margin;
 // money cells right-aligned with their cents separator; table columns from
-// the left. Content that would cross the end of a printed page moves to the
-// next; a page break marks the end of every printed page, the last included.
+// the left. A printed page is 607 wide and 780 long (landscape 932 and 690);
+// content that would cross the end of a printed page moves to the next; a
+// page break marks the end of every printed page, the last included.
 // The tool refuses a definition whose page breaks a page rule, and checks
 // that the page file it writes reads back into the page it built.
 #include <cmath>
@@ -155,7 +156,7 @@ bool ButtonActsOn(const std::string& button, const std::string& form) {
 
 // --- the definition -------------------------------------------------------------------
 
-struct CellSpec {
+struct CellDef {
   int element = 0;
   const CellType* type = nullptr;
   std::string source = "kxUser";
@@ -218,9 +219,9 @@ int ReadNumber(const std::string& text, const std::string& where, const std::str
 }
 
 // One cell from tokens [from, to); the element is given only outside tables.
-CellSpec ReadCell(const std::vector<Token>& t, std::size_t from, std::size_t to, bool withElement,
+CellDef ReadCell(const std::vector<Token>& t, std::size_t from, std::size_t to, bool withElement,
                   const std::string& where) {
-  CellSpec cell;
+  CellDef cell;
   std::size_t i = from;
   if (withElement) {
     if (i >= to) throw DefinitionError(where + ": a cell needs its element number");
@@ -327,10 +328,10 @@ class PageBuilder {
     y_ += height + 6;
   }
 
-  void Line(const std::string& tag, const std::string& text, const std::vector<CellSpec>& cells) {
+  void Line(const std::string& tag, const std::string& text, const std::vector<CellDef>& cells) {
     // Cells from the right margin leftwards, each caption just left of its cell.
     struct Placed {
-      const CellSpec* cell;
+      const CellDef* cell;
       int x;
       int captionX;
     };
@@ -356,7 +357,7 @@ class PageBuilder {
     if (!text.empty()) root_.Children.push_back(Label(text, kLabelLeft, y_, area, labelHeight));
     int cellTop = y_ + labelHeight - kCellHeight;  // on the label's last line
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-      const CellSpec& c = *it->cell;
+      const CellDef& c = *it->cell;
       if (!c.caption.empty())
         root_.Children.push_back(Label(c.caption, it->captionX, cellTop, TextWidth(c.caption), kCellHeight));
       root_.Children.push_back(Cell(CellName(c.element), c, it->x, cellTop));
@@ -364,10 +365,10 @@ class PageBuilder {
     y_ += height;
   }
 
-  void Table(int table, const std::string& title, const std::vector<CellSpec>& columns,
+  void Table(int table, const std::string& title, const std::vector<CellDef>& columns,
              const std::vector<std::string>& headings) {
     int total = -2;
-    for (const CellSpec& c : columns) total += c.width + 2;
+    for (const CellDef& c : columns) total += c.width + 2;
     int left = kLabelLeft + total <= width_ - kMargin ? kLabelLeft : kMargin;
     if (left + total > width_ - kMargin) throw LayoutError("the columns of table " + std::to_string(table) + " are wider than the page");
     int height = (title.empty() ? 0 : 18) + 30 + kLineHeight;
@@ -497,7 +498,7 @@ class PageBuilder {
     return label;
   }
 
-  PageControl Cell(const std::string& name, const CellSpec& spec, int left, int top) {
+  PageControl Cell(const std::string& name, const CellDef& spec, int left, int top) {
     PageControl cell = PageControl::Make("TkxEdit", name);
     Place(cell, left, top, spec.width, kCellHeight);
     cell.SetFlag("AutoSize", false);
@@ -607,7 +608,7 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
       } else if (word == "line") {
         if (t.size() < 5 || !t[2].quoted || t[3].text != ":")
           throw DefinitionError(where + ": line TAG \"label\" : cells");
-        std::vector<CellSpec> cells;
+        std::vector<CellDef> cells;
         for (auto [from, to] : CommaParts(t, 4)) cells.push_back(ReadCell(t, from, to, true, where));
         content(where).Line(t[1].text, t[2].text, cells);
       } else if (word == "buttons") {
@@ -623,7 +624,7 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
           throw DefinitionError(where + ": table NUMBER \"title\"");
         int number = ReadNumber(t[1].text, where, "a table number");
         std::string tableTitle = t.size() == 3 ? t[2].text : "";
-        std::vector<CellSpec> columns;
+        std::vector<CellDef> columns;
         std::vector<std::string> headings;
         for (++n;; ++n) {
           if (n >= lines.size()) throw DefinitionError(where + ": the table has no 'end'");

@@ -185,11 +185,11 @@ TEST_F(OptionsTest, LoadingCutsTextsReadsNumbersLenientlyAndLeavesAbsentKeysEmpt
 
 TEST_F(OptionsTest, LoadingAMissingFileThrows) { EXPECT_THROW(LoadOptions(), FileError); }
 
-TEST_F(OptionsTest, EveryTextFieldIsCutToItsWidth) {
+TEST_F(OptionsTest, EveryTextFieldIsCutToItsWidthButFoldersStayWhole) {
   std::vector<std::string> lines;
   for (const OptionFieldInfo& field : OptionFields()) AddOptionLine(field.key, std::string(200, '7'), lines);
   TOptionValues v = OptionValuesFromLines(lines);
-  EXPECT_EQ(v.Dir_Cur.size(), 70u);
+  EXPECT_EQ(v.Dir_Cur.size(), 200u);  // a folder cut short names another folder
   EXPECT_EQ(v.Prp_EMail.size(), 60u);
   EXPECT_EQ(v.Prp_GSTNo.size(), 17u);
   EXPECT_EQ(v.Prn_Disclm.size(), 80u);

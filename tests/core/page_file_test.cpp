@@ -278,6 +278,14 @@ TEST(PageFileTest, AMissingOrEmptyFileIsAProblemOfTheWholeFile) {
   EXPECT_NE(r.message.find("ends before the end of P"), std::string::npos) << r.message;
   EXPECT_EQ(root.Children.size(), 1u);
 
+  std::vector<std::string> deep = {"object P: TForm"};
+  for (int i = 0; i < 40; ++i) deep.push_back("object Panel" + std::to_string(i) + ": TPanel");
+  root = PrintRoot();
+  r = ReadPageText(Crlf(deep), "uDEEP.DFM", root);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("nested more than 32 levels"), std::string::npos) << r.message;
+  EXPECT_TRUE(root.Children.empty());
+
   r = ReadPageText(Crlf({"object P: TForm", "end", "object Q: TForm", "end"}), "uTWO.DFM", root);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.line, 3);

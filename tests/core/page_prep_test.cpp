@@ -49,7 +49,7 @@ PageControl Break(const std::string& name, int top) {
 // T3SUPL: money cells, a table, sections and a Y/N label, two printed pages.
 PageControl SlipPage() {
   PageControl page(ScrollBoxClass(), "T3SUPL");
-  page.Children.push_back(Label("kxLabel1", "Part 1", 10, true));
+  page.Children.push_back(Label("kxLabel1", "Income", 10, true));
   page.Children.push_back(Cell(3, 40, 300, "kxString", "kxCalc"));  // calculated: never the cursor
   page.Children.push_back(Cell(12, 40, 400, "kxDollar"));
   page.Children.push_back(Cell(5, 40, 200, "kxDollar", "kxPopuplist"));  // level with 12, further left
@@ -61,7 +61,7 @@ PageControl SlipPage() {
   page.Children.push_back(Cell(10001, 80, 10, "kxDollar"));
   page.Children.push_back(Cell(10002, 80, 100));
   page.Children.push_back(Break("kxShape1", 780));
-  page.Children.push_back(Label("kxLabel3", "Part 2", 800, true));
+  page.Children.push_back(Label("kxLabel3", "Deductions", 800, true));
   page.Children.push_back(Cell(250, 830, 400, "kxDollar"));
   page.Children.push_back(Break("kxShape2", 1560));
   return page;
@@ -123,7 +123,7 @@ TEST_F(PagePrepTest, AScanFindsMoneyAndTableCellsSectionsCursorAndBottom) {
   EXPECT_EQ(f.MoneyLines[0].substr(20), "kxDollar");  // the type from column 21
   EXPECT_EQ(f.DynLines, (std::vector<std::string>{"T3SUPL#1  10001 ", "T3SUPL#1  10002 "}));
   ASSERT_EQ(f.SectionLines.size(), 2u);
-  EXPECT_EQ(f.SectionLines[0], " Part 1" + std::string(74, ' ') + "T3SUPL#1  10");
+  EXPECT_EQ(f.SectionLines[0], " Income" + std::string(74, ' ') + "T3SUPL#1  10");
   EXPECT_EQ(f.SectionLines[0].substr(81, 10), "T3SUPL#1  ");  // columns 82-91: the page
   EXPECT_EQ(f.YesNoLines, std::vector<std::string>{"Y/N Label T3SUPL#1 60"});
   EXPECT_EQ(f.PageBreaks, 2);
@@ -234,7 +234,7 @@ TEST_F(PagePrepTest, FirstCellFromTop) {
   page.Children.push_back(Cell(1, 100, 50));
   page.Children.push_back(Cell(2, 300, 50));
   page.Children.push_back(Cell(3, 300, 10));  // same top as 2, later in the file
-  page.Children.push_back(Label("kxLabel1", "Part 2", 250));
+  page.Children.push_back(Label("kxLabel1", "Deductions", 250));
   page.Children.push_back(Cell(4, 10001, 10));  // beyond the search's limit
   page.Children.push_back(Cell(5, 10000, 10));
   WritePageFile(dir.File("uT3SUPL.DFM"), page);

@@ -73,7 +73,7 @@ TEST_F(ReturnsTest, ANewRecordStartsFromTheOptionsWithEveryFormPrepared) {
   int ret = OpenReturnSlot();
   const ARetData* record = RetData(ret);
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->DataDir.size(), 70u);
+  EXPECT_EQ(record->DataDir.size(), 80u);  // kept whole
   EXPECT_EQ(record->Province, "ON");
   EXPECT_EQ(record->StatusCode, "00");
   EXPECT_FALSE(record->Modified);

@@ -25,7 +25,6 @@ void ResetModel(std::vector<FormCatEntry> catalog) {
   ShellHooks = {};
   CalcHooks = {};
   ReviewHooks = {};
-  ModelHooks = {};
   OptionValues = {};
   SetFormCatalog(std::move(catalog));
   BuildReturnPalette();
