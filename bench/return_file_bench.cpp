@@ -12,53 +12,18 @@
 #include "core/Options.h"
 #include "core/Presence.h"
 #include "core/ReturnFile.h"
+#include "SlipReturn.h"
 #include "core/Udeclare.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 
 namespace {
 
-constexpr int kSlips = 500;
-
-// The shipped catalogue's shape, with presence rules so that every filled
-// form is written: housekeeping forms, the T3 and its summary, 500 slips.
-void BuildCatalogue() {
-  auto row = [](int formNo, const char* name) {
-    FormCatEntry e;
-    e.FormNo = formNo;
-    e.FormName = name;
-    e.DataIndic.assign(1, 'R');
-    e.FormFields = 999;
-    return e;
-  };
-  std::vector<FormCatEntry> rows;
-  int number = 1;
-  for (const char* name : {"STATUS", "INVOICE", "INVFORMS", "USEDFRM", "TESTFRM", "ADDINFO", "T3", "T3SUM"})
-    rows.push_back(row(number++, name));
-  FormCatEntry slip = row(30, "T3SUPL");
-  slip.FormInst.assign(1, '#');
-  slip.FormInst += '1';
-  rows.push_back(slip);
-  SetFormCatalog(rows);
-  for (int copy = 2; copy <= kSlips; ++copy) {
-    std::string suffix = std::to_string(copy);
-    suffix.insert(0, 1, '#');
-    AddFormInstance("T3SUPL", suffix);
-  }
-  BuildReturnPalette();
-}
-
-// A slip as a preparer fills it: identity, boxes and a few table cells.
+// The T3 as a preparer fills it, and the slips.
 void FillReturn(int ret) {
   int t3 = GetFormNo("T3");
   for (int element = 1; element <= 120; ++element) StoreElmFNo(ret, t3, element, "T3 value " + std::to_string(element));
-  for (int copy = 1; copy <= kSlips; ++copy) {
-    int formNo = GetFormNo("T3SUPL#" + std::to_string(copy));
-    for (int element = 1; element <= 40; ++element)
-      StoreElmFNo(ret, formNo, element, std::to_string(copy * 100 + element) + ".25");
-    StoreElmFNo(ret, formNo, 10001, "Other information");
-    StoreElmFNo(ret, formNo, 10002, "Box 26 details");
-  }
+  FillSlips(ret);
 }
 
 // A data folder with its client table, removed at the end.
@@ -82,7 +47,7 @@ class DataFolder {
 };
 
 void BM_SaveReturnWith500Slips(benchmark::State& state) {
-  BuildCatalogue();
+  BuildSlipCatalogue();
   DataFolder folder;
   int ret = OpenReturnSlot();
   FillReturn(ret);
@@ -96,7 +61,7 @@ BENCHMARK(BM_SaveReturnWith500Slips)->Unit(benchmark::kMillisecond);
 
 // The file's bytes alone, without the disk.
 void BM_BuildReturnFileBytesOf500Slips(benchmark::State& state) {
-  BuildCatalogue();
+  BuildSlipCatalogue();
   int ret = OpenReturnSlot();
   FillReturn(ret);
   RefreshFormsPresent(ret);
@@ -106,7 +71,7 @@ void BM_BuildReturnFileBytesOf500Slips(benchmark::State& state) {
 BENCHMARK(BM_BuildReturnFileBytesOf500Slips)->Unit(benchmark::kMillisecond);
 
 void BM_LoadReturnWith500Slips(benchmark::State& state) {
-  BuildCatalogue();
+  BuildSlipCatalogue();
   DataFolder folder;
   int ret = OpenReturnSlot();
   FillReturn(ret);
