@@ -1,4 +1,4 @@
-// File services the specification's platform gave for free: names found in a
+// File services that Linux does not give the way the program needs them: names found in a
 // folder without regard to case, files replaced atomically, and names that must
 // stay plain names inside their folder.
 #pragma once

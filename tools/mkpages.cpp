@@ -498,21 +498,21 @@ class PageBuilder {
     return label;
   }
 
-  PageControl Cell(const std::string& name, const CellDef& spec, int left, int top) {
+  PageControl Cell(const std::string& name, const CellDef& def, int left, int top) {
     PageControl cell = PageControl::Make("TkxEdit", name);
-    Place(cell, left, top, spec.width, kCellHeight);
+    Place(cell, left, top, def.width, kCellHeight);
     cell.SetFlag("AutoSize", false);
     cell.SetIdent("Color", "clWhite");
     SetFont(cell, -11, {});
     cell.SetInt("TabOrder", tabOrder_++);
-    if (spec.hidden) cell.SetFlag("Visible", false);
-    cell.SetIdent("kxAlignment", spec.alignment);
+    if (def.hidden) cell.SetFlag("Visible", false);
+    cell.SetIdent("kxAlignment", def.alignment);
     cell.SetFlag("kxTabOnEnter", true);
-    cell.SetIdent("kxDataSource", spec.source);
-    cell.SetIdent("kxInputType", spec.type->inputType);
-    cell.SetText("kxPrefix", spec.prefix);
-    cell.SetIdent("kxBorderType", spec.type->border);
-    cell.SetFlag("kxVertSeparator", std::string(spec.type->inputType) == "kxDollar");
+    cell.SetIdent("kxDataSource", def.source);
+    cell.SetIdent("kxInputType", def.type->inputType);
+    cell.SetText("kxPrefix", def.prefix);
+    cell.SetIdent("kxBorderType", def.type->border);
+    cell.SetFlag("kxVertSeparator", std::string(def.type->inputType) == "kxDollar");
     return cell;
   }
 
