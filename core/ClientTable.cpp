@@ -14,17 +14,11 @@
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
+#include "platform/AsciiCase.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 bool IsReturnFileName(const std::string& file) {
   return IsPlainFileName(file) && file.size() <= kMaxReturnFileName &&

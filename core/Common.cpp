@@ -1,4 +1,5 @@
 #include "core/Common.h"
+#include "platform/AsciiCase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,15 +14,6 @@ std::string Cut(std::string text) {
 std::string Cut(std::string_view text) { return std::string(text.substr(0, kMaxText)); }
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-std::string UpperText(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), Upper);
-  return out;
-}
 
 template <typename Pred>
 bool NonEmptyAll(std::string_view text, Pred pred) {
@@ -125,10 +117,10 @@ std::string CentsSpaceToPoint(std::string_view text) {
 std::string ProperCase(std::string_view text) {
   std::string out = Cut(text);
   if (out.empty()) return out;
-  out[0] = Upper(out[0]);
-  std::transform(out.begin() + 1, out.end(), out.begin() + 1, Lower);
+  out[0] = UpperChar(out[0]);
+  std::transform(out.begin() + 1, out.end(), out.begin() + 1, LowerChar);
   for (std::size_t i = 0; i + 1 < out.size(); ++i)
-    if (out[i] == ' ') out[i + 1] = Upper(out[i + 1]);
+    if (out[i] == ' ') out[i + 1] = UpperChar(out[i + 1]);
   return out;
 }
 
@@ -152,10 +144,10 @@ void SplitToList(std::string_view text, std::string_view delimiter, std::vector<
 
 void FindLinesContaining(std::string_view text, const std::vector<std::string>& lines,
                          std::vector<std::string>& result) {
-  std::string wanted = UpperText(AllTrim(text));
+  std::string wanted = UpperAscii(AllTrim(text));
   if (wanted.empty()) return;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (UpperText(lines[i]).find(wanted) == std::string::npos) continue;
+    if (UpperAscii(lines[i]).find(wanted) == std::string::npos) continue;
     result.push_back(Cut(PadTrim(std::to_string(i), 4) + lines[i]));
   }
 }

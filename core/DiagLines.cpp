@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/Udeclare.h"
+#include "platform/AsciiCase.h"
 
 std::vector<std::string> CellDiagList;
 
@@ -13,13 +14,6 @@ constexpr std::size_t kMessageWidth = 60;
 constexpr std::size_t kKeyWidth = 10;
 constexpr std::size_t kElementWidth = 4;
 constexpr std::size_t kLongestKey = 14;  // a 10-character name and a 4-character copy suffix
-
-std::string UpperAscii(std::string_view text) {
-  std::string result(text);
-  for (char& ch : result)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return result;
-}
 
 bool AllBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 

@@ -12,20 +12,13 @@
 #include "core/Hooks.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
+#include "platform/AsciiCase.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::size_t kCopyBlock = 2048;
-
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-std::string UpperText(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = Upper(ch);
-  return out;
-}
 
 // Closes the descriptor when it goes out of scope.
 struct Fd {
@@ -56,7 +49,7 @@ bool Wild(std::string_view name, std::string_view mask) {
   // Iterative match with one backtrack point for the last '*'.
   std::size_t n = 0, m = 0, starM = std::string_view::npos, starN = 0;
   while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == '?' || Upper(mask[m]) == Upper(name[n]))) {
+    if (m < mask.size() && (mask[m] == '?' || UpperChar(mask[m]) == UpperChar(name[n]))) {
       ++n;
       ++m;
     } else if (m < mask.size() && mask[m] == '*') {
@@ -135,7 +128,7 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view m
   }
   if (ec) throw FileError("Cannot list " + folder + ": " + ec.message());
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    std::string ua = UpperText(a), ub = UpperText(b);
+    std::string ua = UpperAscii(a), ub = UpperAscii(b);
     return ua != ub ? ua < ub : a < b;
   });
   std::vector<std::string> paths;

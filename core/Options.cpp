@@ -12,6 +12,7 @@
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
+#include "platform/AsciiCase.h"
 
 TOptionValues OptionValues;
 int ScreenWidth = 0;
@@ -117,21 +118,6 @@ const std::vector<FieldRow>& FieldTable() {
   return rows;
 }
 
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-bool SameUpper(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
-
-std::string UpperText(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = Upper(ch);
-  return out;
-}
-
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 void CheckOptionLine(std::string_view key, std::string_view value) {
@@ -170,7 +156,7 @@ int FindKeyLine(std::string_view key, const std::vector<std::string>& lines) {
   std::string wanted = AllTrim(key);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string text = AllTrim(lines[i]);
-    if (text.size() >= wanted.size() && SameUpper(std::string_view(text).substr(0, wanted.size()), wanted))
+    if (text.size() >= wanted.size() && SameTextNoCase(std::string_view(text).substr(0, wanted.size()), wanted))
       return static_cast<int>(i);
   }
   return -1;
@@ -201,7 +187,7 @@ void SetOption(std::string_view key, std::string_view value) {
   if (FileExists(path)) lines = ReadTextLines(path);
   int i = FindKeyLine(key, lines);
   if (i < 0) {
-    lines.push_back(PadTrim(UpperText(key), kOptionKeyWidth) + std::string(value));
+    lines.push_back(PadTrim(UpperAscii(key), kOptionKeyWidth) + std::string(value));
   } else {
     std::string& line = lines[static_cast<std::size_t>(i)];
     // The key keeps its spelling; a short line is padded so the value stays in column 21.

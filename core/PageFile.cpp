@@ -4,15 +4,9 @@
 
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
+#include "platform/AsciiCase.h"
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 std::string_view Trim(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t");
@@ -89,7 +83,7 @@ class Reader {
 
   // The root alone may be unnamed: its caller names it.
   void ParseObjectLine(std::string_view text, std::string& name, std::string& cls, bool root = false) {
-    if (text.size() < 7 || Upper(text.substr(0, 7)) != "OBJECT ") Fail("'object Name: Class' expected");
+    if (text.size() < 7 || UpperAscii(text.substr(0, 7)) != "OBJECT ") Fail("'object Name: Class' expected");
     std::string_view rest = Trim(text.substr(7));
     std::size_t colon = rest.find(':');
     if (colon == std::string_view::npos) Fail("'object Name: Class' expected");
@@ -103,8 +97,8 @@ class Reader {
     while (true) {
       std::string_view t = NextContentLine();
       if (t.empty()) Fail("the file ends before the end of " + control.Name);
-      if (Upper(t) == "END") return;
-      if (t.size() > 7 && Upper(t.substr(0, 7)) == "OBJECT ") {
+      if (UpperAscii(t) == "END") return;
+      if (t.size() > 7 && UpperAscii(t.substr(0, 7)) == "OBJECT ") {
         ReadChild(control, isRoot, t);
         continue;
       }
@@ -118,7 +112,7 @@ class Reader {
     const ControlClass* def = FindRegisteredClass(cls);
     if (!def) Fail("class " + cls + " is not a registered page control");
     if (!parentIsRoot && !parent.Class().container) Fail(parent.Name + " (" + parent.ClassName() + ") cannot hold controls");
-    if (!names_.insert(Upper(name)).second) Fail("a control named " + name + " is already on the page");
+    if (!names_.insert(UpperAscii(name)).second) Fail("a control named " + name + " is already on the page");
     // Pages nest a few levels; a deeper file is damaged, and must not exhaust the stack.
     if (depth_ >= kMaxDepth) Fail("controls nested more than " + std::to_string(kMaxDepth) + " levels deep");
     PageControl child(*def, name);
@@ -133,7 +127,7 @@ class Reader {
     if (eq == std::string_view::npos) Fail("'Property = value' expected");
     std::string prop(Trim(text.substr(0, eq)));
     if (!IsPropertyName(prop)) Fail("'" + prop + "' is no property name");
-    if (isRoot && Upper(prop) == "KXSCROLLBOXID") Fail("the page root never carries kxScrollBoxId");
+    if (isRoot && UpperAscii(prop) == "KXSCROLLBOXID") Fail("the page root never carries kxScrollBoxId");
     int index = control.Class().IndexOf(prop);
     if (index < 0 || (isRoot && !IsPageRootProperty(prop)))
       Fail((isRoot ? std::string("the page root") : control.ClassName()) + " has no property " + prop);
@@ -166,8 +160,8 @@ class Reader {
       std::size_t start = pos_;
       while (pos_ < line_.size() && (IsLetter(line_[pos_]) || IsDigit(line_[pos_]))) ++pos_;
       std::string word = line_.substr(start, pos_ - start);
-      if (Upper(word) == "TRUE") return PropValue::Bool(true);
-      if (Upper(word) == "FALSE") return PropValue::Bool(false);
+      if (UpperAscii(word) == "TRUE") return PropValue::Bool(true);
+      if (UpperAscii(word) == "FALSE") return PropValue::Bool(false);
       return PropValue::Ident(word);
     }
     Fail("unreadable value '" + line_ + "'");

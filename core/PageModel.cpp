@@ -13,28 +13,14 @@
 #include "core/Udeclare_Returns.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
-  return true;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = UpperChar(c);
-  return out;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() && SameTextNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 // --- enumerations ---------------------------------------------------------------
@@ -130,7 +116,7 @@ const NamedColour kColours[] = {
 
 const NamedColour* ColourByName(std::string_view name) {
   for (const auto& c : kColours)
-    if (SameText(c.name, name)) return &c;
+    if (SameTextNoCase(c.name, name)) return &c;
   return nullptr;
 }
 
@@ -327,7 +313,7 @@ std::vector<PropDef> RootProps() {
 Registry BuildRegistry() {
   Registry r;
   auto add = [&](ControlClass c) {
-    r.byName[Upper(c.name)] = r.classes.size();
+    r.byName[UpperAscii(c.name)] = r.classes.size();
     r.classes.push_back(std::move(c));
   };
 
@@ -536,9 +522,9 @@ const Registry& Reg() {
 }
 
 bool IsFrameClass(std::string_view name) {
-  if (SameText(name, "TFrame")) return true;
+  if (SameTextNoCase(name, "TFrame")) return true;
   for (const FlagFrame& f : kFlagFrames)
-    if (SameText(name, f.name)) return true;
+    if (SameTextNoCase(name, f.name)) return true;
   return false;
 }
 
@@ -562,7 +548,7 @@ bool InInt32(std::int64_t n) {
 
 const std::string* FindName(const Names& names, std::string_view name) {
   for (const auto& n : names)
-    if (SameText(n, name)) return &n;
+    if (SameTextNoCase(n, name)) return &n;
   return nullptr;
 }
 
@@ -623,7 +609,7 @@ PropValue PropValue::LinesOf(std::vector<std::string> lines) {
 
 int ControlClass::IndexOf(std::string_view propName) const {
   for (std::size_t i = 0; i < props.size(); ++i)
-    if (SameText(props[i].name, propName)) return static_cast<int>(i);
+    if (SameTextNoCase(props[i].name, propName)) return static_cast<int>(i);
   return -1;
 }
 
@@ -643,7 +629,7 @@ const std::vector<std::string>& RegisteredClassNames() {
 
 const ControlClass* FindRegisteredClass(std::string_view className) {
   const Registry& r = Reg();
-  auto it = r.byName.find(Upper(className));
+  auto it = r.byName.find(UpperAscii(className));
   return it == r.byName.end() ? nullptr : &r.classes[it->second];
 }
 
@@ -797,7 +783,7 @@ void ForEachControl(PageControl& root, const std::function<void(PageControl&)>& 
 const PageControl* FindControl(const PageControl& root, std::string_view name) {
   const PageControl* found = nullptr;
   ForEachControl(root, [&](const PageControl& c) {
-    if (!found && SameText(c.Name, name)) found = &c;
+    if (!found && SameTextNoCase(c.Name, name)) found = &c;
   });
   return found;
 }
@@ -951,7 +937,7 @@ int CellTopOfElement(const PageControl& page, int element) {
 bool PageHasCell(const PageControl& page, std::string_view name) {
   bool found = false;
   ForEachControl(page, [&](const PageControl& c) {
-    if (IsDataCell(c) && SameText(c.Name, name)) found = true;
+    if (IsDataCell(c) && SameTextNoCase(c.Name, name)) found = true;
   });
   return found;
 }
@@ -976,7 +962,7 @@ std::vector<std::string> PageRuleProblems(std::string_view key, const PageContro
 
   ForEachControl(page, [&](const PageControl& c) {
     if (!IsIdentifier(c.Name)) problem("'" + c.Name + "' is no component name");
-    if (!names.insert(Upper(c.Name)).second) problem("the name " + c.Name + " is used twice");
+    if (!names.insert(UpperAscii(c.Name)).second) problem("the name " + c.Name + " is used twice");
     if (c.ClassName() == "TkxLabel" && c.Flag("kxisSelectionLabel") && c.Text("Caption").size() > 80)
       problem("the section label " + c.Name + " is longer than 80 characters");
     if (!IsDataCell(c)) return;

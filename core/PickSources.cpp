@@ -6,15 +6,9 @@
 #include "core/Udeclare.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
+#include "platform/AsciiCase.h"
 
 namespace {
-
-std::string UpperAscii(std::string_view text) {
-  std::string result(text);
-  for (char& ch : result)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return result;
-}
 
 std::string Columns(const std::string& line, std::size_t firstColumn, std::size_t width) {
   return firstColumn - 1 < line.size() ? line.substr(firstColumn - 1, width) : std::string();

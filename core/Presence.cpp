@@ -5,6 +5,7 @@
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/Udeclare.h"
+#include "platform/AsciiCase.h"
 
 const std::array<std::string_view, kProvinceCount> ProvinceCodes = {
     "NL", "PE", "NS", "NB", "QC", "ON", "MB", "SK", "AB", "BC", "NT", "YT", "ZZ", "NU"};
@@ -18,13 +19,6 @@ namespace {
 constexpr std::size_t kRuleWidth = 30;
 constexpr std::size_t kRuleItems = 10;
 constexpr std::size_t kRuleItemWidth = 10;
-
-std::string UpperAscii(std::string_view text) {
-  std::string result(text);
-  for (char& ch : result)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return result;
-}
 
 bool FlagOf(const ARetData* record, int formNo) {
   return record && formNo >= 0 && formNo <= kMaxFormNo && record->FormPresent[formNo];

@@ -19,6 +19,7 @@
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
+#include "platform/AsciiCase.h"
 
 std::function<void(const std::string& path, std::string_view bytes)> WriteReturnFileBytes = ReplaceFileAtomically;
 
@@ -109,13 +110,6 @@ bool IsCopyKey(std::string_view key) {
   for (char c : digits)
     if (c < '0' || c > '9') return false;
   return true;
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
 }
 
 std::string TodayText() {

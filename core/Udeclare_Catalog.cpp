@@ -8,6 +8,7 @@
 #include "core/Common.h"
 #include "core/Hooks.h"
 #include "platform/DbfTable.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 
@@ -62,13 +63,6 @@ int FirstByNo(int formNo) {
   auto it = index.firstByNo.find(formNo);
   FormRec = it == index.firstByNo.end() ? LastPos() : it->second;
   return it == index.firstByNo.end() ? -1 : it->second;
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
 }
 
 std::string Cut(std::string text, std::size_t width) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/FileSys.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ char UpperCp1252(char c) {
   }
 }
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
+// Key text of an UPPER(FIELD) tag.
+std::string UpperKey(std::string_view text) {
+  std::string out(text);
   for (char& c : out) c = UpperCp1252(c);
   return out;
 }
@@ -71,8 +73,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsPad(s.front())) s.remove_prefix(1);
   return s;
 }
-
-bool SameNoCase(std::string_view a, std::string_view b) { return Upper(a) == Upper(b); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -194,7 +194,7 @@ DbfTable DbfTable::Create(const std::string& folder, const std::string& tableNam
   std::size_t length = 1;
   for (const DbfField& given : fields) {
     DbfField f = given;
-    f.name = Upper(f.name);
+    f.name = UpperAscii(f.name);
     f.type = UpperCp1252(f.type);
     if (!IsPlainName(f.name, kMaxFieldName))
       table.Fail("bad field name \"" + given.name + "\" (a letter, then letters, digits or _, at most 10)");
@@ -259,7 +259,7 @@ void DbfTable::Parse(std::string_view b) {
     }
     std::string_view d = b.substr(at, kDescriptorSize);
     DbfField f;
-    f.name = Upper(TrimRight(d.substr(0, 11).substr(0, d.substr(0, 11).find('\0'))));
+    f.name = UpperAscii(TrimRight(d.substr(0, 11).substr(0, d.substr(0, 11).find('\0'))));
     f.type = d[11];
     f.length = static_cast<unsigned char>(d[16]);
     f.decimals = f.type == 'C' ? 0 : static_cast<unsigned char>(d[17]);
@@ -360,7 +360,7 @@ void DbfTable::ReadTags() {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (Trim(line).empty()) continue;
     std::size_t eq = line.find('=');
-    std::string name = Upper(Trim(line.substr(0, eq)));
+    std::string name = UpperAscii(Trim(line.substr(0, eq)));
     if (eq == std::string_view::npos || !IsPlainName(name, kMaxFieldName))
       throw DbfError(path + ": bad tag line \"" + std::string(line) + "\"");
     DbfTag tag{name, {}};
@@ -378,7 +378,7 @@ void DbfTable::ReadTags() {
 // --- tag keys and orders -------------------------------------------------------
 
 DbfTable::TagIndex DbfTable::PlanTag(std::string_view expression, std::string* canonical) const {
-  std::string e = Upper(Trim(expression));
+  std::string e = UpperAscii(Trim(expression));
   TagIndex tag;
   std::string fieldName = e;
   if (e.compare(0, 5, "UPPER") == 0 && Trim(std::string_view(e).substr(5)).starts_with('(')) {
@@ -413,7 +413,7 @@ DbfTable::TagKey DbfTable::KeyOf(const TagIndex& tag, const std::string& record,
            "\"");
     key.number = *v;
   } else {
-    key.text = tag.upper ? Upper(TrimRight(raw)) : std::string(TrimRight(raw));
+    key.text = tag.upper ? UpperKey(TrimRight(raw)) : std::string(TrimRight(raw));
   }
   return key;
 }
@@ -430,7 +430,7 @@ DbfTable::TagKey DbfTable::KeyFor(const TagIndex& tag, std::string_view given) c
   std::string_view text = TrimRight(given);
   std::optional<std::string> date;
   if (f.type == 'D' && (date = CompactDate(text))) text = *date;
-  key.text = tag.upper ? Upper(text) : std::string(text);
+  key.text = tag.upper ? UpperKey(text) : std::string(text);
   return key;
 }
 
@@ -469,7 +469,7 @@ const DbfTable::TagIndex* DbfTable::OrderIndex() const {
 
 void DbfTable::CreateTag(std::string_view tagName, std::string_view expression) {
   PostPending();
-  std::string name = Upper(Trim(tagName));
+  std::string name = UpperAscii(Trim(tagName));
   if (!IsPlainName(name, kMaxFieldName))
     Fail("bad tag name \"" + std::string(tagName) + "\" (a letter, then letters, digits or _, at most 10)");
   DbfTag tag{name, {}};
@@ -486,7 +486,7 @@ void DbfTable::CreateTag(std::string_view tagName, std::string_view expression) 
 
 void DbfTable::DropTag(std::string_view tagName) {
   PostPending();
-  std::string name = Upper(Trim(tagName));
+  std::string name = UpperAscii(Trim(tagName));
   auto it = std::find_if(tags_.begin(), tags_.end(), [&](const DbfTag& t) { return t.name == name; });
   if (it == tags_.end()) return;
   auto at = static_cast<std::size_t>(it - tags_.begin());
@@ -502,7 +502,7 @@ void DbfTable::DropTag(std::string_view tagName) {
 
 void DbfTable::SetOrder(std::string_view tagName) {
   PostPending();
-  std::string name = Upper(Trim(tagName));
+  std::string name = UpperAscii(Trim(tagName));
   if (!name.empty() &&
       std::none_of(tags_.begin(), tags_.end(), [&](const DbfTag& t) { return t.name == name; }))
     Fail("no tag " + name);
@@ -595,7 +595,7 @@ void DbfTable::Fail(const std::string& what) const { throw DbfError(path_ + ": "
 
 int DbfTable::FieldIndex(std::string_view fieldName) const {
   for (std::size_t i = 0; i < fields_.size(); ++i)
-    if (SameNoCase(fields_[i].name, fieldName)) return static_cast<int>(i);
+    if (SameTextNoCase(fields_[i].name, fieldName)) return static_cast<int>(i);
   return -1;
 }
 

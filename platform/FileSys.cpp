@@ -1,4 +1,5 @@
 #include "platform/FileSys.h"
+#include "platform/AsciiCase.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,18 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -59,7 +48,7 @@ std::optional<std::string> FindFileNoCase(const std::string& folder, std::string
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
   for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (SameNoCase(it->path().filename().string(), name)) return JoinPath(folder, it->path().filename().string());
+    if (SameTextNoCase(it->path().filename().string(), name)) return JoinPath(folder, it->path().filename().string());
   }
   return std::nullopt;
 }

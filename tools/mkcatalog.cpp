@@ -13,6 +13,7 @@
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ struct Row {
   std::string source;  // file:line, for messages
   std::map<std::string, std::string> values;  // column in capitals -> value
 };
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 // Catalogue lines may be longer than the 255 characters of a cell text.
 std::string Trim(const std::string& text) {
@@ -56,7 +51,7 @@ std::vector<Row> ReadRows(const std::string& path) {
     if (line.empty() || line[0] == '#') continue;
     if (columns.empty()) {
       if (line.rfind("columns:", 0) != 0) throw std::runtime_error(where + ": the first line must name the columns");
-      for (auto& name : SplitColumns(line.substr(8))) columns.push_back(Upper(name));
+      for (auto& name : SplitColumns(line.substr(8))) columns.push_back(UpperAscii(name));
       continue;
     }
     auto values = SplitColumns(line);
@@ -69,7 +64,7 @@ std::vector<Row> ReadRows(const std::string& path) {
 }
 
 bool FlagValue(const std::string& text, const std::string& where) {
-  std::string v = Upper(text);
+  std::string v = UpperAscii(text);
   if (v == "Y" || v == "T" || v == "X") return true;
   if (v.empty() || v == "N" || v == "F") return false;
   throw std::runtime_error(where + ": a flag is Y or N, not '" + text + "'");
@@ -100,7 +95,7 @@ int main(int argc, char** argv) {
       long number = StrToIntSafe(row.values.count("FORMNO") ? row.values.at("FORMNO") : "");
       if (number < 1 || number > MaxFormNo()) throw std::runtime_error(row.source + ": FormNo must be 1 to 800");
       if (!numbers.insert(number).second) throw std::runtime_error(row.source + ": FormNo used twice");
-      std::string key = Upper(row.values.count("FORMNAME") ? row.values.at("FORMNAME") : "") +
+      std::string key = UpperAscii(row.values.count("FORMNAME") ? row.values.at("FORMNAME") : "") +
                         (row.values.count("FORMINST") ? row.values.at("FORMINST") : "");
       if (!keys.insert(key).second) throw std::runtime_error(row.source + ": form key " + key + " used twice");
     }
