@@ -23,10 +23,19 @@ constexpr std::size_t kKeyWidth = 10;
 struct CellTypeTable {
   std::vector<std::string> words{std::string()};
   std::vector<std::uint16_t> cells;
+  std::vector<std::vector<int>> dollarElements;  // by row, built after a load
 
   void Reset() {
     words.assign(1, std::string());
     cells.assign(static_cast<std::size_t>(kCellPropForms + 1) * kRowWidth, 0);
+    dollarElements.assign(kCellPropForms + 1, {});
+  }
+  void ListDollarElements() {
+    dollarElements.assign(kCellPropForms + 1, {});
+    for (int row = 1; row <= kCellPropForms; ++row)
+      for (int element = 1; element <= kCellPropElements; ++element)
+        if (words[cells[static_cast<std::size_t>(row) * kRowWidth + element]] == "kxDollar")
+          dollarElements[row].push_back(element);
   }
   std::uint16_t WordIndex(const std::string& word) {
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -124,6 +133,7 @@ void LoadCellProps() {
   } catch (const std::exception& e) {
     ShowMessage("Error= " + std::to_string(formNo) + " " + e.what());
   }
+  table.ListDollarElements();
 }
 
 const std::string& CellProp(int formNo, int element) {
@@ -138,6 +148,13 @@ const std::string& CellPropOfForm(std::string_view key, int formNo, int element)
 
 bool IsDollarCell(std::string_view key, int formNo, int element) {
   return CellPropOfForm(key, formNo, element) == "kxDollar";
+}
+
+const std::vector<int>& DollarElements(std::string_view key, int formNo) {
+  static const std::vector<int> none;
+  int row = FirstInstFormNo(key, formNo);
+  if (row < 1 || row > kCellPropForms || table.dollarElements.empty()) return none;
+  return table.dollarElements[static_cast<std::size_t>(row)];
 }
 
 bool IsDynPropCell(std::string_view key, int element) {

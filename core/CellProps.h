@@ -29,6 +29,9 @@ const std::string& CellProp(int formNo, int element);
 const std::string& CellPropOfForm(std::string_view key, int formNo, int element);
 // Element 1 to 998 of the form typed exactly "kxDollar".
 bool IsDollarCell(std::string_view key, int formNo, int element);
+// The money cells of a form (copies use their "#1" row), in increasing order,
+// so a calculation's load and store walk only those.
+const std::vector<int>& DollarElements(std::string_view key, int formNo);
 // The form's base name (text before "#") and the table element are listed in
 // DynPropCells.
 bool IsDynPropCell(std::string_view key, int element);

@@ -1,6 +1,7 @@
 // Writes the form catalogue table OstrelSCR.DBF from the readable rows in
 // data/catalogue/*.cat.
 //   mkcatalog OUTPUT.DBF ROWS.cat...
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -99,6 +100,11 @@ int main(int argc, char** argv) {
                         (row.values.count("FORMINST") ? row.values.at("FORMINST") : "");
       if (!keys.insert(key).second) throw std::runtime_error(row.source + ": form key " + key + " used twice");
     }
+
+    // The table holds the forms in number order whichever file gives a row.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+      return StrToIntSafe(a.values.at("FORMNO")) < StrToIntSafe(b.values.at("FORMNO"));
+    });
 
     std::filesystem::path out(argv[1]);
     std::string folder = out.has_parent_path() ? out.parent_path().string() : ".";

@@ -1,0 +1,102 @@
+#include "calc/Ucalc.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "core/CellProps.h"
+#include "core/Common.h"
+#include "core/Udeclare.h"
+#include "platform/Prompter.h"
+
+std::array<double, kWorkValueCount + 1> WorkValues{};
+
+namespace {
+
+ElementList* PreparedPage(int ret, int formNo) {
+  ARetData* record = RetData(ret);
+  if (!record || formNo < 1 || formNo > kMaxFormNo) return nullptr;
+  ElementList& page = record->FormLists[formNo];
+  if (!page.HasLines()) InitFormPage(ret, formNo);
+  return &page;
+}
+
+}  // namespace
+
+std::string MoneyText(double value) {
+  if (value == 0.0 || !std::isfinite(value)) return {};
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  if (result.ec != std::errc()) return {};
+  return std::string(buffer, result.ptr);
+}
+
+void LoadDollarFields(int ret, std::string_view key, int formNo) {
+  WorkValues.fill(0.0);
+  if (ret == 0 || formNo == 0) return;
+  try {
+    ElementList* page = PreparedPage(ret, formNo);
+    if (!page) return;
+    for (int element : DollarElements(key, formNo)) {
+      if (element >= kWorkValueCount) break;
+      WorkValues[element] = StrToReal(page->Get(element));
+    }
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+}
+
+void StoreDollarFields(int ret, std::string_view key, int formNo) {
+  if (ret == 0 || formNo == 0) return;
+  ElementList* page = PreparedPage(ret, formNo);
+  if (!page) return;
+  for (int element : DollarElements(key, formNo)) {
+    if (element >= kWorkValueCount) break;
+    page->Set(element, MoneyText(WorkValues[element]));
+  }
+}
+
+void CalcFormPages(int ret, std::string_view key) {
+  int pages = GetFormMxPg(key);
+  // The name without page and copy ("NAME_2#3" and "NAME#3" both give NAME).
+  std::string name = LeftStr(FormBaseName(FormNameOf(key)), 10);
+  std::string suffix = FormInstPart(key);
+  for (int page = 1; page <= pages; ++page) CalcForm(ret, name + "_" + std::to_string(page) + suffix);
+}
+
+void ClearAndCalcForm(int ret, std::string_view key) {
+  int formNo = GetFormNo(key);
+  if (formNo < 1) return;
+  ARetData* record = RetData(ret);
+  if (!record || !record->FormLists[formNo].HasLines()) return;
+  int fields = GetFormFields(key);
+  for (int element = 1; element <= fields; ++element) StoreElmFNo(ret, formNo, element, "");
+  CalcForm(ret, key);
+}
+
+double SumValueRange(int first, int last, int step) {
+  if (first < 1 || first > kWorkValueCount) return 0;
+  double sum = WorkValues[first];
+  if (step < 1) return sum;
+  for (int i = first + step; i <= last && i <= kWorkValueCount; i += step) sum += WorkValues[i];
+  return sum;
+}
+
+int FirstFreeValue(int first, int last, int step) {
+  if (first < 1 || first > kWorkValueCount) return 0;
+  if (WorkValues[first] == 0.0) return first;
+  if (step < 1) return 0;
+  for (int i = first + step; i <= last && i <= kWorkValueCount; i += step)
+    if (WorkValues[i] == 0.0) return i;
+  return 0;
+}
+
+int NextFreeOtherInfoBox() {
+  for (int element : {31, 33, 35, 37, 48})
+    if (WorkValues[element] == 0.0) return element;
+  return 0;
+}
+
+double FetchValue(int ret, std::string_view key, int element) { return StrToReal(Fetch(ret, key, element)); }
+
+double FetchValueFNo(int ret, int formNo, int element) { return StrToReal(FetchElmFNo(ret, formNo, element)); }

@@ -1,0 +1,44 @@
+// The calculation frame: the one working array of money values through which
+// every form's calculation routine computes, the load and store of a form's
+// money cells, the dispatcher that picks a form's routine by its key, and the
+// small drivers built on it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Indexed by element number 1 to 999; element 0 is unused and 999 is never
+// loaded or stored. Each load starts from zeros, so nothing a calculation of
+// another form or another return left here reaches a stored value.
+inline constexpr int kWorkValueCount = 999;
+extern std::array<double, kWorkValueCount + 1> WorkValues;
+
+// A form's calculation: return number, the key it was called by (copy suffix
+// and page included), the key's form number (0 when not in the catalogue).
+using CalcRoutine = void (*)(int ret, const std::string& key, int formNo);
+
+// The text of a money value: two decimals, '.', a leading '-' when negative,
+// empty for exactly zero (and for a value that is not a number).
+std::string MoneyText(double value);
+
+// Zeros the working array, then copies the form's money cells into it.
+void LoadDollarFields(int ret, std::string_view key, int formNo);
+void StoreDollarFields(int ret, std::string_view key, int formNo);
+
+// The routine the dispatcher runs for a key (null when no test takes it or its
+// form's calculation is not built).
+CalcRoutine FindCalcRoutine(std::string_view key);
+void CalcForm(int ret, std::string_view key);
+void CalcFormPages(int ret, std::string_view key);
+void ClearAndCalcForm(int ret, std::string_view key);
+
+// Working-array helpers.
+double SumValueRange(int first, int last, int step);
+int FirstFreeValue(int first, int last, int step);
+int NextFreeOtherInfoBox();
+
+// Element N of another form of the return (by key or by form number) read as
+// a number: empty or unreadable text is 0.
+double FetchValue(int ret, std::string_view key, int element);
+double FetchValueFNo(int ret, int formNo, int element);

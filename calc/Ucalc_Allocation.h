@@ -1,0 +1,10 @@
+// Amounts available for allocation and the preferred beneficiary elections.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+void CalcAVLBLE(int ret, const std::string& key, int formNo);
+void CalcPRBNFR(int ret, const std::string& key, int formNo);
+
+void GeneratePRBNFRForms(int ret);

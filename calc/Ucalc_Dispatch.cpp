@@ -1,0 +1,188 @@
+#include <string_view>
+
+#include "calc/Ucalc.h"
+#include "calc/Ucalc_Allocation.h"
+#include "calc/Ucalc_Housekeeping.h"
+#include "calc/Ucalc_IncomeSlips.h"
+#include "calc/Ucalc_Invest.h"
+#include "calc/Ucalc_S10S12.h"
+#include "calc/Ucalc_S11.h"
+#include "calc/Ucalc_S8S9.h"
+#include "calc/Ucalc_Slips.h"
+#include "calc/Ucalc_T3.h"
+#include "core/Udeclare_Catalog.h"
+
+namespace {
+
+// One test of the dispatcher: a plain test takes the key that equals the text,
+// a prefix test every key that begins with it (case-sensitive, no trimming).
+// A null routine is a form whose calculation is not built yet: the key is
+// taken by its test and nothing runs.
+struct DispatchTest {
+  std::string_view text;
+  bool prefix;
+  CalcRoutine routine;
+};
+
+// In this order; no key passes two tests, so the order only decides how many
+// comparisons a key costs. The comment names the routine of an unbuilt entry.
+constexpr DispatchTest kDispatchTests[] = {
+    {"T3", false, CalcT3},  // 1
+    {"PS50PG1", false, CalcPS50PG1},  // 2
+    {"PS50PG2#", true, CalcPS50PG2},  // 3
+    {"PS50PG3#", true, CalcPS50PG3},  // 4
+    {"T5013SUM", false, nullptr},  // 5 CalcT5013SUM
+    {"T5013FIN", false, nullptr},  // 6 CalcT5013FIN
+    {"T5013WS", false, nullptr},  // 7 CalcT5013WS
+    {"PS1", false, nullptr},  // 8 CalcPS1
+    {"PS2#", true, nullptr},  // 9 CalcPS2
+    {"PS5", false, nullptr},  // 10 CalcPS5
+    {"PS6", false, nullptr},  // 11 CalcPS6
+    {"PS6DTL1#", true, nullptr},  // 12 CalcPS6DTL1
+    {"PS6DTL2#", true, nullptr},  // 13 CalcPS6DTL2
+    {"PS6DTL3#", true, nullptr},  // 14 CalcPS6DTL3
+    {"PS8#", true, nullptr},  // 15 CalcPS8
+    {"PS9#", true, nullptr},  // 16 CalcPS9
+    {"PS10#", true, nullptr},  // 17 CalcPS10
+    {"PS12", false, nullptr},  // 18 CalcPS12
+    {"PS50#", true, nullptr},  // 19 CalcPS50
+    {"PS52", false, nullptr},  // 20 CalcPS52
+    {"PS100", false, nullptr},  // 21 CalcPS100
+    {"PS141", false, nullptr},  // 22 CalcPS141
+    {"PS125#", true, nullptr},  // 23 CalcPS125
+    {"USEDFRM", false, CalcUSEDFRM},  // 24
+    {"S1", false, nullptr},  // 25 CalcS1
+    {"S1SUPQ#", true, nullptr},  // 26 CalcS1SUPQ
+    {"S1SUPPL#", true, CalcS1SUPPL},  // 27
+    {"S2", false, nullptr},  // 28 CalcS2
+    {"S1A", false, nullptr},  // 29 CalcS1A
+    {"S3", false, nullptr},  // 30 CalcS3
+    {"S4", false, nullptr},  // 31 CalcS4
+    {"S5", false, nullptr},  // 32 CalcS5
+    {"S6", false, nullptr},  // 33 CalcS6
+    {"S7", false, nullptr},  // 34 CalcS7
+    {"S8", false, CalcS8},  // 35
+    {"S9", false, CalcS9},  // 36
+    {"S10", false, CalcS10},  // 37
+    {"S11", false, CalcS11},  // 38
+    {"S12", false, CalcS12},  // 39
+    {"T3ON", false, nullptr},  // 40 CalcT3ON
+    {"T3AB", false, nullptr},  // 41 CalcT3AB
+    {"T3BC", false, nullptr},  // 42 CalcT3BC
+    {"T3NB", false, nullptr},  // 43 CalcT3NB
+    {"T3NS", false, nullptr},  // 44 CalcT3NS
+    {"T3NT", false, nullptr},  // 45 CalcT3NT
+    {"T3MB", false, nullptr},  // 46 CalcT3MB
+    {"T3NL", false, nullptr},  // 47 CalcT3NL
+    {"T3NU", false, nullptr},  // 48 CalcT3NU
+    {"T3PE", false, nullptr},  // 49 CalcT3PE
+    {"T3SK", false, nullptr},  // 50 CalcT3SK
+    {"T3YT", false, nullptr},  // 51 CalcT3YT
+    {"AUTOS#", true, nullptr},  // 52 CalcAUTOS
+    {"ASSETSB#", true, nullptr},  // 53 CalcASSETSB
+    {"ABIL", false, nullptr},  // 54 CalcABIL
+    {"AVLBLE", false, CalcAVLBLE},  // 55
+    {"T3SUM", false, CalcT3SUM},  // 56
+    {"T3A", false, nullptr},  // 57 CalcT3A
+    {"T3SL1", false, CalcT3SL1},  // 58
+    {"T3SL4", false, CalcT3SL4},  // 59
+    {"T3SL23", false, CalcT3SL23},  // 60
+    {"PENSINC", false, CalcPENSINC},  // 61
+    {"LETR_1", false, CalcLETR_1},  // 62
+    {"LETR_2", false, CalcLETR_2},  // 63
+    {"STATUS", false, CalcSTATUS},  // 64
+    {"T3ADJ", false, nullptr},  // 65 CalcT3ADJ
+    {"T3LOSS", false, nullptr},  // 66 CalcT3LOSS
+    {"T3DON", false, nullptr},  // 67 CalcT3DON
+    {"T3SUPL", true, CalcT3SUPL},  // 68
+    {"T3INCOME", true, CalcT3INCOME},  // 69
+    {"T5INCOME", true, CalcT5INCOME},  // 70
+    {"T5013INC", true, CalcT5013INC},  // 71
+    {"NR6#", true, nullptr},  // 72 CalcNR6
+    {"NR6INSTR", false, nullptr},  // 73 CalcNR6INSTR
+    {"T3OTHDED", false, nullptr},  // 74 CalcT3OTHDED
+    {"RC145", false, nullptr},  // 75 CalcRC145
+    {"GST20", false, nullptr},  // 76 CalcGST20
+    {"GST20I", false, nullptr},  // 77 CalcGST20I
+    {"GST70", false, nullptr},  // 78 CalcGST70
+    {"GST71", false, nullptr},  // 79 CalcGST71
+    {"GST74", false, nullptr},  // 80 CalcGST74
+    {"GS176", false, nullptr},  // 81 CalcGS176
+    {"GS303", false, nullptr},  // 82 CalcGS303
+    {"T106", false, nullptr},  // 83 CalcT106
+    {"T106SL", true, nullptr},  // 84 CalcT106SL
+    {"T1055", false, nullptr},  // 85 CalcT1055
+    {"T2125", true, nullptr},  // 86 CalcT2125
+    {"T2042", true, nullptr},  // 87 CalcT2042
+    {"T2121", true, nullptr},  // 88 CalcT2121
+    {"T776", true, nullptr},  // 89 CalcT776
+    {"PRBNFR", true, CalcPRBNFR},  // 90
+    {"T3FFT", true, nullptr},  // 91 CalcT3FFT
+    {"T3PFT", false, nullptr},  // 92 CalcT3PFT
+    {"T2038", false, nullptr},  // 93 CalcT2038
+    {"T1135", false, CalcT1135},  // 94
+    {"PT1135", false, nullptr},  // 95 CalcPT1135
+    {"NR4DET#", true, nullptr},  // 96 CalcNR4DET
+    {"NPAD#", true, CalcNPAD},  // 97
+    {"NPADC", true, CalcNPADC},  // 98
+    {"PRIVAT", true, CalcPRIVAT},  // 99
+    {"INVSTM", true, CalcINVSTM},  // 100
+    {"T3G#", true, nullptr},  // 101 CalcT3G
+    {"FINVSTM", false, CalcFINVSTM},  // 102
+    {"FLDMEM", true, CalcFLDMEM},  // 103
+    {"FLDTAPE", true, CalcFLDTAPE},  // 104
+    {"ADDINFO", false, CalcADDINFO},  // 105
+    {"POLIT", false, nullptr},  // 106 CalcPOLIT
+    {"INVOICE", false, nullptr},  // 107 CalcINVOICE
+    {"INVFORMS", false, nullptr},  // 108 CalcINVFORMS
+    {"T1013#", true, nullptr},  // 109 CalcT1013
+    {"T5013#", true, nullptr},  // 110 CalcT5013Slip
+    {"T5011", false, nullptr},  // 111 CalcT5011
+    {"T661", false, nullptr},  // 112 CalcT661
+    {"T5018S", false, nullptr},  // 113 CalcT5018S
+    {"T5018L#", true, nullptr},  // 114 CalcT5018L
+    {"T5018G#", true, nullptr},  // 115 CalcT5018G
+    {"T3010", false, nullptr},  // 116 CalcT3010
+    {"T1235#", true, nullptr},  // 117 CalcT1235
+    {"T1236#", true, nullptr},  // 118 CalcT1236
+    {"T1044", false, nullptr},  // 119 CalcT1044
+    {"T3P", false, nullptr},  // 120 CalcT3P
+    {"T3GR#", true, nullptr},  // 121 CalcT3GR
+    {"T123", false, nullptr},  // 122 CalcT123
+    {"T2019", false, nullptr},  // 123 CalcT2019
+    {"T2022", false, nullptr},  // 124 CalcT2022
+    {"T2047", false, nullptr},  // 125 CalcT2047
+    {"T2202WS", true, nullptr},  // 126 CalcT2202WS
+    {"T2054", false, nullptr},  // 127 CalcT2054
+    {"T2057", false, nullptr},  // 128 CalcT2057
+    {"TD3", false, nullptr},  // 129 CalcTD3
+    {"T2058", false, nullptr},  // 130 CalcT2058
+    {"T1OVP", false, nullptr},  // 131 CalcT1OVP
+    {"T137", false, nullptr},  // 132 CalcT137
+    {"BNK", false, nullptr},  // 133 CalcBNK
+    {"T4_1", false, CalcT4_1},  // 134
+    {"CUTPAST", false, CalcCUTPAST},  // 135
+    {"TESTFRM", false, CalcTESTFRM},  // 136
+};
+
+const DispatchTest* FindTest(std::string_view key) {
+  for (const DispatchTest& test : kDispatchTests) {
+    bool match = test.prefix ? key.substr(0, test.text.size()) == test.text && key.size() >= test.text.size()
+                             : key == test.text;
+    if (match) return &test;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CalcRoutine FindCalcRoutine(std::string_view key) {
+  const DispatchTest* test = FindTest(key.substr(0, 255));
+  return test ? test->routine : nullptr;
+}
+
+void CalcForm(int ret, std::string_view key) {
+  std::string copy(key.substr(0, 255));
+  CalcRoutine routine = FindCalcRoutine(copy);
+  if (routine) routine(ret, copy, GetFormNo(copy));
+}

@@ -1,0 +1,182 @@
+#include "calc/Ucalc_Orders.h"
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+#include "calc/StepsNotBuilt.h"
+#include "calc/Ucalc.h"
+#include "calc/Ucalc_FedRates.h"
+#include "calc/Ucalc_IncomeSlips.h"
+#include "calc/Ucalc_Allocation.h"
+#include "calc/Ucalc_Slips.h"
+#include "calc/Ucalc_T3.h"
+#include "core/Common.h"
+#include "core/Presence.h"
+#include "core/Udeclare.h"
+#include "platform/Prompter.h"
+
+namespace {
+
+std::vector<std::string> recalcErrors;
+
+// A step that meets bad data is noted and the order goes on with the next.
+template <typename Step>
+void Guarded(std::string_view name, Step step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    recalcErrors.push_back(std::string(name) + ": " + e.what());
+  }
+}
+
+// The routine of the key, run with its form number (0 when the catalogue
+// lacks it: the routine then only computes in the working array).
+void Run(int ret, std::string_view key) {
+  Guarded(key, [&] { CalcForm(ret, key); });
+}
+
+void RunIfInCatalog(int ret, std::string_view key) {
+  if (GetFormNo(key) > 0) Run(ret, key);
+}
+
+// Every element and table cell of the return, folded into one number, to tell
+// whether a pass of the order changed anything.
+std::uint64_t ReturnFingerprint(int ret) {
+  const ARetData* record = RetData(ret);
+  std::uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  auto mixList = [&](const ElementList& list, int tag) {
+    for (const auto& [line, text] : list.Filled()) {
+      mix(static_cast<std::uint64_t>(tag) << 32 | static_cast<std::uint32_t>(line));
+      for (unsigned char ch : text) mix(ch);
+    }
+  };
+  for (int formNo = 1; formNo <= kMaxFormNo; ++formNo) {
+    mixList(record->FormLists[formNo], formNo);
+    for (int table = 1; table <= kTableCount; ++table)
+      mixList(record->TableLists[formNo][table], formNo * 8 + table);
+  }
+  return hash;
+}
+
+// The order reads some values before it computes them; it is repeated until a
+// pass changes nothing, so one recalculation leaves the return settled.
+constexpr int kMaxSettlePasses = 4;
+
+}  // namespace
+
+const std::vector<std::string>& LastRecalcErrors() { return recalcErrors; }
+
+void RecalcReturn(int ret) {
+  ARetData* record = RetData(ret);
+  if (!record) return;
+  recalcErrors.clear();
+  Run(ret, "T3010");
+  Run(ret, "T1235#1");
+  Run(ret, "T1236#1");
+  Guarded("T5018 list pages", [&] { FillT5018ListPages(ret); });
+  if (ReturnHasName(ret)) {
+    std::uint64_t before = ReturnFingerprint(ret);
+    for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
+      CalcT3Sequence(ret);
+      std::uint64_t after = ReturnFingerprint(ret);
+      if (after == before) break;
+      before = after;
+    }
+  }
+  int t5013fin = GetFormNo("T5013FIN");
+  if (t5013fin > 0 && record->FormPresent[t5013fin]) CalcT5013Sequence(ret);
+  record->Recalced = true;
+  if (!recalcErrors.empty()) {
+    std::string text = "The return was recalculated, but these calculations stopped on bad data:";
+    for (const std::string& line : recalcErrors) text += "\n" + line;
+    ShowMessage(text);
+  }
+}
+
+void CalcT3Sequence(int ret) {
+  InitFederalRates();
+  if (IsInterVivosTrust(ret)) {
+    int t3 = GetFormNo("T3");
+    StoreElmFNo(ret, t3, 23, "");
+    StoreElmFNo(ret, t3, 24, "");
+  }
+  InitFormPage(ret, GetFormNo("T3PFT"));
+  AddFormInstance("T3FFT", "#2");
+  AddFormInstance("T3FFT", "#3");
+  ResetProvincialForms(ret);
+  Guarded("income slips", [&] {
+    SumT5IncomeSlips(ret);
+    SumT3IncomeSlips(ret);
+    SumT5013IncomeSlips(ret);
+    UpdateIncomeTotals(ret, "ALL");
+  });
+  Guarded("business statements", [&] { CalcBusinessStatements(ret); });
+  for (std::string_view key : {"POLIT", "ABIL", "INVSTM#1", "FINVSTM", "S2", "S8", "T3OTHDED", "T3", "ASSETSB#1",
+                               "S1", "T3", "S1A", "S3", "S4", "S5", "S7", "S8", "T3", "AVLBLE"})
+    Run(ret, key);
+  Guarded("T3SUPL", [&] {
+    CalcT3Slips(ret);
+    SumT3SlipBoxes(ret);
+  });
+  for (std::string_view key : {"S9", "T3A", "T3LOSS", "T3OTHDED", "T3", "S8", "T3FFT#1"}) Run(ret, key);
+  RunIfInCatalog(ret, "T3FFT#2");
+  RunIfInCatalog(ret, "T3FFT#3");
+  Run(ret, "AVLBLE");
+  Guarded("T3SUPL", [&] { SumT3SlipBoxes(ret); });
+  for (std::string_view key : {"S9", "T3", "S4", "T3", "S10", "T2038", "T3DON", "S11", "T2038", "S11", "T3FFT#1"})
+    Run(ret, key);
+  RunIfInCatalog(ret, "T3FFT#2");
+  RunIfInCatalog(ret, "T3FFT#3");
+  for (std::string_view key : {"S11", "S12", "S11"}) Run(ret, key);
+  CalcProvincialForms(ret);
+  Run(ret, "T3PFT");
+  CalcProvincialForms(ret);
+  Run(ret, "T3");
+  Run(ret, "T3SUM");
+  RefreshFormsPresent(ret);
+  Run(ret, "T3");
+  Guarded("PRBNFR", [&] { GeneratePRBNFRForms(ret); });
+  Run(ret, "STATUS");
+}
+
+void CalcT5013Sequence(int ret) {
+  for (std::string_view key : {"PS8#1", "PS10#1", "PS141", "T5013WS", "T5013SUM"}) Run(ret, key);
+  Guarded("T5013 slips", [&] { GenerateT5013Slips(ret); });
+  Run(ret, "T5013FIN");
+  Guarded("PS50 pages", [&] {
+    FillPS50Pages(ret);
+    FillPS50PG3Pages(ret);
+  });
+  const ARetData* record = RetData(ret);
+  CalcRoutine slip = FindCalcRoutine("T5013#1");
+  if (!slip) return;
+  for (std::size_t i = 0; i < FormCatalog.size(); ++i) {
+    const FormCatEntry& entry = FormCatalog[i];
+    if (entry.FormName != "T5013" || entry.FormNo < 1 || entry.FormNo > kMaxFormNo) continue;
+    if (!record->FormPresent[entry.FormNo]) continue;
+    std::string key = LeftStr(entry.FormName + entry.FormInst, 14);
+    Guarded(key, [&] { slip(ret, key, entry.FormNo); });
+  }
+}
+
+void ResetProvincialForms(int ret) {
+  for (std::string_view key : {"T3ON", "T3AB", "T3BC", "T3MB", "T3NB", "T3NS"})
+    Guarded(key, [&] { ClearAndCalcForm(ret, key); });
+  // T3NL keeps elements 42, 49 and everything above 70. A page never prepared
+  // has nothing to blank (storing into it would only report missing lines).
+  int t3nl = GetFormNo("T3NL");
+  if (t3nl > 0 && RetData(ret)->FormLists[t3nl].HasLines())
+    for (int element = 1; element <= 70; ++element)
+      if (element != 42 && element != 49) StoreElmFNo(ret, t3nl, element, "");
+  Run(ret, "T3NL");
+  for (std::string_view key : {"T3NU", "T3NT", "T3PE", "T3SK", "T3YT"})
+    Guarded(key, [&] { ClearAndCalcForm(ret, key); });
+}
+
+void CalcProvincialForms(int ret) {
+  for (std::string_view key :
+       {"T3ON", "T3AB", "T3BC", "T3NB", "T3NS", "T3NL", "T3NU", "T3NT", "T3MB", "T3PE", "T3SK", "T3YT"})
+    Run(ret, key);
+}

@@ -1,0 +1,16 @@
+// Whole-return recalculation: fixed sequences of calculation routines, some
+// forms several times, so that every value has settled when a sequence ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+void RecalcReturn(int ret);
+void CalcT3Sequence(int ret);
+void CalcT5013Sequence(int ret);
+void ResetProvincialForms(int ret);
+void CalcProvincialForms(int ret);
+
+// The errors met by the steps of the last RecalcReturn, one line each
+// ("S11: <what went wrong>"); a failing step does not stop the order.
+const std::vector<std::string>& LastRecalcErrors();

@@ -1,0 +1,17 @@
+// The T3 jacket: its calculation and the small services other calculations read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+void CalcT3(int ret, const std::string& key, int formNo);
+
+// The first four characters of the return's year-end; "2014" when they are no number.
+void TaxationYear(int ret, std::string& year);
+double T3TaxableIncome(int ret);
+double T3Elm256(int ret);
+bool IsTestamentaryTrust(int ret);
+bool IsInterVivosTrust(int ret);
+bool TaxedAtTopRate(int ret);
+double S12Elm301Rate(int ret);
+void ProvincialFormName(int unused, std::string_view code, std::string& formName);

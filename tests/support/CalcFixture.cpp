@@ -1,0 +1,53 @@
+#include "support/CalcFixture.h"
+
+#include "core/CellProps.h"
+#include "core/Common.h"
+#include "core/GlobalLists.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+
+const std::vector<FormCatEntry>& ShippedCatalog() {
+  static const std::vector<FormCatEntry> catalog = [] {
+    std::string saved = ProgramDir;
+    ProgramDir = OSTREL_PROGRAM_DIR;
+    LoadFormCatalog();
+    LoadCellProps();
+    AffectedList = LoadAffectedLines(ProgramDir);
+    ProgramDir = saved;
+    return std::vector<FormCatEntry>(FormCatalog.begin(), FormCatalog.end());
+  }();
+  return catalog;
+}
+
+void CalcTest::SetUp() {
+  ResetModel(ShippedCatalog());
+  InstallCalcHooks();
+  ret = OpenReturnSlot();
+  ASSERT_GT(ret, 0);
+}
+
+void CalcTest::TearDown() { ResetModel(ShippedCatalog()); }
+
+void CalcTest::Put(int r, const std::string& key, int element, const std::string& value) {
+  int formNo = GetFormNo(key);
+  ASSERT_GT(formNo, 0) << key << " is not in the catalogue";
+  if (!RetData(r)->FormLists[formNo].HasLines()) InitFormPage(r, formNo);
+  if (IsExtElm(element)) StoreExtElm(r, formNo, element, value);
+  else StoreElmFNo(r, formNo, element, value);
+}
+
+std::string CalcTest::Get(int r, const std::string& key, int element) {
+  return IsExtElm(element) ? FetchExtElmByKey(r, key, element) : Fetch(r, key, element);
+}
+
+int CalcTest::OpenAnotherReturn() {
+  int other = OpenReturnSlot();
+  EXPECT_GT(other, 0);
+  return other;
+}
+
+int CalcTest::AddCopy(const std::string& name, int copy) {
+  std::string suffix = "#" + std::to_string(copy);
+  EXPECT_TRUE(AddFormInstance(name, suffix));
+  return GetFormNo(name + suffix);
+}
