@@ -1,8 +1,12 @@
-// Return housekeeping, notes and pass-through forms.
+// Return housekeeping, notes and pass-through forms: the status form, the
+// list of open forms, notepads, memos, adding tapes, the additional-information
+// sheet, the cover letter and partner list pages, and the forms whose
+// calculation only normalises their money cells or does nothing.
 #pragma once
 
+#include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 void CalcSTATUS(int ret, const std::string& key, int formNo);
 void CalcUSEDFRM(int ret, const std::string& key, int formNo);
@@ -25,4 +29,17 @@ void CalcPS50PG2(int ret, const std::string& key, int formNo);
 void CalcPS50PG3(int ret, const std::string& key, int formNo);
 void CalcT4_1(int ret, const std::string& key, int formNo);
 
+// The captions of the tabs of the active return window, in tab order, for a
+// save of return ret. Installed by the window layer; while it is empty there
+// is no active return window. It may throw when the active window is not a
+// return window.
+extern std::function<std::vector<std::string>(int ret)> OpenTabCaptions;
+
+// Records the open tabs in USEDFRM elements 1 to 31 before a save. Never
+// fails: without an active return window it changes nothing.
 void SaveOpenTabsToUsedForms(int ret);
+
+// The text an adding tape posts into its target cell: digits and at most two
+// decimals, no separators, no zero before or after them ("15", "15.5", ".5");
+// empty for an amount that rounds to zero.
+std::string TapeTotalText(double value);

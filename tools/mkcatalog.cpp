@@ -59,6 +59,10 @@ std::vector<Row> ReadRows(const std::string& path) {
     if (values.size() > columns.size()) throw std::runtime_error(where + ": more values than columns");
     Row row{where, {}};
     for (std::size_t i = 0; i < values.size(); ++i) row.values[columns[i]] = values[i];
+    // A form without a presence rule would never count as present, and its
+    // values would not be saved: by default it is present when any of its
+    // elements is filled.
+    if (row.values["DATAINDIC"].empty()) row.values["DATAINDIC"] = "R";
     rows.push_back(std::move(row));
   }
   return rows;

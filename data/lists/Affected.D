@@ -1,14 +1,7 @@
-ABIL      T3
 AVLBLE    T3
 PENSINC   T3
-S1        T3
-S5        T3
 S8        T3
 S9        T3
 S10       T3
 S11       T3
 S12       T3
-T1055     T3
-T2038     T3
-T3LOSS    T3
-T3OTHDED  T3

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/Ucalc_Affected.h"
+#include "calc/Ucalc_FedRates.h"
+#include "core/GlobalLists.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/ReturnFile.h"
+#include "support/CalcFixture.h"
+
+namespace {
+
+// Affected.D lines are read column by column: the changed form in 1-10, the
+// targets in 11-19, 21-29, ... 81-89.
+std::string AffectedLine(const std::string& form, const std::vector<std::string>& targets) {
+  std::string line = form;
+  line.resize(10, ' ');
+  for (const std::string& target : targets) {
+    std::string field = target;
+    field.resize(10, ' ');
+    line += field;
+  }
+  return line;
+}
+
+class AffectedForms : public CalcTest {
+ protected:
+  void SetUp() override {
+    CalcTest::SetUp();
+    saved_ = AffectedList;
+    npadc2 = AddCopy("NPADC", 2);
+    InitFormPage(ret, npadc2);
+    Put("NPADC#2", 6, "10");           // NPADC totals its even lines into 29 and 31
+    Put("TESTFRM", 10003, "25");      // TESTFRM totals table 1's amounts into 1
+  }
+  void TearDown() override {
+    AffectedList = saved_;
+    CalcTest::TearDown();
+  }
+  bool NpadcCalculated() { return Get("NPADC#2", 31) == "10.00"; }
+  bool TestfrmCalculated() { return Get("TESTFRM", 1) == "25.00"; }
+
+  int npadc2 = 0;
+  std::vector<std::string> saved_;
+};
+
+TEST_F(AffectedForms, ABareTargetHeldOnlyAsCopiesFollowsTheChangedCopy) {
+  AffectedList = {AffectedLine("FLDMEM", {"NPADC"})};
+  CalcAffectedForms(ret, "FLDMEM#2");
+  EXPECT_TRUE(NpadcCalculated());
+}
+
+TEST_F(AffectedForms, ABareTargetInTheCatalogueIsCalculatedWhateverCopyChanged) {
+  AffectedList = {AffectedLine("FLDMEM", {"TESTFRM"})};
+  CalcAffectedForms(ret, "FLDMEM#2");
+  EXPECT_TRUE(TestfrmCalculated());
+}
+
+TEST_F(AffectedForms, EveryMatchingLineAndFieldIsRunBlanksSkipped) {
+  AffectedList = {AffectedLine("STATUS", {"", "TESTFRM"}), AffectedLine("OTHER", {"NPADC#2"}),
+                  AffectedLine("STATUS", {"NPADC#2"})};
+  CalcAffectedForms(ret, "STATUS");
+  EXPECT_TRUE(TestfrmCalculated()) << "a blank field does not end the line";
+  EXPECT_TRUE(NpadcCalculated()) << "the second line naming the form counts too";
+}
+
+TEST_F(AffectedForms, NamesCompareCaseSensitivelyOnTheirFirstTenCharacters) {
+  AffectedList = {AffectedLine("status", {"TESTFRM"})};
+  CalcAffectedForms(ret, "STATUS");
+  EXPECT_FALSE(TestfrmCalculated());
+
+  AffectedList = {AffectedLine("ABCDEFGHIJ", {"TESTFRM"})};
+  CalcAffectedForms(ret, "ABCDEFGHIJKL#1");
+  EXPECT_TRUE(TestfrmCalculated());
+}
+
+TEST_F(AffectedForms, ColumnsPastEightyNineAreNotRead) {
+  std::string line = AffectedLine("STATUS", {"", "", "", "", "", "", "", ""});
+  line += "TESTFRM";
+  AffectedList = {line};
+  CalcAffectedForms(ret, "STATUS");
+  EXPECT_FALSE(TestfrmCalculated());
+}
+
+TEST_F(AffectedForms, TheShippedListNamesOnlyFormsTheCatalogueKnows) {
+  for (const std::string& line : AffectedList) {
+    std::string name = AllTrim(line.substr(0, 10));
+    EXPECT_FALSE(FormNumbersNamed(name).empty()) << "Affected.D names " << name;
+  }
+}
+
+class RecalcOrders : public CalcTest {
+ protected:
+  void SetUp() override {
+    CalcTest::SetUp();
+    OptionValues.Prp_Name = "Lakeshore Accounting";
+  }
+};
+
+TEST_F(RecalcOrders, AReturnWithoutANameSkipsTheT3OrderButCountsAsCalculated) {
+  RecalcReturn(ret);
+  EXPECT_TRUE(RetData(ret)->Recalced);
+  EXPECT_EQ(Get("T3", 14), "");
+  EXPECT_EQ(Get("STATUS", 15), "");
+}
+
+TEST_F(RecalcOrders, ANamedReturnRunsTheT3OrderThroughToStatus) {
+  Put("T3", 1, "Maple Family Trust");
+  RecalcReturn(ret);
+  EXPECT_TRUE(RetData(ret)->Recalced);
+  EXPECT_EQ(Get("T3", 14), "2014-01-01");
+  EXPECT_EQ(Get("T3", 17), "2014-12-31");
+  EXPECT_EQ(Get("STATUS", 15), "Lakeshore Accounting");
+  EXPECT_EQ(TaxYearIdx, 0);
+  EXPECT_EQ(FederalRates[0].CumTax3, 28837);
+}
+
+TEST_F(RecalcOrders, AnInterVivosTrustLosesItsTestamentaryBoxes) {
+  Put("T3", 1, "Maple Family Trust");
+  Put("T3", 23, "X");
+  Put("T3", 31, "X");  // an inter vivos box: the last ticked box decides
+  RecalcReturn(ret);
+  EXPECT_EQ(Get("T3", 23), "");
+  EXPECT_EQ(Get("T3", 31), "X");
+}
+
+TEST_F(RecalcOrders, OneRecalculationLeavesTheReturnSettled) {
+  Put("T3", 1, "Maple Family Trust");
+  Put("T3", 2, "T12345678");
+  Put("T3", 114, "1500");
+  RecalcReturn(ret);
+  std::string once = BuildReturnFileBytes(ret);
+  RecalcReturn(ret);
+  EXPECT_EQ(BuildReturnFileBytes(ret), once);
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+TEST_F(RecalcOrders, LoadingAReturnFileRecalculatesIt) {
+  std::string saved = ProgramDir;
+  ProgramDir = OSTREL_FIXTURES_DIR;
+  ASSERT_EQ(LoadReturnFile(ret, OSTREL_FIXTURES_DIR, "small_return.t14"), 0);
+  ProgramDir = saved;
+  EXPECT_TRUE(RetData(ret)->Recalced);
+  EXPECT_EQ(Get("T3", 14), "") << "one date entered: the other stays empty";
+  EXPECT_EQ(Get("T3", 15), "X");
+  EXPECT_EQ(RetData(ret)->TaxYear, "2014");
+}
+
+}  // namespace
