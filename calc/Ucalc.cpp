@@ -10,6 +10,8 @@
 #include "platform/Prompter.h"
 
 std::array<double, kWorkValueCount + 1> WorkValues{};
+bool CheckUnstoredWorkValues = false;
+std::vector<std::string> UnstoredWorkValues;
 
 namespace {
 
@@ -46,14 +48,29 @@ void LoadDollarFields(int ret, std::string_view key, int formNo) {
   }
 }
 
+namespace {
+
+void NoteUnstoredValues(std::string_view key, const std::vector<int>& money) {
+  std::vector<bool> isMoney(kWorkValueCount + 1, false);
+  for (int element : money)
+    if (element <= kWorkValueCount) isMoney[static_cast<std::size_t>(element)] = true;
+  for (int element = 1; element < kWorkValueCount; ++element)
+    if (WorkValues[element] != 0.0 && !isMoney[static_cast<std::size_t>(element)])
+      UnstoredWorkValues.push_back(std::string(key) + " " + std::to_string(element));
+}
+
+}  // namespace
+
 void StoreDollarFields(int ret, std::string_view key, int formNo) {
   if (ret == 0 || formNo == 0) return;
   ElementList* page = PreparedPage(ret, formNo);
   if (!page) return;
-  for (int element : DollarElements(key, formNo)) {
+  const std::vector<int>& money = DollarElements(key, formNo);
+  for (int element : money) {
     if (element >= kWorkValueCount) break;
     page->Set(element, MoneyText(WorkValues[element]));
   }
+  if (CheckUnstoredWorkValues) NoteUnstoredValues(key, money);
 }
 
 void CalcFormPages(int ret, std::string_view key) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Indexed by element number 1 to 999; element 0 is unused and 999 is never
 // loaded or stored. Each load starts from zeros, so nothing a calculation of
@@ -25,6 +26,13 @@ std::string MoneyText(double value);
 // Zeros the working array, then copies the form's money cells into it.
 void LoadDollarFields(int ret, std::string_view key, int formNo);
 void StoreDollarFields(int ret, std::string_view key, int formNo);
+
+// A value a calculation left in the working array at an element that is not a
+// money cell of its form is not stored: the page types the cell wrongly, or the
+// routine computes into the wrong element. While this is on, each store notes
+// such elements ("S8 12") in UnstoredWorkValues; the tests turn it on.
+extern bool CheckUnstoredWorkValues;
+extern std::vector<std::string> UnstoredWorkValues;
 
 // The routine the dispatcher runs for a key (null when no test takes it or its
 // form's calculation is not built).

@@ -1,45 +1,172 @@
 #include "calc/Ucalc_Housekeeping.h"
 
+#include <algorithm>
+
+#include "calc/StepsNotBuilt.h"
 #include "calc/Ucalc.h"
+#include "calc/Ucalc_Display.h"
+#include "core/Common.h"
+#include "core/Options.h"
+#include "core/Udeclare.h"
+#include "platform/AsciiCase.h"
 
-void CalcSTATUS(int ret, const std::string& key, int formNo) {}
+std::function<std::vector<std::string>(int ret)> OpenTabCaptions;
 
-void CalcUSEDFRM(int ret, const std::string& key, int formNo) {}
+namespace {
 
-void CalcCUTPAST(int ret, const std::string& key, int formNo) {}
+// Writes a text cell of the form being calculated straight into its line, as
+// typed: no trimming. Nothing when the form has no page (form number 0).
+void SetText(int ret, int formNo, int element, const std::string& text) {
+  ARetData* record = RetData(ret);
+  if (!record || formNo < 1 || formNo > kMaxFormNo) return;
+  record->FormLists[formNo].Set(element, LeftStr(text, static_cast<int>(kMaxText)));
+}
 
-void CalcTESTFRM(int ret, const std::string& key, int formNo) {}
+void LoadAndStore(int ret, const std::string& key, int formNo) {
+  LoadDollarFields(ret, key, formNo);
+  StoreDollarFields(ret, key, formNo);
+}
 
-void CalcFLDMEM(int ret, const std::string& key, int formNo) {}
+// The sum of count cells of a table, from firstCell every step cells. Cells
+// past the end of the table read as empty.
+double TableCellSum(int ret, int formNo, int table, int firstCell, int step, int count) {
+  double sum = 0;
+  for (int i = 0; i < count; ++i) sum += StrToReal(FetchExtElm(ret, formNo, table * 10000 + firstCell + i * step));
+  return sum;
+}
 
-void CalcFLDTAPE(int ret, const std::string& key, int formNo) {}
+// Adding tapes whose target form is being calculated from a posting. A tape
+// can name itself, or two tapes each other, as target; calculating such a
+// target again would never end.
+std::vector<int> tapesPosting;
 
-void CalcNPAD(int ret, const std::string& key, int formNo) {}
+struct TapePosting {
+  explicit TapePosting(int formNo) { tapesPosting.push_back(formNo); }
+  ~TapePosting() { tapesPosting.pop_back(); }
+  TapePosting(const TapePosting&) = delete;
+  TapePosting& operator=(const TapePosting&) = delete;
+};
 
-void CalcNPADC(int ret, const std::string& key, int formNo) {}
+}  // namespace
 
-void CalcPRIVAT(int ret, const std::string& key, int formNo) {}
+// Forms whose calculation only normalises their money cells.
+void CalcUSEDFRM(int ret, const std::string& key, int formNo) { LoadAndStore(ret, key, formNo); }
+void CalcFLDMEM(int ret, const std::string& key, int formNo) { LoadAndStore(ret, key, formNo); }
+void CalcNPAD(int ret, const std::string& key, int formNo) { LoadAndStore(ret, key, formNo); }
+void CalcPRIVAT(int ret, const std::string& key, int formNo) { LoadAndStore(ret, key, formNo); }
+void CalcT4_1(int ret, const std::string& key, int formNo) { LoadAndStore(ret, key, formNo); }
 
-void CalcADDINFO(int ret, const std::string& key, int formNo) {}
+// Forms the calculation leaves alone.
+void CalcT3SL1(int, const std::string&, int) {}
+void CalcT3SL23(int, const std::string&, int) {}
+void CalcT3SL4(int, const std::string&, int) {}
 
-void CalcLETR_1(int ret, const std::string& key, int formNo) {}
+// Loaded but never stored, so the form keeps exactly what was typed.
+void CalcT1135(int ret, const std::string& key, int formNo) { LoadDollarFields(ret, key, formNo); }
 
-void CalcLETR_2(int ret, const std::string& key, int formNo) {}
+void CalcSTATUS(int ret, const std::string& key, int formNo) {
+  const TOptionValues& o = OptionValues;
+  LoadDollarFields(ret, key, formNo);
+  SetText(ret, formNo, 15, o.Prp_Name);    // name of the practice
+  SetText(ret, formNo, 16, o.Prp_Street);  // street
+  SetText(ret, formNo, 17, o.Prp_City);    // city
+  SetText(ret, formNo, 18, o.Prp_Prov);    // province
+  SetText(ret, formNo, 19, o.Prp_Postal);  // postal code
+  SetText(ret, formNo, 20, LeftStr(LeftStr(o.Prp_Area + " ", 4) + o.Prp_Tel, 12));  // telephone
+  SetText(ret, formNo, 21, o.Prp_Fax);     // fax
+  StoreDollarFields(ret, key, formNo);
+}
 
-void CalcT3SL1(int ret, const std::string& key, int formNo) {}
+void CalcADDINFO(int ret, const std::string& key, int formNo) {
+  LoadDollarFields(ret, key, formNo);
+  SetText(ret, formNo, 1, OptionValues.Prp_Name);  // prepared by
+  StoreDollarFields(ret, key, formNo);
+}
 
-void CalcT3SL23(int ret, const std::string& key, int formNo) {}
+void CalcLETR_1(int ret, const std::string& key, int formNo) { BuildCoverLetter(ret, key, formNo, 1); }
+void CalcLETR_2(int ret, const std::string& key, int formNo) { BuildCoverLetter(ret, key, formNo, 2); }
 
-void CalcT3SL4(int ret, const std::string& key, int formNo) {}
+void CalcPS50PG1(int ret, const std::string& key, int formNo) {
+  FillPS50Pages(ret);
+  LoadAndStore(ret, key, formNo);
+}
 
-void CalcT1135(int ret, const std::string& key, int formNo) {}
+void CalcPS50PG2(int ret, const std::string& key, int formNo) {
+  FillPS50Pages(ret);
+  LoadAndStore(ret, key, formNo);
+}
 
-void CalcPS50PG1(int ret, const std::string& key, int formNo) {}
+void CalcPS50PG3(int ret, const std::string& key, int formNo) {
+  FillPS50PG3Pages(ret);
+  LoadAndStore(ret, key, formNo);
+}
 
-void CalcPS50PG2(int ret, const std::string& key, int formNo) {}
+void CalcNPADC(int ret, const std::string& key, int formNo) {
+  auto& e = WorkValues;
+  LoadDollarFields(ret, key, formNo);
+  // An empty percentage takes the whole column.
+  if (e[30] == 0) e[30] = 100;
+  if (e[58] == 0) e[58] = 100;
+  if (e[75] == 0) e[75] = 100;
+  e[29] = SumValueRange(6, 28, 2);   // first column total
+  e[31] = e[29] * e[30] / 100;
+  e[57] = SumValueRange(34, 56, 2);  // second column total
+  e[59] = e[57] * e[58] / 100;
+  e[74] = SumValueRange(61, 73, 2);  // third column total
+  e[76] = e[74] * e[75] / 100;
+  StoreDollarFields(ret, key, formNo);
+}
 
-void CalcPS50PG3(int ret, const std::string& key, int formNo) {}
+void CalcFLDTAPE(int ret, const std::string& key, int formNo) {
+  auto& e = WorkValues;
+  LoadDollarFields(ret, key, formNo);
+  e[125] = SumValueRange(1, 60, 1);  // total of the tape
 
-void CalcT4_1(int ret, const std::string& key, int formNo) {}
+  // e121 the key of the target form, e122 its element, e123 "X" to post.
+  auto posting = [&] {
+    return UpperAscii(FetchElmFNo(ret, formNo, 123)) == "X" && !FetchElmFNo(ret, formNo, 121).empty();
+  };
+  std::string target = FetchElmFNo(ret, formNo, 121);
+  int targetElm = StrToIntSafe(FetchElmFNo(ret, formNo, 122));
+  // Element 0 is no cell of the target; an unreadable number gives 0.
+  if (posting() && targetElm >= 1) StoreElmFNo(ret, GetFormNo(target), targetElm, TapeTotalText(e[125]));
+  StoreDollarFields(ret, key, formNo);
 
-void SaveOpenTabsToUsedForms(int ret) {}
+  if (!posting()) return;
+  target = FetchElmFNo(ret, formNo, 121);
+  if (std::find(tapesPosting.begin(), tapesPosting.end(), formNo) != tapesPosting.end()) return;
+  TapePosting guard(formNo);
+  CalcForm(ret, target);
+}
+
+std::string TapeTotalText(double value) { return PictureAmountText(value, false, false); }
+
+void CalcCUTPAST(int ret, const std::string&, int formNo) {
+  StoreElmFNo(ret, formNo, 8, FetchElmFNo(ret, formNo, 5) + "-recalced");
+  for (int element = 1; element <= 24; ++element) StoreElmFNo(ret, formNo, element, FetchElmFNo(ret, formNo, element));
+}
+
+void CalcTESTFRM(int ret, const std::string& key, int formNo) {
+  auto& e = WorkValues;
+  LoadDollarFields(ret, key, formNo);
+  e[1] = TableCellSum(ret, formNo, 1, 3, 12, 401);   // Amount column of table 1
+  e[29] = TableCellSum(ret, formNo, 2, 1, 2, 401);   // first amounts of table 2
+  e[30] = TableCellSum(ret, formNo, 2, 2, 2, 401);   // second amounts of table 2
+  StoreDollarFields(ret, key, formNo);
+}
+
+void SaveOpenTabsToUsedForms(int ret) {
+  // The save goes on whatever happens here.
+  try {
+    int formNo = GetFormNo("USEDFRM");
+    if (!OpenTabCaptions) return;
+    std::vector<std::string> captions = OpenTabCaptions(ret);
+    LoadDollarFields(ret, "USEDFRM", formNo);
+    for (int element = 1; element <= 30; ++element) SetText(ret, formNo, element, "");
+    // Element 31 is the last one a tab can fill.
+    for (std::size_t i = 0; i < captions.size() && i <= 30; ++i)
+      SetText(ret, formNo, static_cast<int>(i) + 1, captions[i]);
+    StoreDollarFields(ret, "USEDFRM", formNo);
+  } catch (...) {
+  }
+}

@@ -1,5 +1,277 @@
 #include "calc/Ucalc_S11.h"
 
-#include "calc/Ucalc.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <span>
 
-void CalcS11(int ret, const std::string& key, int formNo) {}
+#include "calc/Ucalc.h"
+#include "calc/Ucalc_FedRates.h"
+#include "calc/Ucalc_T3.h"
+#include "core/Common.h"
+#include "core/Presence.h"
+#include "core/Udeclare.h"
+
+namespace {
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// --- 2014 political contribution credits ---------------------------------------------
+
+// One band of a credit table: for a contribution (rounded to the dollar) up to
+// `upTo`, the credit is base + rate x (amount - from), at most `cap`.
+struct CreditBand {
+  double upTo;
+  double base;
+  double from;
+  double rate;
+  double cap = kNoLimit;
+};
+
+// 75 % of the first 400, 50 % of the next 350, 33 1/3 % of the next 525.
+constexpr std::array kFederalBands = {
+    CreditBand{400, 0, 0, 0.75},
+    CreditBand{750, 300, 400, 0.5},
+    CreditBand{1275, 475, 750, 1.0 / 3, 650},
+    CreditBand{kNoLimit, 650, 0, 0},
+};
+
+constexpr std::array kBandsBCPEYTNU = {
+    CreditBand{100, 0, 0, 0.75},
+    CreditBand{550, 75, 100, 0.5},
+    CreditBand{1150, 300, 550, 0.3333},
+    CreditBand{kNoLimit, 500, 0, 0},
+};
+constexpr std::array kBandsNS = {
+    CreditBand{kNoLimit, 0, 0, 0.75, 750},
+};
+constexpr std::array kBandsMBSK = {
+    CreditBand{400, 0, 0, 0.75},
+    CreditBand{750, 300, 400, 0.5},
+    CreditBand{1275, 475, 750, 0.3333},
+    CreditBand{kNoLimit, 650, 0, 0},
+};
+constexpr std::array kBandsAB = {
+    CreditBand{200, 0, 0, 0.75},
+    CreditBand{1100, 150, 200, 0.5},
+    CreditBand{2300, 600, 1100, 0.3333, 1000},
+    CreditBand{kNoLimit, 1000, 0, 0},
+};
+constexpr std::array kBandsNT = {
+    CreditBand{100, 0, 0, 1.0},
+    CreditBand{kNoLimit, 100, 100, 0.5, 500},
+};
+
+struct ProvincialCredit {
+  std::string_view code;
+  std::span<const CreditBand> bands;
+};
+constexpr std::array<ProvincialCredit, 9> kProvincialCredits = {{
+    {"BC", kBandsBCPEYTNU},
+    {"PE", kBandsBCPEYTNU},
+    {"YT", kBandsBCPEYTNU},
+    {"NU", kBandsBCPEYTNU},
+    {"NS", kBandsNS},
+    {"MB", kBandsMBSK},
+    {"SK", kBandsMBSK},
+    {"AB", kBandsAB},
+    {"NT", kBandsNT},
+}};
+
+double CreditFromBands(std::span<const CreditBand> bands, double amount) {
+  // A refund of contributions earns no credit back.
+  if (amount < 0) return 0;
+  double rounded = std::nearbyint(amount);  // halves to even
+  for (const CreditBand& band : bands)
+    if (rounded <= band.upTo) return std::min(band.base + band.rate * (amount - band.from), band.cap);
+  return 0;
+}
+
+// --- schedule 11 ----------------------------------------------------------------------
+
+// Elements of the bracket chart; only the row of the bracket in use is filled.
+constexpr int kBracketChart[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                 16, 17, 18, 19, 20, 21, 22, 56, 57, 58, 59, 60, 61, 62};
+
+// A threshold as the chart's column headings show it: whole dollars, with
+// thousands separators.
+std::string ThresholdText(double amount) {
+  long long whole = std::llround(std::nearbyint(amount));
+  std::string digits = std::to_string(std::llabs(whole));
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return whole < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+double FedPoliticalCredit(double amount) { return CreditFromBands(kFederalBands, amount); }
+
+double ProvPoliticalCredit(std::string_view provinceCode, double amount) {
+  for (const ProvincialCredit& credit : kProvincialCredits)
+    if (credit.code == provinceCode) return CreditFromBands(credit.bands, amount);
+  return 0;
+}
+
+double T3PFTElm34(int ret) { return FetchValue(ret, "T3PFT", 34); }
+
+double S11BalanceForITC(int ret) {
+  int s11 = GetFormNo("S11");
+  auto stored = [&](int element) { return FetchValueFNo(ret, s11, element); };
+  return std::max(0.0, stored(104) - stored(105) - stored(107) - stored(109) - stored(116) - stored(117));
+}
+
+void CalcS11(int ret, const std::string& key, int formNo) {
+  const std::string formKey = key;
+  LoadDollarFields(ret, formKey, formNo);
+  auto& e = WorkValues;
+  auto text = [&](int element, std::string_view value) { StoreElmFNo(ret, formNo, element, value); };
+  auto textValue = [&](int element) { return FetchValueFNo(ret, formNo, element); };
+  const ARetData* record = RetData(ret);
+  const std::string province = record ? record->Province : std::string();
+
+  for (int element : kBracketChart) {
+    text(element, "");
+    e[element] = 0;
+  }
+
+  InitFederalRates();
+  const FedRateRecord& rates = CurrentFederalRates();
+  text(48, ThresholdText(rates.Thresh1));
+  text(49, ThresholdText(rates.Thresh1));
+  text(50, ThresholdText(rates.Thresh2));
+  text(51, ThresholdText(rates.Thresh2));
+  text(52, ThresholdText(rates.Thresh3));
+  text(64, ThresholdText(rates.Thresh3));
+  text(5, "0.00");
+  text(11, rates.RateTxt1);
+  text(12, rates.RateTxt2);
+  text(13, rates.RateTxt3);
+  text(59, rates.RateTxt4);
+
+  e[54] = rates.TopRate;
+  e[55] = rates.LowRate;
+  e[63] = rates.DonHighRate;
+  e[6] = rates.Thresh1;
+  e[7] = rates.Thresh2;
+  e[57] = rates.Thresh3;
+  e[17] = rates.CumTax0;
+  e[18] = rates.CumTax1;
+  e[19] = rates.CumTax2;
+  e[61] = rates.CumTax3;
+
+  e[1] = T3TaxableIncome(ret);
+
+  // Tax on taxable income: the flat top rate, or the bracket the income falls in.
+  if (TaxedAtTopRate(ret)) {
+    e[53] = e[1];
+    e[23] = e[53] * e[54] / 100;
+  } else {
+    e[53] = 0;
+    e[23] = 0;
+    if (e[1] <= e[6]) {
+      e[2] = e[1];
+      e[8] = MaxReal(0, e[2] - textValue(5));
+      e[14] = textValue(11) * e[8] / 100;
+      e[20] = e[14] + e[17];
+    } else if (e[1] <= e[7]) {
+      e[3] = e[1];
+      e[9] = MaxReal(0, e[3] - e[6]);
+      e[15] = textValue(12) * e[9] / 100;
+      e[21] = e[15] + e[18];
+    } else if (e[1] <= e[57]) {
+      e[4] = e[1];
+      e[10] = MaxReal(0, e[4] - e[7]);
+      e[16] = textValue(13) * e[10] / 100;
+      e[22] = e[16] + e[19];
+    } else {
+      e[56] = e[1];
+      e[58] = MaxReal(0, e[56] - e[57]);
+      e[60] = textValue(59) * e[58] / 100;
+      e[62] = e[60] + e[61];
+    }
+  }
+  e[138] = std::max({e[20], e[21], e[22], e[62], e[23]});
+  e[140] = e[138] + e[139];
+
+  // Donations and gifts.
+  e[41] = FetchValue(ret, "T3DON", 119) - FetchValue(ret, "T3DON", 1);
+  e[40] = FetchValue(ret, "T3DON", 1);
+  e[39] = FetchValue(ret, "T3DON", 7);
+  e[42] = e[41] + e[40] + e[39];
+  e[24] = e[42];
+  e[25] = FetchValue(ret, "T3DON", 156) * 0.25;  // of recaptured CCA on donated property
+  e[26] = FetchValue(ret, "T3DON", 165) * 0.25;  // of taxable gains on gifts of capital property
+  e[65] = T3Elm256(ret);
+  e[27] = MaxReal(0, e[65] * 0.75);  // of net income
+  e[28] = e[25] + e[26] + e[27];     // donations limit
+  e[29] = MinReal(e[28], e[24]);
+  e[31] = e[29] + e[30];
+  e[38] = MinReal(FetchValue(ret, "T3DON", 110), e[31]);
+  e[32] = MinReal(e[38], 200);
+  e[33] = e[32] * e[55] / 100;
+  e[34] = MaxReal(0, e[38] - 200);
+  e[35] = e[34] * e[63] / 100;
+  e[36] = e[33] + e[35];
+  e[37] = e[36];
+
+  // Dividend tax credits.
+  e[101] = FetchValue(ret, "S8", 34);
+  e[120] = e[101] * 54.5455 / 100;
+  e[121] = FetchValue(ret, "S8", 35);
+  e[122] = e[121] * 72.2222 / 100;
+  e[44] = FetchValue(ret, "S8", 43);
+  e[43] = e[44] * 66.6667 / 100;
+  e[141] = e[120] + e[122] + e[43];
+  e[123] = e[141];
+
+  // Basic federal tax.
+  e[142] = e[37];
+  e[144] = e[123] + e[142];
+  e[145] = e[144];
+  e[115] = MaxReal(0, e[140] - e[145]);
+  e[143] = FetchValue(ret, "S12", 207);  // minimum tax carried over
+  e[146] = MaxReal(0, e[115] - e[143]);
+
+  // Surtax on income not subject to provincial or territorial tax: always on
+  // this run's tax, so a change of income is never taxed on an old amount.
+  if (province == "ZZ") {
+    e[102] = e[146];
+    e[103] = e[102] * 48 / 100;
+  } else {
+    e[102] = 0;
+    e[103] = 0;
+  }
+  e[104] = e[146] + e[103];
+
+  if (province == "ZZ") {
+    e[105] = 0;
+  } else {
+    e[105] = MaxReal(0, FetchValue(ret, "T3FFT#1", 18) + FetchValue(ret, "T3FFT#2", 18) +
+                            FetchValue(ret, "T3FFT#3", 18));
+  }
+
+  e[106] = FetchValue(ret, "POLIT", 22);
+  e[107] = FedPoliticalCredit(e[106]);
+
+  // Investment tax credit, less the part allocated to beneficiaries.
+  e[108] = MaxReal(0, FetchValue(ret, "T2038", 143) - FetchValue(ret, "S9", 78));
+
+  e[110] = e[105] + e[107] + e[108] + e[109] + e[116] + e[117];
+  e[111] = e[110];
+  e[118] = MaxReal(0, e[104] - e[111]);
+  e[112] = e[118] + e[119];
+
+  // Refundable Quebec abatement on the basic federal tax; under minimum tax
+  // the basic tax the preparer entered on line 148 takes its place.
+  if (province == "QC") {
+    e[113] = MinTaxApplies(ret) && e[148] != 0 ? e[148] : e[146];
+    e[114] = e[113] * 16.5 / 100;
+  } else {
+    e[113] = 0;
+    e[114] = 0;
+  }
+
+  StoreDollarFields(ret, formKey, formNo);
+}

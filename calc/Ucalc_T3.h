@@ -15,3 +15,8 @@ bool IsInterVivosTrust(int ret);
 bool TaxedAtTopRate(int ret);
 double S12Elm301Rate(int ret);
 void ProvincialFormName(int unused, std::string_view code, std::string& formName);
+
+// The position in IncomeSlipTotals of an income-slip total the jacket reads,
+// named as "T5013INC 63+15" or, for a total split by foreign-tax copy,
+// "T3INCOME 8#2"; 0 for a name the jacket does not read.
+int IncomeSlipPosition(std::string_view total);

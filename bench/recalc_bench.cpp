@@ -1,0 +1,103 @@
+// Whole-return recalculation and the one-edit path, on the shipped program
+// folder's catalogue and cell types: a typical return (the T3 and five
+// beneficiary slips) and a large one (500 slips). Targets: a whole
+// recalculation of a typical return under 1 ms; one edit on the large return
+// (store, the form, its affected forms, the whole return) under 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calc/CalcHooks.h"
+#include "calc/Ucalc.h"
+#include "calc/Ucalc_Affected.h"
+#include "calc/Ucalc_Orders.h"
+#include "core/CellProps.h"
+#include "core/GlobalLists.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Udeclare.h"
+#include "platform/Prompter.h"
+
+namespace {
+
+void LoadShippedProgramFolder() {
+  static bool loaded = false;
+  if (loaded) return;
+  ProgramDir = OSTREL_PROGRAM_DIR;
+  LoadFormCatalog();
+  LoadCellProps();
+  AffectedList = LoadAffectedLines(ProgramDir);
+  InstallCalcHooks();
+  BuildReturnPalette();
+  OptionValues.Prp_Name = "Lakeshore Accounting";
+  OptionValues.Nfl_Prov = "ON";
+  loaded = true;
+}
+
+void Put(int ret, const std::string& key, int element, const std::string& value) {
+  int formNo = GetFormNo(key);
+  if (!RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
+  StoreElmFNo(ret, formNo, element, value);
+}
+
+// A trust with interest, dividends and a capital gain, allocating its income
+// to its beneficiaries in equal shares.
+int OpenTrustReturn(int slips) {
+  LoadShippedProgramFolder();
+  for (int copy = 2; copy <= slips; ++copy) AddFormInstance("T3SUPL", "#" + std::to_string(copy));
+  int ret = OpenReturnSlot();
+  Put(ret, "T3", 1, "Maple Family Trust");
+  Put(ret, "T3", 2, "T12345678");
+  Put(ret, "T3", 23, "X");
+  Put(ret, "S8", 1, "12000");
+  Put(ret, "S8", 2, "3500");
+  Put(ret, "T3", 114, "800");
+  for (int copy = 1; copy <= slips; ++copy) {
+    std::string key = "T3SUPL#" + std::to_string(copy);
+    Put(ret, key, 1, "Beneficiary " + std::to_string(copy));
+    Put(ret, key, 41, "Y");
+    Put(ret, key, 22, std::to_string(12000 / slips));
+  }
+  RecalcReturn(ret);
+  return ret;
+}
+
+void BM_RecalcTypicalReturn(benchmark::State& state) {
+  int ret = OpenTrustReturn(5);
+  for (auto _ : state) RecalcReturn(ret);
+  ReleaseReturnSlot(ret);
+}
+BENCHMARK(BM_RecalcTypicalReturn)->Unit(benchmark::kMicrosecond);
+
+void BM_RecalcReturnWith500Slips(benchmark::State& state) {
+  int ret = OpenTrustReturn(500);
+  for (auto _ : state) RecalcReturn(ret);
+  ReleaseReturnSlot(ret);
+}
+BENCHMARK(BM_RecalcReturnWith500Slips)->Unit(benchmark::kMillisecond);
+
+// What the return window does after the preparer leaves a changed cell.
+void OneEdit(int ret, const std::string& key, int element, const std::string& value) {
+  Put(ret, key, element, value);
+  CalcForm(ret, key);
+  CalcAffectedForms(ret, key);
+  RecalcReturn(ret);
+}
+
+void BM_OneEditOnAReturnWith500Slips(benchmark::State& state) {
+  int ret = OpenTrustReturn(500);
+  int i = 0;
+  for (auto _ : state) OneEdit(ret, "S8", 1, std::to_string(12000 + (i++ % 2)));
+  ReleaseReturnSlot(ret);
+}
+BENCHMARK(BM_OneEditOnAReturnWith500Slips)->Unit(benchmark::kMillisecond);
+
+void BM_OneEditOnATypicalReturn(benchmark::State& state) {
+  int ret = OpenTrustReturn(5);
+  int i = 0;
+  for (auto _ : state) OneEdit(ret, "S8", 1, std::to_string(12000 + (i++ % 2)));
+  ReleaseReturnSlot(ret);
+}
+BENCHMARK(BM_OneEditOnATypicalReturn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

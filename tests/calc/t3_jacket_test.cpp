@@ -1,0 +1,458 @@
+// The T3 jacket: its defaults, the return-record values it sets, the income
+// and taxable-income chain and the summary of tax, and the federal rates of
+// the year that it selects.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "calc/Ucalc_FedRates.h"
+#include "calc/Ucalc_T3.h"
+#include "core/Common2.h"
+#include "core/Options.h"
+#include "support/CalcFixture.h"
+
+namespace {
+
+using Cells = std::vector<std::pair<int, std::string>>;
+
+class T3JacketTest : public CalcTest {
+ protected:
+  void CalcJacket(int r) { CalcForm(r, "T3"); }
+  void CalcJacket() { CalcJacket(ret); }
+  void PutAll(const Cells& cells) {
+    for (const auto& [element, value] : cells) Put("T3", element, value);
+  }
+  void SetSlipTotal(const char* total, double value) {
+    int position = IncomeSlipPosition(total);
+    ASSERT_GT(position, 0) << total;
+    RetData(ret)->CalcTotals.IncomeSlipTotals[position] = value;
+  }
+  // Forms other helpers add to the catalogue; a test that needs one that is
+  // not there yet is skipped rather than failed.
+  static std::string MissingForm(std::initializer_list<const char*> keys) {
+    for (const char* key : keys)
+      if (GetFormNo(key) == 0) return key;
+    return {};
+  }
+};
+
+#define SKIP_WITHOUT(...)                                                            \
+  do {                                                                               \
+    std::string missing = MissingForm({__VA_ARGS__});                                \
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not in the catalogue yet"; \
+  } while (0)
+
+std::string TodayAsText() {
+  std::chrono::year_month_day today = Today();
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(today.year()),
+                static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
+  return text;
+}
+
+TEST_F(T3JacketTest, ANewReturnGetsThePeriodProvinceBoxesAndPreparer) {
+  OptionValues.Nfl_Prov = "on";
+  OptionValues.Prp_Name = "Ledger & Co";
+  OptionValues.Prp_Street = "12 King St";
+  OptionValues.Prp_City = "Toronto";
+  OptionValues.Prp_Prov = "ON";
+  OptionValues.Prp_Postal = "M5H 1A1";
+  OptionValues.Prp_Area = "416";
+  OptionValues.Prp_Tel = "555-0100";
+  OptionValues.Prn_Disclm = "Prepared from the trustee's records";
+  CalcJacket();
+
+  EXPECT_EQ(Get("T3", 14), "2014-01-01");
+  EXPECT_EQ(Get("T3", 17), "2014-12-31");
+  EXPECT_EQ(Get("T3", 9), "ONTARIO");
+  for (int ticked : {15, 26, 34, 41, 48, 47, 127, 130, 132, 135, 136, 138, 142, 144, 146, 157, 152, 154})
+    EXPECT_EQ(Get("T3", ticked), "X") << ticked;
+  for (int other : {16, 27, 35, 45, 49, 59, 128, 131, 133, 134, 137, 139, 141, 143, 145, 147, 158, 153})
+    EXPECT_EQ(Get("T3", other), "") << other;
+  // 140 is the money line of schedule 8: its default tick does not survive the store.
+  EXPECT_EQ(Get("T3", 140), "");
+  for (int flag : {260, 261, 262, 263}) EXPECT_EQ(Get("T3", flag), "Y") << flag;
+  const Cells preparer = {{328, "Ledger & Co"}, {329, "12 King St"}, {330, "Toronto"}, {331, "ON"},
+                          {332, "M5H 1A1"},     {333, "416"},        {334, "555-0100"},
+                          {340, "Prepared from the trustee's records"}};
+  for (const auto& [element, text] : preparer) EXPECT_EQ(Get("T3", element), text) << element;
+  EXPECT_EQ(Get("T3", 339), TodayAsText());
+  EXPECT_EQ(Get("T3", 160), "T3 Box 22, T5 Box 17, T5013 Boxes 114/120 other income");
+
+  EXPECT_EQ(RetData(ret)->Province, "ON");
+  EXPECT_EQ(RetData(ret)->TaxYear, "2014");
+  EXPECT_EQ(RetData(ret)->TrustType, 0);
+  EXPECT_EQ(TaxYearIdx, 0);
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+TEST_F(T3JacketTest, ThePreparersEntriesStayButTheDisclaimerIsAlwaysTheOption) {
+  OptionValues.Prp_Name = "Practice";
+  OptionValues.Prn_Disclm = "Disclaimer";
+  PutAll({{328, "Typed firm"}, {339, "2015-03-01"}, {340, "Typed disclaimer"}, {9, "ALBERTA"}});
+  OptionValues.Nfl_Prov = "ON";
+  CalcJacket();
+  EXPECT_EQ(Get("T3", 328), "Typed firm");
+  EXPECT_EQ(Get("T3", 339), "2015-03-01");
+  EXPECT_EQ(Get("T3", 340), "Disclaimer");
+  EXPECT_EQ(Get("T3", 9), "ALBERTA");
+  EXPECT_EQ(RetData(ret)->Province, "AB");
+}
+
+TEST_F(T3JacketTest, AnUnknownDefaultProvinceGivesTheFifthName) {
+  OptionValues.Nfl_Prov = "XX";
+  CalcJacket();
+  EXPECT_EQ(Get("T3", 9), "QUEBEC");
+  EXPECT_EQ(RetData(ret)->Province, "QC");
+}
+
+TEST_F(T3JacketTest, ThePeriodDefaultsOnlyWhenBothDatesAreEmpty) {
+  struct Case {
+    const char* start;
+    const char* end;
+    const char* startAfter;
+    const char* endAfter;
+  } cases[] = {
+      {"", "", "2014-01-01", "2014-12-31"},
+      {"2014-04-01", "", "2014-04-01", ""},
+      {"", "2015-03-31", "", "2015-03-31"},
+      {"2014-07-01", "2015-06-30", "2014-07-01", "2015-06-30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " to " + c.end);
+    PutAll({{14, c.start}, {17, c.end}});
+    CalcJacket();
+    EXPECT_EQ(Get("T3", 14), c.startAfter);
+    EXPECT_EQ(Get("T3", 17), c.endAfter);
+  }
+}
+
+TEST_F(T3JacketTest, TheLinesUnderTheFirstQuestionAreBlankedWhenItsOtherBoxIsTicked) {
+  struct Case {
+    const char* e15;
+    const char* e16;
+    bool kept;
+  } cases[] = {{"", "X", false}, {"X", "", true}, {"", "", true} /* 15 is ticked by default first */};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("15=") + c.e15 + " 16=" + c.e16);
+    PutAll({{15, c.e15}, {16, c.e16}, {18, "Old Name Trust"}, {19, "1 Old Road"}});
+    CalcJacket();
+    EXPECT_EQ(Get("T3", 18).empty(), !c.kept);
+    EXPECT_EQ(Get("T3", 19).empty(), !c.kept);
+  }
+  // Every run, not only the first.
+  PutAll({{15, ""}, {16, "X"}, {18, "typed again"}});
+  CalcJacket();
+  EXPECT_EQ(Get("T3", 18), "");
+}
+
+TEST_F(T3JacketTest, ATickedBoxOfAPairIsKept) {
+  PutAll({{16, "X"}, {134, "X"}, {141, "X"}, {153, "X"}});
+  CalcJacket();
+  EXPECT_EQ(Get("T3", 15), "");
+  EXPECT_EQ(Get("T3", 135), "");
+  // 141 answers both its own pair and 152's; 153 answers 154's.
+  EXPECT_EQ(Get("T3", 152), "");
+  EXPECT_EQ(Get("T3", 154), "");
+}
+
+TEST_F(T3JacketTest, TheTaxYearAndTheRateIndexFollowTheYearEnd) {
+  struct Case {
+    const char* start;
+    const char* end;
+    const char* year;
+    int index;
+  } cases[] = {
+      {"2014-07-01", "2015-06-30", "2015", 1},
+      {"", "2014-12-31", "2014", 0},
+      {"2013-01-01", "2013-12-31", "2013", 0},
+      {"2014-01-01", "", "2014", 0},  // no year-end at all
+      {"", "yyyy-12-31", "2014", 0},
+      {"", "2016", "2016", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    PutAll({{14, c.start}, {17, c.end}});
+    CalcJacket();
+    EXPECT_EQ(RetData(ret)->TaxYear, c.year);
+    EXPECT_EQ(TaxYearIdx, c.index);
+  }
+}
+
+TEST_F(T3JacketTest, TheRateIndexFollowsTheReturnCalculatedLast) {
+  InitFederalRates();
+  PutAll({{14, "2014-07-01"}, {17, "2015-06-30"}});
+  CalcJacket();
+  ASSERT_EQ(TaxYearIdx, 1);
+  // A later year is taxed on the same figures in this build.
+  EXPECT_EQ(CurrentFederalRates().CumTax3, FederalRates[0].CumTax3);
+  EXPECT_EQ(CurrentFederalRates().RateTxt2, FederalRates[0].RateTxt2);
+
+  int other = OpenAnotherReturn();
+  Put(other, "T3", 17, "2014-12-31");
+  CalcJacket(other);
+  EXPECT_EQ(TaxYearIdx, 0);
+  EXPECT_EQ(RetData(other)->TaxYear, "2014");
+  EXPECT_EQ(RetData(ret)->TaxYear, "2015");
+}
+
+TEST_F(T3JacketTest, NameLinesAreUpperCasedUnlessProperCaseIsChosen) {
+  struct Case {
+    const char* option;
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"ProperCase", "ESTATE OF JOHN SMITH", "Estate Of John Smith"},
+      {"ProperCase", "mary o'neil", "Mary O'neil"},
+      {"UpperCase", "Estate of John Smith", "ESTATE OF JOHN SMITH"},
+      {"propercase", "Estate of John Smith", "ESTATE OF JOHN SMITH"},
+      {"", "\xe9tienne trust", "\xe9TIENNE TRUST"},  // only a to z change case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + ": " + c.typed);
+    OptionValues.Capitalization = c.option;
+    PutAll({{1, c.typed}, {3, c.typed}, {4, c.typed}, {7, c.typed}, {2, "abc"}});
+    CalcJacket();
+    for (int element : {1, 3, 4, 7}) EXPECT_EQ(Get("T3", element), c.stored) << element;
+    EXPECT_EQ(Get("T3", 2), "abc");
+  }
+}
+
+TEST_F(T3JacketTest, TheTrustTypeBoxesSetTheCodeAndTheCapitalGainsRefund) {
+  struct Case {
+    int box;
+    int code;
+    bool testamentary;
+    const char* refund;
+  } cases[] = {
+      {23, 0, true, ""},
+      {24, 1, true, ""},
+      {31, 2, false, ""},
+      {36, 4, false, "12.50"},  // the only type whose refund line is kept
+      {39, 5, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    for (int box : {23, 24, 31, 36, 39}) Put("T3", box, box == c.box ? "X" : "");
+    Put("T3", 319, "12.5");
+    CalcJacket();
+    EXPECT_EQ(RetData(ret)->TrustType, c.code);
+    EXPECT_EQ(IsTestamentaryTrust(ret), c.testamentary);
+    EXPECT_EQ(IsInterVivosTrust(ret), !c.testamentary);
+    EXPECT_EQ(Get("T3", 319), c.refund);
+    EXPECT_EQ(Get("T3", 322), c.refund);
+  }
+}
+
+// Amounts typed on the jacket and totals of the slips received, through to
+// taxable income and the balance, to the cent.
+TEST_F(T3JacketTest, TheIncomeAndTaxableIncomeChain) {
+  struct Case {
+    const char* name;
+    Cells typed;
+    std::vector<std::pair<const char*, double>> slipTotals;
+    Cells expected;
+  } cases[] = {
+      {"typed amounts and slip totals",
+       {{114, "1234.56"}, {118, "10"}, {120, "20"}, {122, "30"}, {228, "300"}, {229, "100"},
+        {234, "1"}, {236, "2"}, {238, "3"}, {240, "4"}, {242, "5"}, {248, "50"}, {249, "25.5"},
+        {265, "500"}, {266, "51.66"}, {301, "10"}, {315, "100"}, {321, "4.33"}},
+       {{"T3INCOME 7", 100.10}, {"T5INCOME 11", 200.20}, {"T5013INC 18", 300.30},
+        {"T3INCOME 8#1", 10}, {"T3INCOME 8#2", 20}, {"T3INCOME 8#3", 30}, {"T5013INC 9+2", 5},
+        {"T5013INC 63+15", 1000}, {"T5013INC 22+45+46", 7}, {"T5013INC 26+47", 11},
+        {"T5013INC 3+49", 13}, {"T3INCOME 19", 45.67}},
+       {{106, "1000.00"}, {107, "65.00"}, {108, ""}, {109, "7.00"}, {111, "11.00"}, {113, "13.00"},
+        {161, "600.60"}, {123, "660.60"}, {124, "660.60"}, {125, "1991.16"}, {126, "1991.16"},
+        {201, "1991.16"}, {230, "200.00"}, {231, "200.00"}, {243, "15.00"}, {244, "15.00"},
+        {245, "215.00"}, {246, "215.00"}, {247, "1776.16"}, {250, "75.50"}, {251, "75.50"},
+        {252, "1851.66"}, {254, "1851.66"}, {256, "1851.66"}, {265, "500.00"}, {266, "51.66"},
+        {270, "551.66"}, {271, "551.66"}, {272, "1300.00"}, {302, ""}, {303, ""}, {314, ""},
+        {320, "45.67"}, {322, "150.00"}, {323, "150.00"}, {324, "-150.00"}}},
+      {"fees below their reimbursement deduct nothing",
+       {{114, "1000"}, {228, "100"}, {229, "300"}},
+       {},
+       {{230, ""}, {245, ""}, {247, "1000.00"}, {256, "1000.00"}, {272, "1000.00"}}},
+      {"losses above net income leave no taxable income",
+       {{114, "100"}, {248, "-300"}, {265, "250"}},
+       {},
+       {{252, "-200.00"}, {256, "-200.00"}, {270, "250.00"}, {272, ""}, {324, ""}}},
+      {"credits above the tax give a negative balance",
+       {{315, "500"}},
+       {},
+       {{322, "500.00"}, {324, "-500.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RetData(ret)->CalcTotals.IncomeSlipTotals.fill(0);
+    for (int element = 101; element <= 324; ++element) Put("T3", element, "");
+    for (const auto& [total, value] : c.slipTotals) SetSlipTotal(total, value);
+    PutAll(c.typed);
+    CalcJacket();
+    for (const auto& [element, text] : c.expected) EXPECT_EQ(Get("T3", element), text) << "element " << element;
+    EXPECT_DOUBLE_EQ(T3TaxableIncome(ret), Value("T3", 272));
+    EXPECT_DOUBLE_EQ(T3Elm256(ret), Value("T3", 256));
+  }
+}
+
+TEST_F(T3JacketTest, WithoutALossFormTheTypedLossesStay) {
+  ASSERT_EQ(GetFormNo("T3LOSS"), 0) << "the loss form is in the catalogue: test it present";
+  PutAll({{114, "800"}, {265, "300"}, {266, "100"}});
+  CalcJacket();
+  CalcJacket();
+  EXPECT_EQ(Get("T3", 265), "300.00");
+  EXPECT_EQ(Get("T3", 266), "100.00");
+  EXPECT_EQ(Get("T3", 272), "400.00");
+}
+
+TEST_F(T3JacketTest, TheSchedulesFeedIncomeAndNetIncome) {
+  SKIP_WITHOUT("S8", "S9", "AVLBLE", "PENSINC");
+  const std::vector<std::tuple<const char*, int, const char*>> sources = {
+      {"S8", 1, "100"},      {"S8", 4, "40"},        {"S8", 42, "4.2"},  {"S8", 5, "50"},
+      {"S8", 14, "14"},      {"S8", 25, "25"},       {"S8", 32, "32"},   {"PENSINC", 46, "460"},
+      {"S9", 33, "330"},     {"AVLBLE", 64, "64"}};
+  for (const auto& [key, element, value] : sources) Put(key, element, value);
+  CalcJacket();
+  const Cells expected = {{102, "460.00"}, {103, "100.00"}, {140, "40.00"}, {77, "4.20"},   {104, "50.00"},
+                          {105, "14.00"},  {125, "624.00"}, {201, "624.00"}, {227, "25.00"}, {245, "25.00"},
+                          {247, "599.00"}, {252, "599.00"}, {202, "394.00"}, {203, "64.00"}, {204, "330.00"},
+                          {253, "330.00"}, {254, "269.00"}, {255, "32.00"},  {256, "301.00"}, {272, "301.00"}};
+  for (const auto& [element, text] : expected) EXPECT_EQ(Get("T3", element), text) << "element " << element;
+}
+
+TEST_F(T3JacketTest, FederalTaxAndTheAbatementFollowMinimumTaxAndProvince) {
+  SKIP_WITHOUT("S10", "S11", "S12");
+  struct Case {
+    const char* name;
+    const char* minTaxBase;  // S12 124: minimum tax applies when above 0 (not for box 36)
+    const char* province;
+    int box;
+    const char* federal;
+    const char* abatement;
+    const char* total;
+  } cases[] = {
+      {"regular tax", "", "ONTARIO", 31, "1000.00", "50.00", "1010.00"},
+      {"minimum tax", "1", "ONTARIO", 31, "800.00", "50.00", "810.00"},
+      {"minimum tax in Quebec", "1", "QUEBEC", 31, "800.00", "70.00", "810.00"},
+      {"regular tax in Quebec", "", "QUEBEC", 31, "1000.00", "50.00", "1010.00"},
+      {"box 36 pays no minimum tax", "1", "QUEBEC", 36, "1000.00", "50.00", "1010.00"},
+  };
+  Put("S11", 112, "1000");
+  Put("S11", 114, "50");
+  Put("S12", 232, "800");
+  Put("S12", 147, "70");
+  Put("S10", 15, "10");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put("S12", 124, c.minTaxBase);
+    PutAll({{9, c.province}, {31, c.box == 31 ? "X" : ""}, {36, c.box == 36 ? "X" : ""}});
+    CalcJacket();
+    EXPECT_EQ(Get("T3", 310), c.federal);
+    EXPECT_EQ(Get("T3", 312), "10.00");
+    EXPECT_EQ(Get("T3", 314), c.total);
+    EXPECT_EQ(Get("T3", 317), c.abatement);
+    EXPECT_EQ(Get("T3", 323), c.abatement);
+  }
+}
+
+TEST_F(T3JacketTest, TaxedAtTopRateReadsTheFlatRateAnswerInCapitals) {
+  SKIP_WITHOUT("S11");
+  struct Case {
+    const char* answer;
+    int trustType;
+    bool topRate;
+  } cases[] = {
+      {"n", 2, false}, {"N", 0, false}, {"y", 0, true}, {"Y", 1, true},
+      {"", 0, false},  {"", 2, true},   {"x", 5, true}, {"x", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.answer) + " type " + std::to_string(c.trustType));
+    Put("S11", 66, c.answer);
+    RetData(ret)->TrustType = static_cast<std::uint8_t>(c.trustType);
+    EXPECT_EQ(TaxedAtTopRate(ret), c.topRate);
+  }
+}
+
+TEST_F(T3JacketTest, TheInclusionRateIsScheduleTwelvesWhenAboveZero) {
+  SKIP_WITHOUT("S12");
+  const std::pair<const char*, double> cases[] = {{"0.75", 0.75}, {"", 0.5}, {"0", 0.5}, {"-1", 0.5}, {"abc", 0.5}};
+  for (const auto& [typed, rate] : cases) {
+    Put("S12", 301, typed);
+    EXPECT_DOUBLE_EQ(S12Elm301Rate(ret), rate) << typed;
+  }
+}
+
+TEST(T3JacketServices, ProvincialFormName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ON", "T3ON"}, {"NU", "T3NU"}, {"NL", "T3NL"}, {"QC", ""}, {"ZZ", ""}, {"XX", "keep"}, {"on", "keep"}, {"", "keep"}};
+  for (const auto& [code, name] : cases) {
+    std::string formName = "keep";
+    ProvincialFormName(0, code, formName);
+    EXPECT_EQ(formName, name) << code;
+  }
+}
+
+TEST(FederalRates, BothRecordsHoldThe2014Figures) {
+  InitFederalRates();
+  InitFederalRates();  // running it again changes nothing
+  for (const FedRateRecord& r : FederalRates) {
+    EXPECT_EQ(r.TopRate, 29.0);
+    EXPECT_EQ(r.Thresh1, 43953);
+    EXPECT_EQ(r.Thresh2, 87907);
+    EXPECT_EQ(r.Thresh3, 136270);
+    EXPECT_EQ(r.RateTxt1, "15.0");
+    EXPECT_EQ(r.RateTxt2, "22");
+    EXPECT_EQ(r.RateTxt3, "26");
+    EXPECT_EQ(r.RateTxt4, "29");
+    EXPECT_EQ(r.CumTax0, 0);
+    EXPECT_EQ(r.CumTax1, 6593);
+    EXPECT_EQ(r.CumTax2, 16263);
+    EXPECT_EQ(r.CumTax3, 28837);
+    EXPECT_EQ(r.DaysInYear, 365);
+    EXPECT_EQ(r.LowRate, 15.0);
+    EXPECT_EQ(r.DonHighRate, 29.0);
+  }
+}
+
+// Each bracket's accumulated tax is the one before plus its rate on the band.
+TEST(FederalRates, EachBracketBaseFollowsFromTheOneBefore) {
+  InitFederalRates();
+  const FedRateRecord& r = FederalRates[0];
+  EXPECT_EQ(BracketTax(r.CumTax0, StrToReal(r.RateTxt1), 0, r.Thresh1), r.CumTax1);
+  EXPECT_EQ(BracketTax(r.CumTax1, StrToReal(r.RateTxt2), r.Thresh1, r.Thresh2), r.CumTax2);
+  EXPECT_EQ(BracketTax(r.CumTax2, StrToReal(r.RateTxt3), r.Thresh2, r.Thresh3), r.CumTax3);
+}
+
+TEST(FederalRates, BracketTaxRoundsTheBandHalvesToEven) {
+  struct Case {
+    double base, rate, low, high, tax;
+  } cases[] = {
+      {6593, 22, 43953, 87907, 16263},
+      {0, 15, 0, 43953, 6593},  // 6592.95
+      {0, 50, 0, 1, 0},         // 0.5 goes to the even 0
+      {0, 50, 0, 3, 2},         // 1.5 goes to the even 2
+      {100, 50, 10, 15, 102},   // 2.5 goes to 2
+      {0, 29, 100, 100, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BracketTax(c.base, c.rate, c.low, c.high), c.tax) << c.base << " " << c.rate << " " << c.low << " " << c.high;
+}
+
+TEST(FederalRates, TheCurrentRecordFollowsTheYearIndex) {
+  InitFederalRates();
+  FederalRates[1].TopRate = 33;  // tell the records apart for this test only
+  TaxYearIdx = 1;
+  EXPECT_EQ(CurrentFederalRates().TopRate, 33);
+  TaxYearIdx = 0;
+  EXPECT_EQ(CurrentFederalRates().TopRate, 29);
+  InitFederalRates();
+  EXPECT_EQ(FederalRates[1].TopRate, 29);
+}
+
+}  // namespace
