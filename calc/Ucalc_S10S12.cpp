@@ -6,6 +6,7 @@
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_FedRates.h"
+#include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
 #include "core/Common.h"
 #include "core/Presence.h"
@@ -62,34 +63,6 @@ void ZeroValues(int first, int last) {
   for (int i = first; i <= last; ++i) WorkValues[i] = 0;
 }
 
-bool SlipInUse(int ret, int formNo) {
-  const ARetData* record = RetData(ret);
-  return record && formNo >= 1 && formNo <= kMaxFormNo && record->FormPresent[formNo];
-}
-
-// Counters over the beneficiary slips in use that S10 and the summary read.
-// Slip element 5 is the whole capital gain; S10 works with its taxable part.
-int CountT3SlipsToFile(int ret) {
-  int count = 0;
-  for (int formNo : FormNumbersNamed("T3SUPL"))
-    if (SlipInUse(ret, formNo) && !FetchElmFNo(ret, formNo, 1).empty() && IsYes(ret, formNo, 41)) ++count;
-  return count;
-}
-
-double HalfSlipElm5NonRes(int ret) {
-  double sum = 0;
-  for (int formNo : FormNumbersNamed("T3SUPL"))
-    if (SlipInUse(ret, formNo) && SameTextNoCase(FetchElmFNo(ret, formNo, 41), "N"))
-      sum += FetchValueFNo(ret, formNo, 5);
-  return sum * kCapitalGainsInclusionRate;
-}
-
-double HalfSlipElm5All(int ret) {
-  double sum = 0;
-  for (int formNo : FormNumbersNamed("T3SUPL"))
-    if (SlipInUse(ret, formNo)) sum += FetchValueFNo(ret, formNo, 5);
-  return sum * kCapitalGainsInclusionRate;
-}
 
 // The summary leaves out non-resident beneficiaries, the last of the three
 // residency categories of the slip totals.

@@ -313,13 +313,13 @@ double HalfSlipElm5NonRes(int ret) {
   ForEachCopyInUse(ret, "T3SUPL", [&](int formNo) {
     if (SameTextNoCase(FetchElmFNo(ret, formNo, 41), "N")) sum += FetchValueFNo(ret, formNo, 5);
   });
-  return sum / 2;
+  return sum * kCapitalGainsInclusionRate;
 }
 
 double HalfSlipElm5All(int ret) {
   double sum = 0;
   ForEachCopyInUse(ret, "T3SUPL", [&](int formNo) { sum += FetchValueFNo(ret, formNo, 5); });
-  return sum / 2;
+  return sum * kCapitalGainsInclusionRate;
 }
 
 void CopyT3SlipToPrint(int ret, std::string_view slipKey, int printFormNo, std::string_view printFormKey,

@@ -13,6 +13,9 @@ double T3Elm256(int ret);
 bool IsTestamentaryTrust(int ret);
 bool IsInterVivosTrust(int ret);
 bool TaxedAtTopRate(int ret);
+// S12 301 when above 0, else 0.5. S12 301 holds an amount of schedule 12, not
+// a rate: no calculation takes the capital-gains inclusion rate from here,
+// they use kCapitalGainsInclusionRate.
 double S12Elm301Rate(int ret);
 void ProvincialFormName(int unused, std::string_view code, std::string& formName);
 

@@ -42,7 +42,7 @@ struct PageTableEntry {
 struct CalcTotalsBlock {
   std::array<double, 70> AllocTotals{};                     // positions 19 to 69
   std::array<double, 85> IncomeSlipTotals{};                // 1 to 84
-  std::array<std::array<double, 53>, 3> SlipElm59Totals{};  // by residency P, R, N; positions 21 to 52
+  std::array<std::array<double, 53>, 3> SlipElm59Totals{};  // by residency: resident, preferred, non-resident; positions 21 to 52
   std::array<std::array<double, 53>, 3> SlipBoxTotals{};
 };
 
