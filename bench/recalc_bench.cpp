@@ -40,8 +40,8 @@ void Put(int ret, const std::string& key, int element, const std::string& value)
   StoreElmFNo(ret, formNo, element, value);
 }
 
-// A trust with interest, dividends and a capital gain, allocating its income
-// to its beneficiaries in equal shares.
+// A trust with investment income and other income, allocating its income to
+// its beneficiaries in equal shares.
 int OpenTrustReturn(int slips) {
   LoadShippedProgramFolder();
   for (int copy = 2; copy <= slips; ++copy) AddFormInstance("T3SUPL", "#" + std::to_string(copy));
@@ -49,14 +49,13 @@ int OpenTrustReturn(int slips) {
   Put(ret, "T3", 1, "Maple Family Trust");
   Put(ret, "T3", 2, "T12345678");
   Put(ret, "T3", 23, "X");
-  Put(ret, "S8", 1, "12000");
-  Put(ret, "S8", 2, "3500");
+  Put(ret, "S8", 10, "12000");  // other investment income
   Put(ret, "T3", 114, "800");
   for (int copy = 1; copy <= slips; ++copy) {
     std::string key = "T3SUPL#" + std::to_string(copy);
-    Put(ret, key, 1, "Beneficiary " + std::to_string(copy));
+    Put(ret, key, 46, std::to_string(100000000 + copy));
+    Put(ret, key, 26, "Beneficiary " + std::to_string(copy));
     Put(ret, key, 41, "Y");
-    Put(ret, key, 22, std::to_string(12000 / slips));
   }
   RecalcReturn(ret);
   return ret;
@@ -87,7 +86,7 @@ void OneEdit(int ret, const std::string& key, int element, const std::string& va
 void BM_OneEditOnAReturnWith500Slips(benchmark::State& state) {
   int ret = OpenTrustReturn(500);
   int i = 0;
-  for (auto _ : state) OneEdit(ret, "S8", 1, std::to_string(12000 + (i++ % 2)));
+  for (auto _ : state) OneEdit(ret, "S8", 10, std::to_string(12000 + (i++ % 2)));
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_OneEditOnAReturnWith500Slips)->Unit(benchmark::kMillisecond);
@@ -95,7 +94,7 @@ BENCHMARK(BM_OneEditOnAReturnWith500Slips)->Unit(benchmark::kMillisecond);
 void BM_OneEditOnATypicalReturn(benchmark::State& state) {
   int ret = OpenTrustReturn(5);
   int i = 0;
-  for (auto _ : state) OneEdit(ret, "S8", 1, std::to_string(12000 + (i++ % 2)));
+  for (auto _ : state) OneEdit(ret, "S8", 10, std::to_string(12000 + (i++ % 2)));
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_OneEditOnATypicalReturn)->Unit(benchmark::kMicrosecond);

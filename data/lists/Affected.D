@@ -1,7 +1,16 @@
+T3        S8        S10       S11       S12       T3SUM
 AVLBLE    T3
+FINVSTM   S8        AVLBLE
+INVSTM    S8
 PENSINC   T3
-S8        T3
-S9        T3
-S10       T3
-S11       T3
-S12       T3
+POLIT     S11
+S8        T3        S11       AVLBLE
+S9        S8        S10       S11       S12       T3
+S10       T3        AVLBLE
+S11       T3        S12
+S12       S11       T3
+T2038     S11       T3
+T3INCOME  T3        INVSTM#1  FINVSTM   AVLBLE
+T3SUPL    S9        S10       T3SUM
+T5013INC  T3        S8        INVSTM#1  FINVSTM   AVLBLE
+T5INCOME  T3        INVSTM#1  FINVSTM
