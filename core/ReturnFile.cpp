@@ -378,6 +378,7 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   // The audit reads the calculated figures, so it runs after the calculation.
   if (CalcHooks.CalcForm) CalcHooks.CalcForm(ret, "T3");
   if (CalcHooks.RecalcReturn) CalcHooks.RecalcReturn(ret);
+  if (ReviewHooks.CountErrors) ReviewHooks.CountErrors(ret);
   if (ShellHooks.AuditOpenBtnClick) ShellHooks.AuditOpenBtnClick();
   return 0;
 }

@@ -1,0 +1,2 @@
+// The diagnostics engine: reviews one open return and lists its findings.
+#pragma once
