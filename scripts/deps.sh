@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-dbf
   clang libclang-rt-14-dev
+  qt6-base-dev libgl-dev fonts-liberation fonts-liberation2
 )
 
 missing=()
