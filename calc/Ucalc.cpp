@@ -117,3 +117,15 @@ int NextFreeOtherInfoBox() {
 double FetchValue(int ret, std::string_view key, int element) { return StrToReal(Fetch(ret, key, element)); }
 
 double FetchValueFNo(int ret, int formNo, int element) { return StrToReal(FetchElmFNo(ret, formNo, element)); }
+
+bool FormInUse(int ret, int formNo) {
+  const ARetData* record = RetData(ret);
+  return record && formNo >= 1 && formNo <= kMaxFormNo && record->FormPresent[formNo];
+}
+
+void ForEachCopyInUse(int ret, std::string_view formName, const std::function<void(int formNo)>& visit) {
+  // A copy of the list: a visit may add copies to the catalogue.
+  const std::vector<int> copies = FormNumbersNamed(formName);
+  for (int formNo : copies)
+    if (FormInUse(ret, formNo)) visit(formNo);
+}

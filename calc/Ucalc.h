@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ void ClearAndCalcForm(int ret, std::string_view key);
 double SumValueRange(int first, int last, int step);
 int FirstFreeValue(int first, int last, int step);
 int NextFreeOtherInfoBox();
+
+// The form's forms-present flag in the return (false for a closed return or
+// a number outside the catalogue).
+bool FormInUse(int ret, int formNo);
+// Visits the copies of a form that are in use in the return, in catalogue order.
+void ForEachCopyInUse(int ret, std::string_view formName, const std::function<void(int formNo)>& visit);
 
 // Element N of another form of the return (by key or by form number) read as
 // a number: empty or unreadable text is 0.

@@ -36,7 +36,7 @@ double Positive(double value) { return MaxReal(value, 0); }
 
 // A slip in use, named, of a preferred beneficiary: its amounts are elected.
 bool IsElectingSlip(const ARetData& record, int ret, int slip) {
-  return record.FormPresent[slip] && !FetchElmFNo(ret, slip, 1).empty() &&
+  return FormInUse(ret, slip) && !FetchElmFNo(ret, slip, 1).empty() &&
          UpperAscii(FetchElmFNo(ret, slip, 42)) == "Y";
 }
 
@@ -51,6 +51,7 @@ double ElectedAmount(int ret, int slip) {
 void CalcAVLBLE(int ret, const std::string& key, int formNo) {
   const std::string formKey = key;
   const double r = kCapitalGainsInclusionRate;
+  const DividendRates& dividends = kDividendRates2014;
   ARetData* record = RetData(ret);
   LoadDollarFields(ret, formKey, formNo);
   auto& e = WorkValues;
@@ -94,18 +95,18 @@ void CalcAVLBLE(int ret, const std::string& key, int formNo) {
     e[43] = (S1(119) + S1(126)) * 0.5;
     e[22] = FetchValue(ret, "S3", 46);
     e[23] = FetchValue(ret, "S7", 22);
-    e[24] = 1.18 * e[9];                 // taxable amount of dividends other than eligible
+    e[24] = (100 + dividends.OtherGrossUp) * e[9] / 100;  // taxable amount of dividends other than eligible
     e[25] = IncomeSlipFtcTotal(ret, kT3Income14Ftc) + IncomeSlipFtcTotal(ret, kT5013Inc67Ftc);  // foreign business tax
     e[26] = FetchValue(ret, "FINVSTM", 94) + FetchValue(ret, "FINVSTM", 95) + FetchValue(ret, "FINVSTM", 96);
     e[37] = FetchValue(ret, "S7", 23);
     if (!record || record->TrustType != 5) e[38] = 0;  // box 39 trusts only
     e[33] = FetchValue(ret, "S10", 20);
-    e[34] = 11.017 * e[24] / 100;        // dividend tax credit on other dividends
+    e[34] = dividends.OtherCredit * e[24] / 100;  // dividend tax credit on other dividends
     e[35] = Positive(FetchValue(ret, "T2038", 3) + FetchValue(ret, "T2038", 7) + FetchValue(ret, "T2038", 32) +
                      FetchValue(ret, "T2038", 11) + FetchValue(ret, "T2038", 14) + FetchValue(ret, "T2038", 18));
     e[36] = Positive(FetchValue(ret, "T2038", 142));
-    e[29] = 1.38 * e[21];                // taxable amount of eligible dividends
-    e[30] = 15.02 * e[29] / 100;         // dividend tax credit on eligible dividends, every tax year
+    e[29] = (100 + dividends.EligibleGrossUp) * e[21] / 100;  // taxable amount of eligible dividends
+    e[30] = dividends.EligibleCredit * e[29] / 100;  // dividend tax credit on eligible dividends, every tax year
     e[65] = T3(77);
     e[49] = e[3];
     e[51] = S1(114) * r;

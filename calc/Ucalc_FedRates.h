@@ -38,3 +38,20 @@ double BracketTax(double base, double rate, double low, double high);
 
 // The part of a capital gain that is taxable in 2014.
 inline constexpr double kCapitalGainsInclusionRate = 0.5;
+
+// Dividend gross-up and federal dividend credit rates of the tax year, in
+// percent; the credits are taken on the grossed-up amount. The schedules, the
+// amounts available and the slips all read them here, so a slip's credit is
+// the schedule's to the cent.
+struct DividendRates {
+  double EligibleGrossUp;
+  double EligibleCredit;
+  double OtherGrossUp;
+  double OtherCredit;
+  // Dividends other than eligible of a trust year that began before 2014 keep
+  // the earlier figures.
+  double OtherGrossUpBefore2014;
+  double OtherCreditBefore2014;
+};
+
+inline constexpr DividendRates kDividendRates2014{38, 15.0198, 18, 11.0169, 25, 13.3333};

@@ -83,13 +83,6 @@ double* ClearedTotals(int ret, int firstPos, int lastPos) {
   return totals.data();
 }
 
-// The copies of a form that hold data in the return, in catalogue order.
-template <typename Add>
-void ForEachCopyInUse(int ret, std::string_view formName, Add add) {
-  const ARetData* record = RetData(ret);
-  for (int formNo : FormNumbersNamed(formName))
-    if (formNo >= 1 && formNo <= kMaxFormNo && record->FormPresent[formNo]) add(formNo);
-}
 
 }  // namespace
 

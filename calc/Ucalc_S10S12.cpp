@@ -229,11 +229,13 @@ void CalcS12(int ret, const std::string& key, int formNo) {
   e[226] = e[117];
   e[227] = MaxReal(e[225], e[226]);
   e[228] = e[119];
+  // Lines 268 and 272 are text cells: the rate is shown there and computed
+  // with here, never left in the working array where no store would take it.
   SetText(ret, formNo, 268, kAdditionalTaxRateZZ);
-  e[268] = StrToReal(kAdditionalTaxRateZZ);
+  const double rateZZ = StrToReal(kAdditionalTaxRateZZ);
   if (province == "ZZ") {
     e[229] = e[227];
-    e[230] = e[268] / 100 * e[229];
+    e[230] = rateZZ / 100 * e[229];
   } else {
     e[229] = 0;
     e[230] = 0;
@@ -241,10 +243,10 @@ void CalcS12(int ret, const std::string& key, int formNo) {
   e[231] = e[228] + e[230];
   e[232] = e[231];
   SetText(ret, formNo, 272, kAbatementRateQC);
-  e[272] = StrToReal(kAbatementRateQC);
+  const double rateQC = StrToReal(kAbatementRateQC);
   if (province == "QC") {
     e[246] = e[227];
-    e[247] = e[272] / 100 * e[246];
+    e[247] = rateQC / 100 * e[246];
   } else {
     e[246] = 0;
     e[247] = 0;

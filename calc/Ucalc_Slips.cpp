@@ -54,15 +54,6 @@ constexpr OtherInfoEntry kOtherInfoEntries[] = {
 constexpr std::array<int, 5> kOtherInfoCodes = {30, 32, 34, 36, 47};
 constexpr std::array<int, 5> kOtherInfoAmounts = {31, 33, 35, 37, 48};
 
-// 2014 dividend gross-up and credit figures, for a slip whose amounts are
-// typed by hand.
-struct SlipDividendRates {
-  double eligibleGrossUp;   // taxable eligible dividends per actual dollar
-  double eligibleCredit;    // percent of the taxable amount
-  double otherGrossUp;
-  double otherCredit;
-};
-constexpr SlipDividendRates kSlipDividendRates = {1.38, 15.02, 1.18, 11.017};
 
 constexpr const char* kSlipPrintYear = "2014";
 
@@ -74,17 +65,6 @@ constexpr int kFirstBoxCode = 23;  // of a block: code, amount, code, amount ...
 
 bool IsYes(std::string_view text) { return SameTextNoCase(text, "Y"); }
 
-bool InUse(const ARetData* record, int formNo) {
-  return record && formNo >= 1 && formNo <= kMaxFormNo && record->FormPresent[formNo];
-}
-
-// Walks the copies of a form in use, in catalogue order.
-void ForEachCopyInUse(int ret, std::string_view formName, const std::function<void(int formNo)>& visit) {
-  const ARetData* record = RetData(ret);
-  if (!record) return;
-  for (int formNo : FormNumbersNamed(formName))
-    if (InUse(record, formNo)) visit(formNo);
-}
 
 int CountCopies(int ret, std::string_view formName, const std::function<bool(int formNo)>& taken) {
   int count = 0;
@@ -169,11 +149,11 @@ void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips) {
   RefreshSlipPresence(ret, formNo);
 
   if (IsYes(text(44))) {
-    const SlipDividendRates& d = kSlipDividendRates;
-    e[55] = d.eligibleGrossUp * e[56];          // 50 taxable eligible dividends
-    e[54] = e[55] * d.eligibleCredit / 100;     // 51 their credit
-    e[14] = d.otherGrossUp * e[7];              // 32 taxable other dividends
-    e[21] = e[14] * d.otherCredit / 100;        // 39 their credit
+    const DividendRates& d = kDividendRates2014;
+    e[55] = (100 + d.EligibleGrossUp) * e[56] / 100;  // 50 taxable eligible dividends
+    e[54] = e[55] * d.EligibleCredit / 100;           // 51 their credit
+    e[14] = (100 + d.OtherGrossUp) * e[7] / 100;      // 32 taxable other dividends
+    e[21] = e[14] * d.OtherCredit / 100;              // 39 their credit
     StoreDollarFields(ret, slipKey, formNo);
     return;
   }

@@ -72,11 +72,7 @@ void FillWhenEmpty(int ret, int formNo, int element, std::string_view value) {
   if (Empty(ret, formNo, element)) StoreElmFNo(ret, formNo, element, value);
 }
 
-bool FormIsPresent(int ret, std::string_view key) {
-  const ARetData* record = RetData(ret);
-  int formNo = GetFormNo(key);
-  return record && formNo > 0 && record->FormPresent[formNo];
-}
+bool FormIsPresent(int ret, std::string_view key) { return FormInUse(ret, GetFormNo(key)); }
 
 double SlipTotal(int ret, std::string_view total) {
   const ARetData* record = RetData(ret);

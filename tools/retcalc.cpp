@@ -14,6 +14,7 @@
 #include "core/Options.h"
 #include "core/ReturnFile.h"
 #include "core/Udeclare.h"
+#include "output/Diagnostics.h"
 #include "platform/FileSys.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     LoadFormCatalog();
     InitGlobalLists();
     InstallCalcHooks();
+    InstallReviewHooks();
 
     if (!std::filesystem::is_regular_file(input)) return Fail("cannot read " + input.string() + ": no such file");
     int ret = OpenReturnSlot();

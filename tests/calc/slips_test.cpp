@@ -175,7 +175,7 @@ TEST_F(T3Slips, AmountsTypedByHandKeepAllButTheDividendFigures) {
   EXPECT_EQ(Get(SlipKey(1), 5), "123.00");
   EXPECT_EQ(Get(SlipKey(1), 6), "");
   EXPECT_EQ(Get(SlipKey(1), 55), "1380.00");
-  EXPECT_EQ(Get(SlipKey(1), 54), "207.28");
+  EXPECT_EQ(Get(SlipKey(1), 54), "207.27");
   EXPECT_EQ(Get(SlipKey(1), 14), "118.00");
   EXPECT_EQ(Get(SlipKey(1), 21), "13.00");
   EXPECT_EQ(Get(SlipKey(1), 31), "9.00");

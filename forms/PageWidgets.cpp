@@ -1,0 +1,338 @@
+#include "forms/PageWidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariant>
+#include <cmath>
+
+#include "forms/FormFonts.h"
+#include "platform/AsciiCase.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+constexpr std::int64_t kSystemColour = -2147483647 - 1;
+constexpr std::int64_t kNone = 0x1FFFFFFF;
+constexpr std::int64_t kDefault = 0x20000000;
+
+// The system palette pages were designed against, by index.
+constexpr std::uint32_t kSystemRgb[] = {
+    0xC8C8C8,  // scroll bar
+    0x3A6EA5,  // desktop background
+    0x0A246A,  // active caption
+    0x808080,  // inactive caption
+    0xF0F0F0,  // menu
+    0xFFFFFF,  // window
+    0x000000,  // window frame
+    0x000000,  // menu text
+    0x000000,  // window text
+    0xFFFFFF,  // caption text
+    0xD4D0C8,  // active border
+    0xD4D0C8,  // inactive border
+    0x808080,  // application work space
+    0x0A246A,  // highlight
+    0xFFFFFF,  // highlight text
+    0xF0F0F0,  // button face
+    0xA0A0A0,  // button shadow
+    0x808080,  // grey text
+    0x000000,  // button text
+    0xD4D0C8,  // inactive caption text
+    0xFFFFFF,  // button highlight
+    0x696969,  // 3D dark shadow
+    0xE3E3E3,  // 3D light
+    0x000000,  // info text
+    0xFFFFE1,  // info background
+};
+
+const char* const kClassProperty = "kxPageClass";
+const char* const kTagProperty = "Tag";
+
+// The toolkit's Frame3D: one ring of the given width, top-left in one colour
+// and bottom-right in the other; the rectangle shrinks by the width.
+void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width) {
+  for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+    p.setPen(topLeft);
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    p.setPen(bottomRight);
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    r.adjust(1, 1, -1, -1);
+  }
+}
+
+const QColor& Highlight() {
+  static const QColor c = WindowsColor(kSystemColour + 20);
+  return c;
+}
+const QColor& Shadow() {
+  static const QColor c = WindowsColor(kSystemColour + 16);
+  return c;
+}
+
+}  // namespace
+
+QColor WindowsColor(std::int64_t value) {
+  if (value == kNone || value == kDefault) return {};
+  if (value < 0) {
+    std::int64_t index = value - kSystemColour;
+    if (index < 0 || index >= static_cast<std::int64_t>(std::size(kSystemRgb))) return QColor(Qt::black);
+    return QColor::fromRgb(kSystemRgb[index]);
+  }
+  auto v = static_cast<std::uint32_t>(value);
+  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+QColor PageColor(const PropValue& value) {
+  if (value.type == PropValue::Type::Integer) return WindowsColor(value.number);
+  if (auto n = ColourIdentValue(value.text)) return WindowsColor(*n);
+  return QColor(Qt::black);
+}
+
+int FontPixelSize(std::int64_t height) {
+  if (height < 0) return static_cast<int>(-height);
+  if (height == 0) return 11;
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * 0.9)));
+}
+
+QFont ScreenFont(const QString& face, int pixelSize, bool bold, bool italic) {
+  // The toolkit's default dialog face has no metric stand-in installed;
+  // Arial's keeps its widths closest.
+  QString name = face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Arial")
+                                                                                             : face;
+  return PageFont(name, pixelSize, bold, italic);
+}
+
+QFont PageControlFont(const PageControl& control, const std::string& prefix) {
+  const auto& style = control.Get(prefix + "Style").items;
+  auto has = [&](const char* member) {
+    for (const auto& s : style)
+      if (s == member) return true;
+    return false;
+  };
+  QFont font = ScreenFont(QtText(control.Text(prefix + "Name")), FontPixelSize(control.Int(prefix + "Height")),
+                          has("fsBold"), has("fsItalic"));
+  if (has("fsUnderline")) font.setUnderline(true);
+  if (has("fsStrikeOut")) font.setStrikeOut(true);
+  return font;
+}
+
+QString QtText(std::string_view cp1252) {
+  for (char c : cp1252)
+    if (static_cast<unsigned char>(c) >= 0x80) return QString::fromStdString(Cp1252ToUtf8(cp1252));
+  return QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
+}
+
+std::string ProgramText(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+QString PageClassOf(const QObject* widget) {
+  return widget ? widget->property(kClassProperty).toString() : QString();
+}
+
+void SetPageClass(QObject* widget, const QString& className) { widget->setProperty(kClassProperty, className); }
+
+int ControlTag(const QObject* widget) { return widget ? widget->property(kTagProperty).toInt() : 0; }
+
+void SetControlTag(QObject* widget, int tag) { widget->setProperty(kTagProperty, tag); }
+
+void DrawOutline(QPainter& p, int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  int right = x2 - 1;
+  int bottom = y2 - 1;
+  if (right < x1 || bottom < y1) return;
+  QPen pen = p.pen();
+  if (pen.style() == Qt::NoPen) return;
+  if (pen.width() <= 1) {
+    if (right == x1 || bottom == y1) {
+      p.drawLine(x1, y1, right, bottom);
+      return;
+    }
+    p.drawLine(x1, y1, right, y1);
+    p.drawLine(right, y1, right, bottom);
+    p.drawLine(right, bottom, x1, bottom);
+    p.drawLine(x1, bottom, x1, y1);
+    return;
+  }
+  pen.setJoinStyle(Qt::MiterJoin);
+  pen.setCapStyle(Qt::SquareCap);
+  p.save();
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  if (right == x1 || bottom == y1)
+    p.drawLine(x1, y1, right, bottom);
+  else
+    p.drawRect(QRect(x1, y1, right - x1, bottom - y1));
+  p.restore();
+}
+
+// --- TPanel ---------------------------------------------------------------------------
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+  setAutoFillBackground(false);
+  setColor(WindowsColor(kSystemColour + 15));
+}
+
+void TPanel::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  update();
+}
+
+void TPanel::setAlignment(Qt::Alignment a) {
+  alignment_ = a & Qt::AlignHorizontal_Mask;
+  update();
+}
+
+void TPanel::setBevelInner(TBevelCut cut) {
+  bevelInner_ = cut;
+  update();
+}
+
+void TPanel::setBevelOuter(TBevelCut cut) {
+  bevelOuter_ = cut;
+  update();
+}
+
+void TPanel::setBevelWidth(int width) {
+  bevelWidth_ = std::max(1, width);
+  update();
+}
+
+void TPanel::setBorderWidth(int width) {
+  borderWidth_ = std::max(0, width);
+  update();
+}
+
+void TPanel::setColor(const QColor& color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, color);
+  setPalette(pal);
+  update();
+}
+
+void TPanel::setFontColor(const QColor& color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, color);
+  setPalette(pal);
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect r = rect();
+  const QColor face = color();
+  auto bevel = [&](TBevelCut cut) {
+    if (cut == TBevelCut::bvNone) return;
+    if (cut == TBevelCut::bvSpace)
+      Frame3D(p, r, face, face, bevelWidth_);
+    else if (cut == TBevelCut::bvLowered)
+      Frame3D(p, r, Shadow(), Highlight(), bevelWidth_);
+    else
+      Frame3D(p, r, Highlight(), Shadow(), bevelWidth_);
+  };
+  // The face first, so the rings are drawn over it.
+  p.fillRect(rect(), face);
+  bevel(bevelOuter_);
+  Frame3D(p, r, face, face, borderWidth_);
+  bevel(bevelInner_);
+  if (caption_.isEmpty()) return;
+  p.setFont(font());
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(r, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine), caption_);
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QFrame::mousePressEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event) {
+  bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QFrame::mouseReleaseEvent(event);
+  if (click) emit clicked();
+}
+
+// --- TBevel ---------------------------------------------------------------------------
+
+TBevel::TBevel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void TBevel::setShape(TBevelShape shape) {
+  shape_ = shape;
+  update();
+}
+
+void TBevel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int w = width();
+  const int h = height();
+  // Lowered: the shadow line first, the highlight beside it.
+  auto line = [&](int x1, int y1, int x2, int y2, int dx, int dy) {
+    p.setPen(Shadow());
+    p.drawLine(x1, y1, x2, y2);
+    p.setPen(Highlight());
+    p.drawLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+  };
+  switch (shape_) {
+    case bsTopLine:
+      line(0, 0, w - 1, 0, 0, 1);
+      break;
+    case bsBottomLine:
+      line(0, h - 2, w - 1, h - 2, 0, 1);
+      break;
+    case bsLeftLine:
+      line(0, 0, 0, h - 1, 1, 0);
+      break;
+    case bsRightLine:
+      line(w - 2, 0, w - 2, h - 1, 1, 0);
+      break;
+    case bsBox:
+    case bsFrame: {
+      QRect r = rect();
+      Frame3D(p, r, Shadow(), Highlight(), 1);
+      break;
+    }
+  }
+}
+
+// --- TImage ---------------------------------------------------------------------------
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+  update();
+}
+
+void TImage::setAutoSize(bool on) {
+  autoSize_ = on;
+  if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+}
+
+void TImage::setCenter(bool on) {
+  center_ = on;
+  update();
+}
+
+void TImage::setStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
+void TImage::setProportional(bool on) {
+  proportional_ = on;
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter p(this);
+  QSize size = picture_.size();
+  if (stretch_ || (proportional_ && (size.width() > width() || size.height() > height())))
+    size = proportional_ ? size.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
+  QPoint at(0, 0);
+  if (center_) at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
+  p.drawPixmap(QRect(at, size), picture_);
+}

@@ -1,0 +1,368 @@
+// Whole returns loaded from small return files and recalculated by the T3
+// order: the figures a preparer checks (income, taxable income, the tax
+// summary, schedules 9, 11 and 12, the slips and the summary), each worked out
+// by hand beside it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/Ucalc.h"
+#include "core/Hooks.h"
+#include "core/ReturnFile.h"
+#include "support/CalcFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Expected {
+  const char* key;
+  int element;
+  const char* text;  // as stored: two decimals, empty for nothing
+};
+
+struct WholeReturnCase {
+  const char* file;
+  std::vector<Expected> expected;
+};
+
+// Interest of 10 000 on the investment statement; one resident slip with a
+// 50 % share. A testamentary trust, taxed by brackets.
+const WholeReturnCase kTestamentaryInterest = {
+    "testamentary_interest.t14",
+    {
+        {"S8", 14, "10000.00"},           // INVSTM* 60 = 10 000 interest
+        {"T3", 105, "10000.00"},          // S8 14
+        {"T3", 125, "10000.00"},          // total income: line 05 only
+        {"T3", 126, "10000.00"},
+        // Nothing but "other income" to allocate: AVLBLE 16 = T3 126 = 10 000.
+        {"AVLBLE", 16, "10000.00"},
+        {"AVLBLE", 18, "10000.00"},       // available: 10 000 - 0 deducted - 0 designated
+        {"T3SUPL#1", 1, "Jane Doe"},      // shown name from element 46
+        {"T3SUPL#1", 10, "5000.00"},      // box 26: 10 000 x 50 %
+        {"T3SUPL#1", 43, ""},             // a share is given: no equal share
+        {"S9", 3, "1"},                   // one named slip
+        {"S9", 26, "5000.00"},            // resident other income
+        {"S9", 29, "5000.00"},
+        {"S9", 30, "5000.00"},            // resident column
+        {"S9", 33, "5000.00"},            // grand total
+        {"T3", 202, "5000.00"},           // S9 33 + AVLBLE 64 (0)
+        {"T3", 204, "5000.00"},           // 5 000 - 0 designated
+        {"T3", 254, "5000.00"},           // 10 000 - 5 000
+        {"T3", 256, "5000.00"},           // no gross-up
+        {"T3", 272, "5000.00"},           // no loss or other deduction
+        {"S11", 2, "5000.00"},            // first bracket (5 000 <= 43 953)
+        {"S11", 14, "750.00"},            // 15.0 % x 5 000
+        {"S11", 53, ""},                  // testamentary, no Y on 66: no flat rate
+        {"S11", 112, "750.00"},           // no credits
+        {"S12", 141, "5000.00"},          // adjusted taxable income = taxable income
+        {"S12", 142, "40000.00"},         // testamentary exemption
+        {"S12", 143, ""},                 // max(0, 5 000 - 40 000)
+        {"S12", 124, ""},                 // no additional tax: S11 applies
+        {"T3", 310, "750.00"},            // S11 112
+        {"T3", 311, ""},                  // provincial forms are not calculated in this build
+        {"T3", 312, ""},                  // S10: testamentary, Part XII.2 answer forced to N
+        {"T3", 314, "750.00"},
+        {"T3", 323, ""},
+        {"T3", 324, "750.00"},            // 750 - 0 credits
+        {"T3SUM", 15, "1"},               // one slip to file (named, resident)
+        {"T3SUM", 21, "5000.00"},         // R[26] + P[26]
+        {"T3SUM", 16, ""},
+    },
+};
+
+// Interest of 50 000, trustee fees of 1 500 of which 300 are not deductible,
+// instalments of 10 000; no slips. An inter vivos trust created in 2009, at
+// the flat 29 %.
+const WholeReturnCase kInterVivosTopRate = {
+    "intervivos_top_rate.t14",
+    {
+        {"T3", 23, ""},                   // inter vivos: the testamentary boxes stay blank
+        {"T3", 105, "50000.00"},
+        {"T3", 126, "50000.00"},
+        {"T3", 230, "1200.00"},           // 1 500 - 300
+        {"T3", 245, "1200.00"},           // total deductions
+        {"T3", 247, "48800.00"},          // 50 000 - 1 200
+        {"T3", 202, ""},                  // no slips: nothing allocated
+        {"T3", 256, "48800.00"},
+        {"T3", 272, "48800.00"},
+        {"S9", 3, "0"},
+        {"S9", 33, ""},
+        {"S11", 53, "48800.00"},          // the whole taxable income at the flat rate
+        {"S11", 23, "14152.00"},          // 29 % x 48 800
+        {"S11", 2, ""},                   // no bracket row filled
+        {"S11", 138, "14152.00"},
+        {"S11", 112, "14152.00"},
+        {"S12", 141, "48800.00"},
+        {"S12", 142, ""},                 // created in 2009: no exemption
+        {"S12", 143, "48800.00"},
+        {"S12", 114, "7320.00"},          // 15 % x 48 800
+        {"S12", 124, ""},                 // max(0, 7 320 - 14 152)
+        {"T3", 310, "14152.00"},          // S11 112
+        {"T3", 314, "14152.00"},
+        {"T3", 322, "10000.00"},          // instalments
+        {"T3", 323, "10000.00"},
+        {"T3", 324, "4152.00"},           // 14 152 - 10 000
+        {"T3SUM", 15, "0"},
+        {"T3SUM", 21, ""},
+    },
+};
+
+// Eligible dividends of 10 000, half to one resident slip and half retained;
+// an inter vivos (spousal) trust at the flat 29 %.
+const WholeReturnCase kEligibleDividends = {
+    "eligible_dividends.t14",
+    {
+        {"S8", 13, "10000.00"},           // INVSTM* 83
+        {"S8", 1, "10000.00"},            // 0 + 0 + 10 000
+        {"T3", 103, "10000.00"},          // S8 1
+        {"T3", 126, "10000.00"},
+        {"AVLBLE", 19, "10000.00"},       // T3 103 - T3 140 - T3 77
+        {"AVLBLE", 16, ""},               // max(10 000 - 10 000, 0): nothing else
+        {"AVLBLE", 29, "13800.00"},       // 1.38 x 10 000
+        {"AVLBLE", 30, "2072.73"},        // 15.0198 % x 13 800 = 2 072.7324
+        {"T3SUPL#1", 56, "5000.00"},      // box 49: 10 000 x 50 %
+        {"T3SUPL#1", 55, "6900.00"},      // box 50: 13 800 x 50 %
+        {"T3SUPL#1", 54, "1036.37"},      // box 51: 2 072.7324 x 50 %
+        {"T3SUPL#1", 10, ""},
+        {"S9", 109, "5000.00"},           // resident eligible dividends
+        {"S9", 112, "5000.00"},
+        {"S9", 33, "5000.00"},
+        {"S9", 114, "6900.00"},           // 5 000 x 1.38
+        {"S9", 117, "1036.37"},           // 6 900 x 15.0198 % = 1 036.3662
+        {"S8", 24, "5000.00"},            // 10 000 - S9 112 (5 000)
+        {"S8", 22, "5000.00"},            // less S9 27 (0)
+        {"S8", 21, "1900.00"},            // 38 % x 5 000
+        {"S8", 32, "1900.00"},            // total gross-up
+        {"T3", 202, "5000.00"},
+        {"T3", 254, "5000.00"},           // 10 000 - 5 000
+        {"T3", 255, "1900.00"},           // S8 32
+        {"T3", 256, "6900.00"},           // 5 000 + 1 900
+        {"T3", 272, "6900.00"},
+        {"S11", 53, "6900.00"},
+        {"S11", 23, "2001.00"},           // 29 % x 6 900
+        {"S11", 101, "1900.00"},          // S8 34
+        {"S11", 120, "1036.36"},          // 1 900 x 54.5455 % = 1 036.3645
+        {"S11", 141, "1036.36"},
+        {"S11", 115, "964.64"},           // 2 001 - 1 036.3645 = 964.6355
+        {"S11", 112, "964.64"},
+        // Adjusted taxable income: 6 900 - the 1 900 gross-up = 5 000, under the exemption.
+        {"S12", 133, "-1900.00"},
+        {"S12", 141, "5000.00"},
+        {"S12", 124, ""},
+        {"T3", 310, "964.64"},            // S11 112
+        {"T3", 324, "964.64"},
+        {"T3SUM", 19, "5000.00"},         // R[49]
+        {"T3SUM", 10, "6900.00"},         // R[50]
+        {"T3SUM", 20, "1036.37"},         // R[51]
+    },
+};
+
+// A slip typed by hand with a capital gain of 4 000 (box 21); interest of
+// 10 000; the taxable half of the gain (2 000) entered on line 10, since the
+// capital gains schedule is not calculated in this build. Testamentary.
+const WholeReturnCase kCapitalGainSlip = {
+    "capital_gain_slip.t14",
+    {
+        {"T3SUPL#1", 5, "4000.00"},       // typed amounts are kept
+        {"T3SUPL#1", 10, ""},             // and nothing is allocated to the slip
+        {"T3", 125, "12000.00"},          // 10 000 interest + 2 000 on line 10
+        {"S9", 7, "2000.00"},             // resident: 4 000 x 0.5
+        {"S9", 10, "2000.00"},
+        {"S9", 30, "2000.00"},
+        {"S9", 33, "2000.00"},
+        {"T3", 202, "2000.00"},           // S9 33
+        {"T3", 254, "10000.00"},          // 12 000 - 2 000
+        {"T3", 272, "10000.00"},
+        {"S11", 14, "1500.00"},           // 15.0 % x 10 000, first bracket
+        {"S11", 112, "1500.00"},
+        {"S12", 2, "2000.00"},            // S9 10
+        {"S12", 4, ""},                   // max(0, T3 101 (0) - 2 000)
+        {"S12", 141, "10000.00"},
+        {"S12", 124, ""},
+        {"T3", 310, "1500.00"},
+        {"T3", 324, "1500.00"},
+        {"T3SUM", 15, "1"},
+        {"T3SUM", 16, "4000.00"},         // R[21]: the whole gain, as on the slip
+    },
+};
+
+// Interest of 120 000 less a resource deduction of 100 000 on line 24, that
+// schedule 12 adds back. An inter vivos trust without a creation date (so
+// exempt on 40 000) at the flat 29 %: minimum tax applies.
+const WholeReturnCase kMinimumTax = {
+    "minimum_tax.t14",
+    {
+        {"T3", 126, "120000.00"},
+        {"T3", 245, "100000.00"},
+        {"T3", 272, "20000.00"},          // 120 000 - 100 000
+        {"S11", 23, "5800.00"},           // 29 % x 20 000
+        {"S11", 112, "5800.00"},
+        {"S11", 146, "5800.00"},
+        {"S12", 9, "100000.00"},          // 100 000 - max(0, 0 resource income)
+        {"S12", 23, "100000.00"},         // total adjustments
+        {"S12", 136, "120000.00"},        // 100 000 - 0 gross-up + 20 000 taxable income
+        {"S12", 141, "120000.00"},
+        {"S12", 142, "40000.00"},
+        {"S12", 143, "80000.00"},
+        {"S12", 114, "12000.00"},         // gross minimum tax: 15 % x 80 000
+        {"S12", 119, "12000.00"},         // 12 000 - 0 donation credit - 0 minimum tax credits
+        {"S12", 123, "5800.00"},          // S11 112 - S11 103 (0)
+        {"S12", 124, "6200.00"},          // additional tax for minimum tax: 12 000 - 5 800
+        {"S12", 232, "12000.00"},         // 12 000 + 0 (not ZZ)
+        {"S12", 261, "6200.00"},          // 12 000 - (5 800 + 0)
+        {"S12", 516, "6200.00"},          // Ontario base: line 124
+        {"S12", 515, "2087.54"},          // 33.67 % x 6 200
+        {"S12", 202, "6200.00"},          // carryover: 0 + 6 200
+        {"T3", 310, "12000.00"},          // minimum tax applies: S12 232
+        {"T3", 314, "12000.00"},
+        {"T3", 324, "12000.00"},
+    },
+};
+
+// Dividends other than eligible: 8 000 on a T5 slip and 2 000 on a T3 slip
+// received (which also carries a Part XII.2 credit of 200). Shares of 40 %
+// (resident), 30 % (preferred beneficiary) and 20 % (non-resident); 10 % stays
+// in the trust. A Quebec estate, taxed by brackets.
+const WholeReturnCase kQuebecDividendSlips = {
+    "quebec_dividend_slips.t14",
+    {
+        {"INVSTM#1", 85, "10000.00"},     // T5 slips 8 000 + T3 slips 2 000
+        {"S8", 4, "10000.00"},
+        {"T3", 103, "10000.00"},
+        {"T3", 140, "10000.00"},          // S8 4
+        {"T3", 126, "10000.00"},
+        {"AVLBLE", 9, "10000.00"},
+        {"AVLBLE", 24, "11800.00"},       // 1.18 x 10 000
+        {"AVLBLE", 34, "1299.99"},        // 11.0169 % x 11 800 = 1 299.9942
+        {"T3SUPL#1", 7, "4000.00"},       // 40 %
+        {"T3SUPL#1", 14, "4720.00"},      // 40 % x 11 800
+        {"T3SUPL#1", 21, "520.00"},       // 40 % x 1 300.006
+        {"T3SUPL#2", 7, "3000.00"},       // 30 %
+        {"T3SUPL#2", 14, "3540.00"},
+        {"T3SUPL#2", 21, "390.00"},       // 30 % x 1 300.006
+        {"T3SUPL#3", 7, "2000.00"},       // 20 %
+        {"T3SUPL#3", 14, ""},             // non-resident: no taxable amount
+        {"T3SUPL#3", 21, ""},             // and no credit
+        {"S9", 14, "4000.00"},            // resident
+        {"S9", 15, "2000.00"},            // non-resident
+        {"S9", 16, "3000.00"},            // preferred
+        {"S9", 17, "9000.00"},
+        {"S9", 42, "8260.00"},            // taxable amount: 4 720 + 3 540
+        {"S9", 70, "910.00"},             // credit: 520 + 390
+        {"S9", 31, "2000.00"},            // non-resident column
+        {"S9", 33, "9000.00"},
+        {"S8", 28, "1000.00"},            // 10 000 - S9 17 (9 000)
+        {"S8", 36, "180.00"},             // 18 % x 1 000 kept
+        {"T3", 202, "9000.00"},
+        {"T3", 254, "1000.00"},
+        {"T3", 255, "180.00"},
+        {"T3", 272, "1180.00"},           // 1 000 + 180
+        {"S11", 14, "177.00"},            // 15.0 % x 1 180
+        {"S11", 122, "130.00"},           // 180 x 72.2222 % = 129.99996
+        {"S11", 112, "47.00"},            // 177 - 129.99996 = 47.00004
+        {"S11", 114, "7.76"},             // abatement: 16.5 % x 47.00004 = 7.7550
+        {"S12", 246, ""},                 // no minimum tax
+        {"T3", 310, "47.00"},
+        {"T3", 311, ""},                  // Quebec tax is not on this return
+        {"T3", 314, "47.00"},
+        {"T3", 317, "7.76"},              // S11 114
+        {"T3", 320, "200.00"},            // T3INCOME 19
+        {"T3", 323, "207.76"},            // 7.76 + 200
+        {"T3", 324, "-160.76"},           // 47.00 - 207.76: a refund
+        {"T3SUM", 15, "2"},               // the non-resident's slip is not filed with it
+        {"T3SUM", 18, "7000.00"},         // R[23] + P[23]: 4 000 + 3 000
+        {"T3SUM", 24, "8260.00"},
+        {"T3SUM", 33, "910.00"},
+        {"PRBNFR#1", 1, "2014-12-31"},    // the preferred beneficiary's election
+        {"PRBNFR#1", 3, "3000"},          // slip 2 elements 5 to 10
+        {"PRBNFR#1", 4, "3000"},
+        {"PRBNFR#1", 8, "GAGNON"},
+    },
+};
+
+// Interest of 10 000 of which the trust designates 2 000 to be taxed in its
+// hands; two slips without a share split the rest equally. A testamentary
+// trust that answered Y to the flat rate on schedule 11.
+const WholeReturnCase kDesignatedEqualShares = {
+    "designated_equal_shares.t14",
+    {
+        {"AVLBLE", 18, "8000.00"},        // 10 000 - 0 deducted - 2 000 designated
+        {"AVLBLE", 64, "2000.00"},
+        {"T3SUPL#1", 43, "Y"},            // equal share
+        {"T3SUPL#1", 10, "4000.00"},      // 8 000 / 2
+        {"T3SUPL#2", 10, "4000.00"},
+        {"S9", 3, "2"},
+        {"S9", 33, "8000.00"},
+        {"T3", 202, "10000.00"},          // S9 33 + AVLBLE 64
+        {"T3", 203, "2000.00"},           // AVLBLE 64
+        {"T3", 204, "8000.00"},
+        {"T3", 254, "2000.00"},           // 10 000 - 8 000
+        {"T3", 272, "2000.00"},
+        {"S11", 53, "2000.00"},           // flat rate
+        {"S11", 23, "580.00"},            // 29 % x 2 000
+        {"S11", 2, ""},
+        {"T3", 310, "580.00"},
+        {"T3", 324, "580.00"},
+        {"T3SUM", 15, "2"},
+        {"T3SUM", 21, "8000.00"},
+    },
+};
+
+void PrintTo(const WholeReturnCase& c, std::ostream* os) { *os << c.file; }
+
+class WholeReturn : public CalcTest, public ::testing::WithParamInterface<WholeReturnCase> {
+ protected:
+  void TearDown() override {
+    CheckUnstoredWorkValues = false;
+    UnstoredWorkValues.clear();
+    CalcTest::TearDown();
+  }
+
+  void Load(const std::string& file) {
+    CheckUnstoredWorkValues = true;
+    UnstoredWorkValues.clear();
+    std::string saved = ProgramDir;
+    ProgramDir = OSTREL_FIXTURES_DIR;
+    int result = LoadReturnFile(ret, std::string(OSTREL_FIXTURES_DIR) + "/returns", file);
+    ProgramDir = saved;
+    ASSERT_EQ(result, 0) << file;
+  }
+};
+
+TEST_P(WholeReturn, LoadsAndRecalculatesToTheHandFigures) {
+  const WholeReturnCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Load(c.file));
+  EXPECT_TRUE(RetData(ret)->Recalced);
+  for (const Expected& e : c.expected)
+    EXPECT_EQ(Get(e.key, e.element), e.text) << c.file << ": " << e.key << " " << e.element;
+
+  std::string once = BuildReturnFileBytes(ret);
+  RecalcReturn(ret);
+  EXPECT_EQ(BuildReturnFileBytes(ret), once) << "a second recalculation changed the return";
+
+  // Nothing the figures rest on lives only in memory: the saved return,
+  // loaded again, recalculates to the same file.
+  TempDir folder;
+  WriteBytes(folder.File("saved.t14"), once);
+  int again = OpenAnotherReturn();
+  ASSERT_EQ(LoadReturnFile(again, folder.Path(), "saved.t14"), 0);
+  EXPECT_EQ(BuildReturnFileBytes(again), once) << "the saved return recalculated differently";
+
+  for (const std::string& lost : UnstoredWorkValues) ADD_FAILURE() << c.file << ": value lost at " << lost;
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<WholeReturnCase>& info) {
+  std::string name = info.param.file;
+  return name.substr(0, name.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeReturn,
+                         ::testing::Values(kTestamentaryInterest, kInterVivosTopRate, kEligibleDividends,
+                                           kCapitalGainSlip, kMinimumTax, kQuebecDividendSlips,
+                                           kDesignatedEqualShares),
+                         CaseName);
+
+}  // namespace
