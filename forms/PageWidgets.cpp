@@ -61,14 +61,8 @@ void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomR
   }
 }
 
-const QColor& Highlight() {
-  static const QColor c = WindowsColor(kSystemColour + 20);
-  return c;
-}
-const QColor& Shadow() {
-  static const QColor c = WindowsColor(kSystemColour + 16);
-  return c;
-}
+QColor Highlight() { return SystemColor(kClBtnHighlight); }
+QColor Shadow() { return SystemColor(kClBtnShadow); }
 
 }  // namespace
 
@@ -82,6 +76,8 @@ QColor WindowsColor(std::int64_t value) {
   auto v = static_cast<std::uint32_t>(value);
   return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }
+
+QColor SystemColor(int index) { return WindowsColor(kSystemColour + index); }
 
 QColor PageColor(const PropValue& value) {
   if (value.type == PropValue::Type::Integer) return WindowsColor(value.number);
@@ -170,7 +166,7 @@ void DrawOutline(QPainter& p, int x1, int y1, int x2, int y2) {
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
   setAutoFillBackground(false);
-  setColor(WindowsColor(kSystemColour + 15));
+  setColor(SystemColor(kClBtnFace));
 }
 
 void TPanel::setCaption(const QString& caption) {

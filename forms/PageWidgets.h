@@ -21,6 +21,12 @@
 // A colour number of a page file: $BBGGRR, or a system colour (top bit set,
 // palette index below). Invalid for clNone and clDefault, which mean "none".
 QColor WindowsColor(std::int64_t value);
+// The system colours the controls use, by palette index.
+enum SystemColorIndex {
+  kClBackground = 1, kClWindow = 5, kClWindowText = 8, kClBtnFace = 15, kClBtnShadow = 16, kClGrayText = 17,
+  kClBtnHighlight = 20
+};
+QColor SystemColor(int index);
 // The colour a property holds, named or numbered.
 QColor PageColor(const PropValue& value);
 // The colour number of $BBGGRR as the Parts write them.

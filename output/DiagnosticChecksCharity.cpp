@@ -9,11 +9,11 @@
 namespace {
 
 constexpr ReturnCheck kStatementChecks[] = {
-    {[](const ReturnView& r) { return r.Present("T2125#1") && r.Len("T2125#1", 12) < 6; },  //
+    {[](const ReturnView& r) { return r.Present("T2125#1") && r.Len("T2125#1", 12) < 6; },
      "T2125#1", 12, "E-NAICS Industry Code is invalid-T2125"},
-    {[](const ReturnView& r) { return r.Present("T2042#1") && r.Len("T2042#1", 17) < 6; },  //
+    {[](const ReturnView& r) { return r.Present("T2042#1") && r.Len("T2042#1", 17) < 6; },
      "T2042#1", 17, "E-NAICS Industry Code is invalid-T2042"},
-    {[](const ReturnView& r) { return r.Present("T2121#1") && r.Len("T2121#1", 11) < 6; },  //
+    {[](const ReturnView& r) { return r.Present("T2121#1") && r.Len("T2121#1", 11) < 6; },
      "T2121#1", 11, "E-NAICS Industry Code is invalid-T2121"},
     {[](const ReturnView& r) {
        return r.Present("T2125#1") && !r.Empty("T2125#1", 19) && r.Len("T2125#1", 19) != 15;
@@ -32,7 +32,7 @@ constexpr ReturnCheck kStatementChecks[] = {
 bool BusNoFails(const FormView& f, int element) { return !f.Empty(element) && !IsValidBusNo(f.Text(element)); }
 
 constexpr FormCheck kT3010Checks[] = {
-    {[](const FormView& f) { return !f.Empty(1) && f.Text(1) < kEarliestCharityYearEnd; },  //
+    {[](const FormView& f) { return !f.Empty(1) && f.Text(1) < kEarliestCharityYearEnd; },
      {1}, "E-T3010-Charity Y/E must be 2013-01-01 or later"},
     {[](const FormView& f) { return !f.Empty(37) && f.Empty(1); }, {1}, "E-T3010-Enter fiscal year end"},
     {[](const FormView& f) { return BusNoFails(f, 2); }, {2}, "E-T3010-Business number is invalid"},

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The tick boxes of the jacket's "Type of trust" section.
+// The tick boxes of the jacket's "Type of trust" section. With none ticked
+// the calculation keeps the type it had, an estate's for a new return.
 constexpr int kTrustTypeBoxes[] = {23, 24, 31, 32, 33, 36, 37, 38, 39, 42, 46, 50, 53, 55, 60};
 
 bool TrustTypeMissing(const ReturnView& r) {
@@ -38,9 +39,9 @@ std::string AllocateExpensesMessage(const ReturnView& r) {
 }
 
 constexpr ReturnCheck kJacketChecks[] = {
-    {[](const ReturnView& r) { return !r.Empty("T3", 1) && r.Empty("T3", 2); },  //
+    {[](const ReturnView& r) { return !r.Empty("T3", 1) && r.Empty("T3", 2); },
      "T3", 2, "W-T3 Trust Account needed, if you prepare a T3 return"},
-    {[](const ReturnView& r) { return r.Text("T3", 17) < kYearStart && !r.Empty("T3", 17); },  //
+    {[](const ReturnView& r) { return r.Text("T3", 17) < kYearStart && !r.Empty("T3", 17); },
      "T3", 17, "E-T3-For YearEnd prior to 2014 use a prior year program"},
     {[](const ReturnView& r) {
        return r.Text("T3", 14) < kYearStart && r.Text("T3", 17) > kPriorYearEnd && r.Value("S8", 4) > 0 &&
@@ -51,17 +52,17 @@ constexpr ReturnCheck kJacketChecks[] = {
        return HasCorporateBeneficiary(r.Ret()) && r.Empty("S9", 123) && r.Value("S9", 17) + r.Value("S9", 112) > 0;
      },
      "S9", 123, "W-T3-S9-Corporations are beneficiaries. Any adjustments?"},
-    {[](const ReturnView& r) { return r.Len("T3", 5) != 3; },  //
+    {[](const ReturnView& r) { return r.Len("T3", 5) != 3; },
      "T3", 5, "E-T3 Enter Area code in format 999"},
-    {[](const ReturnView& r) { return r.Len("T3", 6) != 8; },  //
+    {[](const ReturnView& r) { return r.Len("T3", 6) != 8; },
      "T3", 6, "E-T3 Enter phone in format 999-9999"},
-    {[](const ReturnView& r) { return r.Empty("T3", 1); },  //
+    {[](const ReturnView& r) { return r.Empty("T3", 1); },
      "T3", 1, "E-T3 Name is missing"},
     {TrustTypeMissing, "T3", 23, "E-T3 Trust type not defined"},
     {UsesNextYearRates, "T3", 17, "", ProposedRatesMessage},
-    {[](const ReturnView& r) { return r.Empty("T3", 14) || r.Empty("T3", 17); },  //
+    {[](const ReturnView& r) { return r.Empty("T3", 14) || r.Empty("T3", 17); },
      "T3", 14, "E-T3 Year End missing"},
-    {[](const ReturnView& r) { return !SameAmount(r.Value("T3", 246), r.Value("AVLBLE", 46)); },  //
+    {[](const ReturnView& r) { return !SameAmount(r.Value("T3", 246), r.Value("AVLBLE", 46)); },
      "AVLBLE", 2, "", AllocateExpensesMessage},
     {[](const ReturnView& r) { return r.Value("T3DON", 172) > 0 && r.Value("T3DON", 173) == 0; },
      "T3DON", 173, "W-T3DON-Cultural/Ecological gifts not claimed"},

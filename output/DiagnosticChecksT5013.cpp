@@ -17,9 +17,9 @@ bool NotRZAccount(const FormView& f, int element) {
 
 // Only while the return holds the form.
 constexpr FormCheck kFilerChecks[] = {
-    {[](const FormView& f) { return !f.Empty(1) && f.Len(1) < 15; },  //
+    {[](const FormView& f) { return !f.Empty(1) && f.Len(1) < 15; },
      {1}, "E-Enter a Filer account number (15 characters)"},
-    {[](const FormView& f) { return LeftStr(f.Text(39), 4) > kNextYear; },  //
+    {[](const FormView& f) { return LeftStr(f.Text(39), 4) > kNextYear; },
      {39}, "M-YearEnd Date entered not supported by this program version"},
     {[](const FormView& f) { return f.Empty(2); }, {2}, "E-Please select NAICS code"},
 };
@@ -71,9 +71,12 @@ constexpr FormCheck kT5018SlipChecks[] = {
     {[](const FormView& f) { return f.Empty(1); }, {1}, "E-T5018 slips-Enter Period Ending"},
     {[](const FormView& f) { return f.Empty(3) && f.Empty(4) && f.Empty(5); },
      {3, 4, 5}, "E-T5018 slips-Enter BN, SIN or FIN"},
-    {[](const FormView& f) { return !f.Empty(3) && !f.Empty(4); }, {3, 4}, "E-T5018 slips-Enter only one of BN, SIN or FIN"},
-    {[](const FormView& f) { return !f.Empty(3) && !f.Empty(5); }, {3, 5}, "E-T5018 slips-Enter only one of BN, SIN or FIN"},
-    {[](const FormView& f) { return !f.Empty(4) && !f.Empty(5); }, {4, 5}, "E-T5018 slips-Enter only one of BN, SIN or FIN"},
+    {[](const FormView& f) { return !f.Empty(3) && !f.Empty(4); },
+     {3, 4}, "E-T5018 slips-Enter only one of BN, SIN or FIN"},
+    {[](const FormView& f) { return !f.Empty(3) && !f.Empty(5); },
+     {3, 5}, "E-T5018 slips-Enter only one of BN, SIN or FIN"},
+    {[](const FormView& f) { return !f.Empty(4) && !f.Empty(5); },
+     {4, 5}, "E-T5018 slips-Enter only one of BN, SIN or FIN"},
     {[](const FormView& f) { return !f.Empty(3) && (!IsValidBusNo(f.Text(3)) || f.Len(3) != 15); },
      {3}, "E-T5018 slips-Invalid Business No."},
     {[](const FormView& f) { return !f.Empty(4) && !IsValidNineDigit(f.Text(4)); }, {4}, "E-T5018 slips-Invalid SIN"},

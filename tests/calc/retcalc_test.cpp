@@ -78,6 +78,12 @@ TEST(Retcalc, RecalculatesAReturnFileIntoTheOutputPath) {
   // The jacket's defaults were filled by the recalculation.
   EXPECT_NE(bytes.find("D\x7F" "15\x7FX\x7F\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("D\x7F" "17\x7F" "2014-12-31\x7F"), std::string::npos);
+  // Then the audit of the return, one diagnostic line each, its review mark last.
+  const std::string yearEnd = "E-T3 Year End missing" + std::string(39, ' ') + "T3        14  \n";
+  const std::string mark = "R-RvMark T3SUPL#2" + std::string(43, ' ') + "T3SUPL#2  22  \n";
+  EXPECT_NE(run.out.find(yearEnd), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(mark), std::string::npos) << run.out;
+  EXPECT_LT(run.out.find(yearEnd), run.out.find(mark)) << run.out;
 }
 
 TEST(Retcalc, RefusesWhatItCannotRead) {

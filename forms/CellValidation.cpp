@@ -1,0 +1,174 @@
+#include "forms/CellValidation.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/Common.h"
+#include "core/Common2.h"
+#include "core/Udeclare.h"
+#include "platform/AsciiCase.h"
+#include "platform/Prompter.h"
+
+namespace {
+
+enum class KeyTest { Whole, Base, First };
+enum class Rule { Account, DashDate, SlashDate, XOrBlank, OneOf };
+
+struct Range {
+  int first;
+  int last;
+};
+
+struct CellRule {
+  KeyTest test;
+  std::string_view key;
+  std::vector<Range> elements;
+  Rule rule;
+  int yearsAhead = 0;           // dates: the year limit is the tax year plus this
+  std::string_view values = {};  // OneOf
+};
+
+std::vector<Range> Each(std::initializer_list<int> elements) {
+  std::vector<Range> ranges;
+  for (int e : elements) ranges.push_back({e, e});
+  return ranges;
+}
+std::vector<Range> From(int first, int last) { return {{first, last}}; }
+
+// Rows with the same key test follow each other; the first row whose test
+// takes the key decides with the rows of the same test, and a later row for
+// the same key never applies.
+const std::vector<CellRule>& RuleTable() {
+  using K = KeyTest;
+  using R = Rule;
+  static const std::vector<CellRule> table = {
+      {K::Whole, "T3", Each({2}), R::Account},
+      {K::Whole, "T3", Each({14, 17, 20, 22, 51, 52, 54}), R::DashDate, 1},
+      {K::Whole, "T3", Each({41, 56}), R::XOrBlank},
+      {K::Base, "T1013", Each({106, 108, 110, 112, 114, 116, 118, 120, 124, 126}), R::OneOf, 0, "1,2"},
+      {K::Base, "T1013", Each({129, 131}), R::DashDate, 4},
+      {K::Base, "NR6", Each({15, 17, 31}), R::DashDate, 4},
+      {K::Base, "PS6",
+       Each({4,   12,  20,  28,  36,  46,  52,  58,  64,  70,  81,  88,  95,  102, 109, 121, 129,
+             137, 145, 153, 163, 169, 175, 181, 187, 199, 207, 215, 223, 231, 241, 247, 253, 259,
+             265, 275, 281, 287, 293, 299, 309, 315, 321, 327, 333, 372, 380, 388, 396, 404}),
+       R::SlashDate, 4},
+      {K::Base, "PS6", Each({197, 205, 213, 221, 229, 343, 349, 355, 361, 367}), R::SlashDate, 30},
+      {K::Base, "T3INCOME", Each({5}), R::OneOf, 0, "1,2,3"},
+      {K::Base, "ASSETSB", Each({137}), R::DashDate, 30},
+      {K::Base, "AUTOS", Each({57, 60, 137}), R::DashDate, 30},
+      {K::Whole, "T1OVP", Each({525}), R::DashDate, 3},
+      {K::Whole, "T5011", Each({14, 15}), R::DashDate, 3},
+      {K::Whole, "S5", Each({6}), R::DashDate, 3},
+      {K::Whole, "T2047", Each({11, 12}), R::DashDate, 10},
+      {K::First, "T2121#", From(657, 662), R::DashDate, 10},
+      {K::First, "T2042#", From(757, 762), R::DashDate, 10},
+      {K::Whole, "RC145", Each({17, 25, 33, 36}), R::DashDate, 2},
+      {K::Whole, "GST20", Each({15, 16, 24, 27}), R::DashDate, 2},
+      {K::Whole, "GST25", Each({26, 32, 101, 105, 107}), R::DashDate, 2},
+      {K::Whole, "GST70", Each({19, 21, 23}), R::DashDate, 2},
+      {K::Whole, "GST71", {{12, 49}, {53, 53}}, R::DashDate, 2},
+      {K::Whole, "GST74", Each({13, 15, 16, 19}), R::DashDate, 2},
+      {K::Whole, "GS176", Each({8, 9, 28}), R::DashDate, 2},
+      {K::Whole, "GS303", Each({116}), R::DashDate, 2},
+      {K::First, "T5018L#", Each({1, 31}), R::DashDate, 2},
+      {K::Whole, "T5018S", Each({1, 19}), R::DashDate, 2},
+      {K::Whole, "T2054", Each({15, 16}), R::DashDate, 2},
+      {K::Whole, "T3010", Each({1, 112}), R::DashDate, 1},
+      {K::First, "T1235#", Each({4, 16, 28, 40, 52, 64, 76}), R::DashDate, 1},
+      {K::First, "T1235#", From(86, 99), R::DashDate, 20},
+      {K::Base, "T1044", Each({1, 2}), R::DashDate, 1},
+      {K::Base, "TX19", Each({4, 18, 20}), R::DashDate, 1},
+      {K::Base, "T5013FIN", Each({38, 39, 44, 145}), R::SlashDate, 1},
+  };
+  return table;
+}
+
+bool TestTakes(const CellRule& row, std::string_view key) {
+  switch (row.test) {
+    case KeyTest::Whole: return key == row.key;
+    case KeyTest::Base: return FormBaseName(key) == row.key;
+    case KeyTest::First: return key.substr(0, row.key.size()) == row.key;
+  }
+  return false;
+}
+
+bool Names(const CellRule& row, int element) {
+  for (const Range& r : row.elements)
+    if (element >= r.first && element <= r.last) return true;
+  return false;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool CheckDate(std::string& text, int maxYear, int maxLength, char separator) {
+  // The forms that keep "yyyy/mm/dd" take no dashed date: the rewriting
+  // would hide which form the preparer meant.
+  bool dashOnSlashForm = separator == '/' && text.find('-') != std::string::npos;
+  if (separator == '-') NormDateDash(text, maxLength);
+  else NormDateSlash(text, maxLength);
+  std::string date = text.substr(0, 10);
+  if (date.empty()) return true;
+  // A text longer than a date would be stored whole behind a valid date.
+  bool fine = !dashOnSlashForm && text.size() == 10 && date[4] == separator && date[7] == separator;
+  if (fine) {
+    std::string year = date.substr(0, 4), month = date.substr(5, 2), day = date.substr(8, 2);
+    fine = AllDigits(year) && AllDigits(month) && AllDigits(day);
+    if (fine) {
+      int y = std::stoi(year), m = std::stoi(month), d = std::stoi(day);
+      fine = y >= 1880 && y <= maxYear && m >= 1 && m <= 12 && d >= 1 && d <= 31;
+    }
+  }
+  if (!fine) ShowMessage("Invalid Date or out of range");
+  return fine;
+}
+
+}  // namespace
+
+bool CheckDateDash(std::string& text, int maxYear, int maxLength) { return CheckDate(text, maxYear, maxLength, '-'); }
+
+bool CheckDateSlash(std::string& text, int maxYear, int maxLength) {
+  return CheckDate(text, maxYear, maxLength, '/');
+}
+
+bool CheckXOrBlank(std::string_view text) {
+  if (text.empty() || UpperAscii(text) == "X") return true;
+  ShowMessage("Enter X or blank");
+  return false;
+}
+
+bool CheckAcceptableValues(std::string_view list, std::string_view text) {
+  if (text.empty()) return true;
+  std::vector<std::string> values;
+  SplitToList(list, ',', values);
+  std::string wanted = UpperAscii(text);
+  for (std::size_t i = 0; i < values.size() && i < 20; ++i)
+    if (UpperAscii(LeftStr(values[i], 10)) == wanted) return true;
+  ShowMessage("Acceptable values: " + std::string(list));
+  return false;
+}
+
+bool ValidateCell(int, std::string_view key, int element, int maxLength, std::string& text) {
+  const std::vector<CellRule>& table = RuleTable();
+  auto row = table.begin();
+  while (row != table.end() && !TestTakes(*row, key)) ++row;
+  for (auto first = row; row != table.end() && row->test == first->test && row->key == first->key; ++row) {
+    if (!Names(*row, element)) continue;
+    switch (row->rule) {
+      case Rule::Account:
+        if (text.size() == 8) return true;
+        ShowMessage("Invalid Account. Enter 8 digits");
+        return false;
+      case Rule::DashDate: return CheckDateDash(text, kTaxYear + row->yearsAhead, maxLength);
+      case Rule::SlashDate: return CheckDateSlash(text, kTaxYear + row->yearsAhead, maxLength);
+      case Rule::XOrBlank: return CheckXOrBlank(text);
+      case Rule::OneOf: return CheckAcceptableValues(row->values, text);
+    }
+  }
+  return true;
+}

@@ -1,0 +1,23 @@
+// The check a cell's text passes before it is stored: a fixed table of rules
+// chosen by form key and element (dates with an upper year limit, the trust
+// account, X-or-blank cells, cells with a short list of values). A date is
+// rewritten into its stored form first, and the rewritten text is what the
+// caller stores. Cells that no rule names are accepted as typed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr int kTaxYear = 2014;
+
+// True when the text may be stored in element of the form key. A date rule
+// rewrites text in place (at most maxLength characters). On refusal the
+// rule's message has been shown. The return number is not read.
+bool ValidateCell(int ret, std::string_view key, int element, int maxLength, std::string& text);
+
+// "yyyy-mm-dd" (or "yyyy/mm/dd") with a year from 1880 to maxYear; empty passes.
+bool CheckDateDash(std::string& text, int maxYear, int maxLength = 255);
+bool CheckDateSlash(std::string& text, int maxYear, int maxLength = 255);
+bool CheckXOrBlank(std::string_view text);
+// One of the comma-separated values, without regard to case; empty passes.
+bool CheckAcceptableValues(std::string_view list, std::string_view text);

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/CellValidation.h"
+#include "support/FakePrompter.h"
+
+namespace {
+
+struct Case {
+  const char* key;
+  int element;
+  const char* typed;
+  bool accepted;
+  const char* stored;   // the text after validation
+  const char* message;  // shown once on refusal
+};
+
+const char* const kBadDate = "Invalid Date or out of range";
+
+const Case kCases[] = {
+    // Dash dates of T3, limit 2015.
+    {"T3", 14, "2014-06-30", true, "2014-06-30", ""},
+    {"T3", 14, "20140630", true, "2014-06-30", ""},
+    {"T3", 14, "2014/06/30", true, "2014-06-30", ""},
+    {"T3", 14, "2015-12-31", true, "2015-12-31", ""},
+    {"T3", 14, "2016-01-01", false, "2016-01-01", kBadDate},
+    {"T3", 14, "1879-12-31", false, "1879-12-31", kBadDate},
+    {"T3", 14, "1880-01-01", true, "1880-01-01", ""},
+    {"T3", 14, "2014-02-30", true, "2014-02-30", ""},
+    {"T3", 14, "2014-13-01", false, "2014-13-01", kBadDate},
+    {"T3", 14, "2014-00-10", false, "2014-00-10", kBadDate},
+    {"T3", 14, "2014-06-32", false, "2014-06-32", kBadDate},
+    {"T3", 14, "2014-6-30", false, "2014-6-30", kBadDate},
+    {"T3", 14, "2014-3-5", false, "2014-3-5", kBadDate},
+    {"T3", 14, "2014-06-30x", false, "2014-06-30x", kBadDate},
+    {"T3", 17, "", true, "", ""},
+    // Slash dates of PS6: limit 2018, and 2044 for the long-lived elements.
+    {"PS6", 197, "2044/12/31", true, "2044/12/31", ""},
+    {"PS6", 197, "20441231", true, "2044/12/31", ""},
+    {"PS6", 197, "2045/01/01", false, "2045/01/01", kBadDate},
+    {"PS6", 197, "2044-12-31", false, "2044/12/31", kBadDate},
+    {"PS6", 4, "2019/01/01", false, "2019/01/01", kBadDate},
+    {"T5013FIN#1", 145, "2015/12/31", true, "2015/12/31", ""},
+    // The account, X-or-blank and lists of values.
+    {"T3", 2, "1234567", false, "1234567", "Invalid Account. Enter 8 digits"},
+    {"T3", 2, "12345678", true, "12345678", ""},
+    {"T1013", 106, "3", false, "3", "Acceptable values: 1,2"},
+    {"T1013", 106, "2", true, "2", ""},
+    {"T1013#2", 126, "", true, "", ""},
+    {"T3INCOME#10", 5, "4", false, "4", "Acceptable values: 1,2,3"},
+    {"T3INCOME#10", 5, "3", true, "3", ""},
+    {"T3", 41, "x", true, "x", ""},
+    {"T3", 41, "Y", false, "Y", "Enter X or blank"},
+    // Key tests: the first six characters need their "#", comparisons keep case.
+    {"T2121#2", 660, "2024-12-31", true, "2024-12-31", ""},
+    {"T2121#2", 660, "2025-01-01", false, "2025-01-01", kBadDate},
+    {"T2121", 660, "not a date", true, "not a date", ""},
+    {"t3", 14, "not a date", true, "not a date", ""},
+    {"T1235#3", 99, "2034-12-31", true, "2034-12-31", ""},
+    {"T1235#3", 4, "2016-01-01", false, "2016-01-01", kBadDate},
+    {"GST71", 30, "2017-01-01", false, "2017-01-01", kBadDate},
+    {"GST71", 50, "anything", true, "anything", ""},
+    {"T5018L#4", 31, "2016-12-31", true, "2016-12-31", ""},
+    // Elements no rule names are accepted as typed.
+    {"T3", 15, "anything", true, "anything", ""},
+    {"S1", 14, "2099-99-99", true, "2099-99-99", ""},
+};
+
+}  // namespace
+
+TEST(CellValidation, RulesByFormKeyAndElement) {
+  for (const Case& c : kCases) {
+    FakePrompter prompter;
+    std::string text = c.typed;
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.element) + " '" + c.typed + "'");
+    EXPECT_EQ(ValidateCell(1, c.key, c.element, 255, text), c.accepted);
+    EXPECT_EQ(text, c.stored);
+    if (c.accepted) EXPECT_TRUE(prompter.shown.empty());
+    else EXPECT_EQ(prompter.shown, std::vector<std::string>{c.message});
+  }
+}
+
+TEST(CellValidation, AcceptableValuesCompareWithoutCaseAndIgnoreMoreThanTwentyValues) {
+  FakePrompter prompter;
+  EXPECT_TRUE(CheckAcceptableValues("a,B,c", "b"));
+  std::string many;
+  for (int i = 1; i <= 21; ++i) many += (i > 1 ? "," : "") + std::to_string(i);
+  EXPECT_TRUE(CheckAcceptableValues(many, "20"));
+  EXPECT_FALSE(CheckAcceptableValues(many, "21"));
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Acceptable values: " + many});
+}
