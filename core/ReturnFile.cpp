@@ -16,6 +16,7 @@
 #include "core/Presence.h"
 #include "core/Settings.h"
 #include "core/Udeclare.h"
+#include "core/Users.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
@@ -277,7 +278,6 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
     } catch (const std::exception& e) {
       ShowMessage(std::string("The recent-returns list could not be updated: ") + e.what());
     }
-    if (ShellHooks.ShowMostRecentReturns) ShellHooks.ShowMostRecentReturns();
   }
   if (ShellHooks.ShowMostRecentReturns) ShellHooks.ShowMostRecentReturns();
   return 0;
@@ -295,6 +295,8 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   if (lines.empty()) return kReturnNotATaxReturn;
   auto header = SplitRecord(lines[0]);
   if (header[0] != kHeaderMark) return kReturnNotATaxReturn;
+  // Every path that loads a saved return asks for its password.
+  if (!ReturnPasswordAccepted(path, lines)) return kReturnPasswordRefused;
 
   const std::string year(header[1]);
   const bool converting = year < kTaxYear;

@@ -25,6 +25,7 @@ inline constexpr int kReturnNoName = -2;        // save: empty file name
 inline constexpr int kReturnNotATaxReturn = -2; // load: the first line is no return header
 inline constexpr int kReturnCancelled = -3;     // save: overwrite cancelled; open: no return slot
 inline constexpr int kReturnBadName = -4;       // the name is not a plain file name of at most 50
+inline constexpr int kReturnPasswordRefused = -5;  // load: the return's password was not given
 
 // The widest file name a return can have: the client table's key column.
 inline constexpr std::size_t kMaxReturnFileName = 50;

@@ -152,7 +152,7 @@ void ShowFormData(PageView& page) {
     if (IsEditedCell(*cell)) {
       // The cell being typed in keeps its text; a stored one shows its raw
       // value again, as on entry.
-      if (!IsEditPending(*cell)) ShowEnteredCell(page, *cell);
+      if (!IsEditPending(*cell)) ShowEnteredCell(page, *cell, false);
       continue;
     }
     DisplayCell(ret, key, formNo, *cell, *element, diagnostics);

@@ -38,7 +38,7 @@ void Unbind() {
 // Validates and stores a text for a target: Refused when the validation
 // refuses it (told to the user), Unchanged when the return holds it already.
 StoreResult StoreText(const CellTarget& target, std::string text) {
-  if (target.Element <= 0 || target.FormNo <= 0) return StoreResult::Unchanged;
+  if (target.Element <= 0 || target.FormNo <= 0 || target.FormNo > kMaxFormNo) return StoreResult::Unchanged;
   if (!ValidateCell(target.RetNo, target.FormKey, target.Element, 255, text)) return StoreResult::Refused;
   int ret = target.RetNo;
   int formNo = target.FormNo;
@@ -90,13 +90,13 @@ void ForgetEditedPage(const PageView* page) {
   if (bound.page == page) Unbind();
 }
 
-void ShowEnteredCell(PageView&, CellView& cell) {
+void ShowEnteredCell(PageView&, CellView& cell, bool selectAll) {
   if (bound.cell != &cell) return;
   const CellTarget& t = bound.target;
   cell.SetText(ShowCellNumbers ? "[" + std::to_string(t.Element) + "]" : FetchElmFNo(t.RetNo, t.FormNo, t.Element));
   cell.SetBackColour(CellEnterColor(cell));
   cell.SetFontColour(0);
-  cell.SelectAll();
+  if (selectAll) cell.SelectAll();
   bound.enteredText = cell.Text();
   CellChanged = false;
 }
@@ -128,7 +128,7 @@ bool OnEnterField(PageView& page, CellView& cell) {
   CurrentRetNo = ret;
   std::string key = page.FormKey();
   bound = Binding{&page, &cell, CellTarget{ret, key, GetFormNo(key), *element}, {}};
-  ShowEnteredCell(page, cell);
+  ShowEnteredCell(page, cell, true);
   cell.ShowInView();
   return true;
 }
@@ -152,7 +152,7 @@ StoreResult StoreOnMove() {
   const CellTarget& target = bound.target;
   if (IsReturnLocked(target.RetNo)) {
     // Whatever reached the cell, the return keeps its value.
-    ShowEnteredCell(*bound.page, *bound.cell);
+    ShowEnteredCell(*bound.page, *bound.cell, false);
     return StoreResult::Unchanged;
   }
   StoreResult result = StoreText(target, TextOfCell(*bound.cell));
@@ -237,7 +237,7 @@ void MarkPagesUsed(int ret, std::string_view key) {
   std::string copy = FormInstPart(key);
   for (int page = 1; page <= GetFormMxPg(key); ++page) {
     int formNo = GetFormNo(name + "_" + std::to_string(page) + copy);
-    if (formNo > 0) record->FormPresent[static_cast<std::size_t>(formNo)] = true;
+    if (formNo > 0 && formNo <= kMaxFormNo) record->FormPresent[static_cast<std::size_t>(formNo)] = true;
   }
 }
 

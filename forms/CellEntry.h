@@ -51,14 +51,16 @@ const CellTarget* EditedTarget();
 bool IsEditedCell(const CellView& cell);
 // The cell is the edited one and holds text not yet in the return.
 bool IsEditPending(const CellView& cell);
-// Shows the edited cell as on entry: its raw stored value and entry colour.
-void ShowEnteredCell(PageView& page, CellView& cell);
+// Shows the edited cell as on entry: its raw stored value and entry colour,
+// the whole text selected when asked (on entry, not when the page is shown
+// again under the caret).
+void ShowEnteredCell(PageView& page, CellView& cell, bool selectAll);
 // Called by ~CellView and ~PageView.
 void ForgetEditedCell(const CellView* cell);
 void ForgetEditedPage(const PageView* page);
 
-// Validates and stores the edited cell without calculating (the Part's
-// StoreOnMove, on the bound target).
+// Validates and stores the edited cell into its bound target, without
+// calculating: what a move by key does before the focus leaves.
 enum class StoreResult { Refused, Unchanged, Stored };
 StoreResult StoreOnMove();
 

@@ -80,9 +80,11 @@ QPixmap Draw(const FrameKind& k) {
       QFont f = ScreenFont(QStringLiteral("Liberation Serif"), k.height - 2, true);
       p.setFont(f);
       p.setPen(Qt::black);
-      QRectF text(0, 0, k.width - 8, k.height);
-      p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, QString::fromLatin1(k.words));
-      DrawFlag(p, QRectF(k.width - 12, 1, 11, 6));
+      const QString word = QString::fromLatin1(k.words);
+      p.drawText(QRectF(0, 0, k.width, k.height), Qt::AlignLeft | Qt::AlignBottom, word);
+      // The small flag stands over the word's last letter.
+      const int end = std::min(QFontMetrics(f).horizontalAdvance(word), k.width);
+      DrawFlag(p, QRectF(end - 11, 0, 11, 5));
       break;
     }
     case Art::Name: {

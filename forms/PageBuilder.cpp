@@ -164,7 +164,6 @@ QWidget* MakeCell(const PageControl& c, QWidget* parent, const Inherited& from) 
 QWidget* MakeLabel(const PageControl& c, QWidget* parent, const Inherited& from) {
   auto* l = new TkxLabel(parent);
   l->setAutoSize(false);
-  l->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->setAlignment(AlignmentOf(c));
   l->setLayout(TkxLabel::TextLayoutFromName(c.Text("Layout")));
@@ -184,7 +183,6 @@ QWidget* MakeLabel(const PageControl& c, QWidget* parent, const Inherited& from)
     l->setKxBlackBox(c.Flag("kxBlackBox"));
     l->setKxCraCertifCode(c.Flag("kxCraCertifCode"));
   }
-  l->setAutoSize(c.Flag("AutoSize"));
   return l;
 }
 
@@ -252,7 +250,6 @@ QWidget* MakeImage(const PageControl& c, QWidget* parent) {
   img->setStretch(c.Flag("Stretch"));
   img->setProportional(c.Flag("Proportional"));
   img->setTransparent(c.Flag("Transparent"));
-  img->setAutoSize(c.Flag("AutoSize"));
   // Only a plain name inside the forms folder is looked up.
   const std::string& file = c.Text("Picture");
   if (!file.empty() && IsPlainFileName(file)) {
@@ -370,6 +367,9 @@ QWidget* Builder::Make(const PageControl& c, QWidget* parent, const Inherited& f
   else if (Is(c, "TkxScrollBox")) {
     auto* inner = new TkxScrollBox(parent);
     inner->setColor(ColorOf(c, from));
+    inner->setCaption(c.Text("Caption"));
+    inner->setKxScrollBoxId(c.Text("kxScrollBoxId"));
+    inner->setBorderStyleSingle(SameTextNoCase(c.Text("BorderStyle"), "bsSingle"));
     w = inner;
   } else if (Is(c, "TImage"))
     w = MakeImage(c, parent);
@@ -386,6 +386,9 @@ QWidget* Builder::Make(const PageControl& c, QWidget* parent, const Inherited& f
     return nullptr;
   }
   ApplyCommon(c, w);
+  // Automatic sizing applies once the control has its place, as after loading.
+  if (auto* label = qobject_cast<TkxLabel*>(w)) label->setAutoSize(c.Flag("AutoSize"));
+  if (auto* image = qobject_cast<TImage*>(w)) image->setAutoSize(c.Flag("AutoSize"));
   passOn = {FontOf(c, from), FontColorOf(c, from), ColorOf(c, from)};
   ++result.controls;
   box->AddComponent(w);

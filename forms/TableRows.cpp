@@ -16,11 +16,19 @@ const PropDef* DefOf(const PageControl& control, std::string_view name) {
   return index < 0 ? nullptr : &control.Class().props[static_cast<std::size_t>(index)];
 }
 
-// One property, when both publish it with the same kind.
+// An enumeration or set of one class is another type than one of the same
+// kind with other values.
+bool SameType(const PropDef& a, const PropDef& b) {
+  if (a.kind != b.kind) return false;
+  if (!a.names || !b.names) return a.names == b.names;
+  return *a.names == *b.names;
+}
+
+// One property, when both publish it with the same type.
 void CopyProp(const PageControl& source, PageControl& target, std::string_view name) {
   const PropDef* from = DefOf(source, name);
   const PropDef* to = DefOf(target, name);
-  if (!from || !to || from->kind != to->kind || from->kind == PropKind::Event) return;
+  if (!from || !to || !SameType(*from, *to) || from->kind == PropKind::Event) return;
   target.Set(name, source.Get(name));
 }
 

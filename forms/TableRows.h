@@ -16,7 +16,7 @@ const std::vector<std::string>& RowTemplateProps();
 // The properties a new row cell takes from its template: the same without Name and Tag.
 const std::vector<std::string>& RowCellProps();
 
-// Copies each named property both controls publish with the same kind;
+// Copies each named property both controls publish with the same type;
 // "Name" copies the name and "Font" every Font property. Event handlers are
 // the window's and are not copied. False when a value could not be set (the
 // names after it are skipped).

@@ -136,13 +136,26 @@ void TkxLabel::AdjustBounds() {
   if (!autoSize_) return;
   QFontMetrics fm(font());
   QString text = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
-  int wrapWidth = wordWrap_ ? std::max(1, width()) : 100000;
-  QRect r = fm.boundingRect(QRect(0, 0, wrapWidth, 100000), TextFlags() & ~Qt::AlignVertical_Mask & ~Qt::AlignHorizontal_Mask,
-                            text);
-  int newWidth = wordWrap_ ? width() : r.width();
+  if (showAccelChar_) {
+    // An accelerator's "&" takes no room; "&&" shows one.
+    text.replace(QStringLiteral("&&"), QString(QChar(1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QString(QChar(1)), QStringLiteral("&"));
+  }
+  int newWidth = width();
+  int newHeight = 0;
+  if (wordWrap_) {
+    newHeight = fm.boundingRect(QRect(0, 0, std::max(1, width()), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, text)
+                    .height();
+  } else {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    newWidth = 0;
+    for (const QString& line : lines) newWidth = std::max(newWidth, fm.horizontalAdvance(line));
+    newHeight = static_cast<int>(lines.size()) * fm.height();
+  }
   int x = this->x();
   if (alignment_ == TAlignment::taRightJustify && !wordWrap_) x += width() - newWidth;
-  setGeometry(x, y(), newWidth, r.height());
+  setGeometry(x, y(), newWidth, newHeight);
 }
 
 void TkxLabel::paintEvent(QPaintEvent*) {

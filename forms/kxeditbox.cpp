@@ -81,8 +81,8 @@ TkxEdit::TkxEdit(QWidget* parent)
   setFrame(false);
   // The cell menu is the return window's, opened from its mouse-down handler.
   setContextMenuPolicy(Qt::PreventContextMenu);
-  // The right margin puts right-aligned text where the cell draws it unfocused.
-  setTextMargins(0, 0, 1, 0);
+  // Right-aligned text being edited ends where the cell draws it otherwise.
+  setTextMargins(0, 0, -1, 0);
   setColor(color_);
   ApplyAlignment();
 }

@@ -273,6 +273,10 @@ int TextWidth(const std::string& text, double perChar = 5.5) {
   return static_cast<int>(std::ceil(static_cast<double>(text.size()) * perChar));
 }
 
+// A caption beside a cell: short words with capitals ("No", "From") are wider
+// than the average character.
+int CaptionWidth(const std::string& caption) { return TextWidth(caption, 6.5) + 2; }
+
 class PageBuilder {
  public:
   PageBuilder(const std::string& form, const std::string& title, bool landscape)
@@ -341,7 +345,7 @@ class PageBuilder {
       x -= it->width;
       Placed p{&*it, x, 0};
       if (!it->caption.empty()) {
-        x -= 4 + TextWidth(it->caption);
+        x -= 4 + CaptionWidth(it->caption);
         p.captionX = x;
       }
       placed.push_back(p);
@@ -359,7 +363,7 @@ class PageBuilder {
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
       const CellDef& c = *it->cell;
       if (!c.caption.empty())
-        root_.Children.push_back(Label(c.caption, it->captionX, cellTop, TextWidth(c.caption), kCellHeight));
+        root_.Children.push_back(Label(c.caption, it->captionX, cellTop, CaptionWidth(c.caption), kCellHeight));
       root_.Children.push_back(Cell(CellName(c.element), c, it->x, cellTop));
     }
     y_ += height;

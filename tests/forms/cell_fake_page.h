@@ -105,13 +105,14 @@ class FakeCell final : public CellView {
   std::string hint;
   bool readOnly = false;
   bool reviewOn = false;
+  int tabOrder = 0;
 };
 
 class FakePage final : public PageView {
  public:
   // The page of the key's form, read from the shipped page file, its form
   // prepared in the return and its cells filled, as opening the form leaves it.
-  FakePage(int ret, std::string key) : ret_(ret), key_(std::move(key)), model(ScrollBoxClass(), "") {
+  FakePage(int ret, std::string key) : model(ScrollBoxClass(), ""), ret_(ret), key_(std::move(key)) {
     std::string path = ResolveFileNoCase(OSTREL_PROGRAM_DIR, "u" + FormBaseName(key_) + ".DFM");
     PageReadResult read = ReadPageFile(path, model);
     EXPECT_TRUE(read.ok) << read.message;
@@ -119,8 +120,9 @@ class FakePage final : public PageView {
     if (formNo > 0 && RetData(ret_) && !RetData(ret_)->FormLists[static_cast<std::size_t>(formNo)].HasLines())
       InitFormPage(ret_, formNo);
     ForEachControl(model, [&](const PageControl& c) {
-      if (IsDataCell(c)) AddCell(c);
+      if (IsDataCell(c)) cells_.push_back(std::make_unique<FakeCell>(*this, c));
     });
+    SortByTabOrder();
     ShowFormData(*this);
   }
   ~FakePage() override { cells_.clear(); }
@@ -140,7 +142,8 @@ class FakePage final : public PageView {
   void RefreshAfterEdit() override { ++refreshes; }
   void RebuildTableRows() override {
     for (const std::string& name : BuildTableRows(ret_, key_, model))
-      if (const PageControl* c = FindControl(model, name)) AddCell(*c);
+      if (const PageControl* c = FindControl(model, name)) cells_.push_back(std::make_unique<FakeCell>(*this, *c));
+    SortByTabOrder();
   }
   std::string GetValueFromList(CellView& cell) override {
     return UserPrompt().PickList("Pick " + cell.Name(), {"first", "second"});
@@ -216,15 +219,13 @@ class FakePage final : public PageView {
   bool linkTarget = false;
 
  private:
-  void AddCell(const PageControl& c) {
-    cells_.push_back(std::make_unique<FakeCell>(*this, c));
-    std::stable_sort(cells_.begin(), cells_.end(), [&](const auto& a, const auto& b) {
-      return TabOrderOf(a->name) < TabOrderOf(b->name);
-    });
-  }
-  int TabOrderOf(const std::string& name) const {
-    const PageControl* c = FindControl(model, name);
-    return c ? static_cast<int>(c->Int("TabOrder")) : 0;
+  void SortByTabOrder() {
+    for (auto& cell : cells_) {
+      const PageControl* c = FindControl(model, cell->name);
+      cell->tabOrder = c ? static_cast<int>(c->Int("TabOrder")) : 0;
+    }
+    std::stable_sort(cells_.begin(), cells_.end(),
+                     [](const auto& a, const auto& b) { return a->tabOrder < b->tabOrder; });
   }
 
   int ret_;
@@ -242,6 +243,7 @@ inline void FakeCell::SetFocus() { page_.FocusTo(this); }
 class CellTest : public CalcTest {
  protected:
   void SetUp() override {
+    savedCatalog_.assign(FormCatalog.begin(), FormCatalog.end());
     CalcTest::SetUp();
     savedProgramDir_ = ProgramDir;
     savedAutoCalc_ = AutoCalc;
@@ -257,6 +259,8 @@ class CellTest : public CalcTest {
     OptionValues = TOptionValues{};
     ShowCellNumbers = false;
     CalcTest::TearDown();
+    // The other widget tests find the catalogue as it was.
+    ResetModel(savedCatalog_);
   }
   void WriteList(const std::string& name, const std::vector<std::string>& lines) {
     WriteTextLines(lists.File(name), lines);
@@ -266,6 +270,7 @@ class CellTest : public CalcTest {
   TempDir lists;
 
  private:
+  std::vector<FormCatEntry> savedCatalog_;
   std::string savedProgramDir_;
   bool savedAutoCalc_ = false;
 };

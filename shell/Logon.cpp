@@ -1,0 +1,192 @@
+#include "shell/Logon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Users.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+#include "shell/UsersDialog.h"
+#include "shell/UsersPasswords.h"
+
+LogonHookSet LogonHooks;
+
+namespace {
+
+QString FromProgram(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+void Terminate() {
+  if (LogonHooks.Terminate) LogonHooks.Terminate();
+}
+
+void Help(const std::string& file, const std::string& topic) {
+  if (LogonHooks.ShowHelpTopic) LogonHooks.ShowHelpTopic(file, topic);
+}
+
+}  // namespace
+
+TLogon::TLogon(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Dalvenor Logon");
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* title = new QLabel("Ostrel-2014", this);
+  QFont big = title->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  title->setFont(big);
+  layout->addWidget(title);
+  auto* release = new QHBoxLayout;
+  release->addWidget(new QLabel("Release:", this));
+  ReleaseDateLbl = new QLabel(this);
+  release->addWidget(ReleaseDateLbl);
+  release->addStretch();
+  layout->addLayout(release);
+
+  auto* form = new QFormLayout;
+  NameBox = new QComboBox(this);
+  NameBox->setEditable(true);
+  NameBox->setInsertPolicy(QComboBox::NoInsert);
+  PasswordEdit = new QLineEdit(this);
+  PasswordEdit->setEchoMode(QLineEdit::Password);
+  PasswordEdit->setMaxLength(kUserPasswordWidth);
+  form->addRow("Login Name:", NameBox);
+  form->addRow("Password:", PasswordEdit);
+  layout->addLayout(form);
+
+  SkipBox = new QCheckBox("Skip this login window in the future (suitable for single users)", this);
+  layout->addWidget(SkipBox);
+  layout->addWidget(new QLabel("(You can re-instate it via Configure | Options | Security)", this));
+  Label15 = new QLabel("<a href=\"whatsnew\" style=\"color:#ff0000\">Please read  What's New</a>", this);
+  Label15->setTextInteractionFlags(Qt::TextBrowserInteraction);
+  layout->addWidget(Label15);
+
+  auto* buttons = new QDialogButtonBox(this);
+  OKBtn = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+  WhatsNewBtn = buttons->addButton("What's new...", QDialogButtonBox::ActionRole);
+  HelpBtn = buttons->addButton(QDialogButtonBox::Help);
+  CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
+  OKBtn->setDefault(true);
+  layout->addWidget(buttons);
+  // The box's own accept and reject are not used: OK closes only on success.
+  connect(OKBtn, &QPushButton::clicked, this, &TLogon::OKBtnClick);
+  connect(CancelBtn, &QPushButton::clicked, this, &TLogon::CancelBtnClick);
+  connect(HelpBtn, &QPushButton::clicked, this, &TLogon::HelpbtnClick);
+  connect(WhatsNewBtn, &QPushButton::clicked, this, &TLogon::WhatsNewBtnClick);
+  connect(Label15, &QLabel::linkActivated, this, &TLogon::Label15Click);
+
+  FormCreate();
+  NameBox->setFocus();
+}
+
+void TLogon::FormCreate() {
+  ReleaseDateLbl->setText(kReleaseDate);
+  std::vector<std::string> names;
+  try {
+    names = LoadLoginNames();
+  } catch (const std::exception&) {
+    // An unreadable list only costs the suggestions.
+  }
+  for (const std::string& n : names) NameBox->addItem(FromProgram(n));
+  NameBox->setEditText(QString());
+  PasswordEdit->clear();
+}
+
+void TLogon::OKBtnClick() {
+  try {
+    if (LogonHooks.UpdateCheckDue && LogonHooks.UpdateCheckDue()) {
+      std::string last = LogonHooks.ReadLastUpdCheck ? LogonHooks.ReadLastUpdCheck() : std::string();
+      if (UserPrompt().AskYesNo("You should check the Internet for any program update\nLast time you checked was: " +
+                                last + "\nPlease set frequency in Configure | How often to check for updates\n \n"
+                                       "Check for any update now?") &&
+          LogonHooks.RunUpdater)
+        LogonHooks.RunUpdater(this, "Ostrel-2014");
+    }
+
+    if (std::string stored = ReadPgmPsw(); !stored.empty() && !AskProgramPassword(stored)) {
+      programRefused_ = true;
+      LoggedOn = false;
+      reject();
+      return;
+    }
+
+    const std::string name = Utf8ToCp1252(NameBox->currentText().toStdString());
+    if (CheckLogon(name, PasswordFromBox(PasswordEdit)) == LogonCheck::Refused) {
+      if (UserPrompt().AskYesNo("Invalid User Name or Password\nor check with your Office Administrator.\n Try again?"))
+        NameBox->setFocus();
+      return;
+    }
+
+    if (SkipBox->isChecked()) {
+      OptionValues.SingleLoginId = name.substr(0, kLoginIdWidth);
+      SetOption("SingleLoginId", OptionValues.SingleLoginId);
+      OptionValues.SkipLogin = true;
+      SetOption("SkipLogin", "X");
+      AddLoginName(name);
+    }
+  } catch (const std::exception& e) {
+    // A missing or damaged users table is reported and the dialog stays.
+    ShowMessage(e.what());
+    return;
+  }
+  accept();
+}
+
+void TLogon::CancelBtnClick() { reject(); }
+
+void TLogon::HelpbtnClick() { Help("OstrelHelp", "Logon"); }
+
+void TLogon::WhatsNewBtnClick() { Help("OstrelUPDHLP", "HELP_CONTENTS"); }
+
+void TLogon::Label15Click() { Help("OstrelUPDHLP", "HELP_CONTENTS"); }
+
+namespace {
+
+// First start: the program password still comes first, then the first
+// administrator, who is logged on at once.
+bool RunFirstStart(QWidget* parent) {
+  if (std::string stored = ReadPgmPsw(); !stored.empty() && !AskProgramPassword(stored)) return false;
+  TUserEdit edit(TUserEdit::Mode::FirstAdministrator, {}, parent);
+  if (edit.exec() != QDialog::Accepted) return false;
+  return CheckLogon(edit.Row().Login_Id, PasswordFromBox(edit.PasswordEdit)) == LogonCheck::User;
+}
+
+}  // namespace
+
+bool RunLogon(QWidget* parent) {
+  LoggedOn = false;
+  bool firstStart = false;
+  try {
+    firstStart = !HasUsers();
+  } catch (const std::exception&) {
+    // A damaged table is no first start: the logon reports it on OK.
+  }
+  bool ok = false;
+  try {
+    if (firstStart) {
+      ok = RunFirstStart(parent);
+    } else {
+      TLogon logon(parent);
+      ok = logon.exec() == QDialog::Accepted && LoggedOn;
+    }
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    ok = false;
+  }
+  if (!ok) {
+    LoggedOn = false;
+    Terminate();
+  }
+  return ok;
+}

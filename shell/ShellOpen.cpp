@@ -1,0 +1,75 @@
+#include "shell/ShellOpen.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// Paths are the file system's bytes; texts shown are Windows-1252.
+QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// What "open" may reach. A scheme with a registered handler could run
+// anything the desktop maps to it, so only pages, mail and local documents go.
+bool OpenableUrl(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "file");
+}
+
+// A local file the desktop could run rather than show: an executable is
+// started with StartProgram, never by "opening" it.
+bool IsRunnableFile(const QUrl& url) {
+  if (!url.isLocalFile()) return false;
+  QFileInfo info(url.toLocalFile());
+  return info.isFile() && info.isExecutable();
+}
+
+bool OpenWithDesktop(const QUrl& url) {
+  if (!OpenableUrl(url) || IsRunnableFile(url)) return false;
+  return QDesktopServices::openUrl(url);
+}
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+bool OpenUrl(const std::string& text) {
+  bool opened = false;
+  {
+    WaitCursor wait;
+    // A full path is a document; anything else is read as an address.
+    QUrl url = !text.empty() && text[0] == '/' ? QUrl::fromLocalFile(PathToQt(text))
+                                               : QUrl(QString::fromStdString(Cp1252ToUtf8(text)));
+    opened = OpenWithDesktop(url);
+  }
+  if (!opened) ShowMessage("Connection failed");
+  return opened;
+}
+
+bool ShellOpenFile(const std::string& folder, const std::string& file) {
+  bool opened = false;
+  if (IsPlainFileName(file)) {
+    if (auto path = FindFileNoCase(folder, file)) opened = OpenWithDesktop(QUrl::fromLocalFile(PathToQt(*path)));
+  }
+  if (!opened) ShowMessage("File " + file + " not found ");
+  return opened;
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& workingFolder) {
+  if (program.empty()) return false;
+  QStringList args;
+  for (const std::string& argument : arguments) args << PathToQt(argument);
+  return QProcess::startDetached(PathToQt(program), args, PathToQt(workingFolder));
+}

@@ -1,0 +1,24 @@
+// Handing documents, web pages and programs to the desktop: documents and
+// addresses open in the desktop's own viewer; programs start from an argument
+// vector, never through a shell, so no name or argument is ever parsed as a
+// command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Opens a web address (http, https, mailto) or a document (a full path or a
+// file: address) in the desktop's viewer, the wait cursor meanwhile. Any other
+// kind of address is not opened. "Connection failed" when nothing opened.
+bool OpenUrl(const std::string& text);
+
+// Opens the file of the folder (found without regard to case) in the desktop's
+// viewer. "File " + file + " not found " when it is missing or nothing opened.
+// The name must be a plain name inside the folder.
+bool ShellOpenFile(const std::string& folder, const std::string& file);
+
+// Starts the program with exactly these arguments in the working folder (the
+// current one when empty), without waiting for it. False when it could not be
+// started.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& workingFolder = {});

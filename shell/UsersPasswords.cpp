@@ -1,0 +1,163 @@
+#include "shell/UsersPasswords.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "core/Udeclare.h"
+#include "core/Users.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+
+std::string PasswordFromBox(const QLineEdit* edit) { return Utf8ToCp1252(edit->text().toStdString(), '\x7F'); }
+
+namespace {
+
+QLineEdit* MaskedEdit(QWidget* parent, int maxLength) {
+  auto* edit = new QLineEdit(parent);
+  edit->setEchoMode(QLineEdit::Password);
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  return edit;
+}
+
+}  // namespace
+
+TPasswordPrompt::TPasswordPrompt(const QString& caption, const QString& label, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(caption);
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(label, this));
+  PasswordEdit = MaskedEdit(this, kPromptPasswordWidth);
+  layout->addWidget(PasswordEdit);
+  auto* buttons = new QDialogButtonBox(this);
+  OKBtn = buttons->addButton(QDialogButtonBox::Ok);
+  CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  PasswordEdit->setFocus();
+}
+
+TProgramPassword::TProgramPassword(QWidget* parent)
+    : TPasswordPrompt("Program Password", "Enter the program password", parent) {}
+
+TReturnPassword::TReturnPassword(QWidget* parent)
+    : TPasswordPrompt("Return Password", "Enter the return password", parent) {}
+
+namespace {
+
+template <class Prompt>
+std::optional<std::string> RunPrompt() {
+  Prompt prompt(QApplication::activeWindow());
+  if (prompt.exec() != QDialog::Accepted) return std::nullopt;
+  return prompt.Typed();
+}
+
+}  // namespace
+
+void InstallPasswordPrompts() {
+  PasswordPrompts.ProgramPassword = &RunPrompt<TProgramPassword>;
+  PasswordPrompts.ReturnPassword = &RunPrompt<TReturnPassword>;
+}
+
+TSetPasswordDialog::TSetPasswordDialog(const QString& banner, const QString& firstLabel, int maxLength,
+                                       bool mayBeEmpty, std::function<void(const std::string&)> store,
+                                       QWidget* parent)
+    : QDialog(parent), maxLength_(maxLength), mayBeEmpty_(mayBeEmpty), store_(std::move(store)) {
+  setWindowTitle("Memorize your password!");
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  Banner = new QLabel(banner, this);
+  QFont bold = Banner->font();
+  bold.setBold(true);
+  Banner->setFont(bold);
+  layout->addWidget(Banner);
+  auto* form = new QFormLayout;
+  // Unlimited boxes: a password too long for its prompt gets a message
+  // instead of being cut without a word.
+  PasswordEdit = MaskedEdit(this, 0);
+  ConfirmEdit = MaskedEdit(this, 0);
+  form->addRow(firstLabel, PasswordEdit);
+  form->addRow("Confirm (enter again)", ConfirmEdit);
+  layout->addLayout(form);
+  auto* buttons = new QDialogButtonBox(this);
+  OKBtn = buttons->addButton(QDialogButtonBox::Ok);
+  ExitBtn = buttons->addButton("Exit", QDialogButtonBox::RejectRole);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &TSetPasswordDialog::OKBtnClick);
+  connect(ExitBtn, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+void TSetPasswordDialog::OKBtnClick() {
+  const std::string password = PasswordFromBox(PasswordEdit);
+  if (password != PasswordFromBox(ConfirmEdit)) {
+    UserPrompt().TimedMessage("The confirmation is invalid", 1000);
+    return;
+  }
+  if (std::string problem = PasswordProblem(password, maxLength_, mayBeEmpty_); !problem.empty()) {
+    ShowMessage(problem);
+    return;
+  }
+  try {
+    store_(password);
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  PasswordEdit->clear();
+  ConfirmEdit->clear();
+  UserPrompt().TimedMessage("Done", 1000);
+}
+
+TSetPgmPsw::TSetPgmPsw(QWidget* parent)
+    : TSetPasswordDialog("Set program password", "Program password", kPromptPasswordWidth, true,
+                         [](const std::string& p) { StorePgmPsw(p); }, parent) {}
+
+TSetFilePsw::TSetFilePsw(int ret, QWidget* parent)
+    : TSetPasswordDialog("Set password for the current tax return", "Password", kPromptPasswordWidth, true,
+                         [ret](const std::string& p) { StoreReturnPsw(ret, p); }, parent) {}
+
+TSetMasterPsw::TSetMasterPsw(QWidget* parent)
+    : TSetPasswordDialog("Set master password (logs on any login name)", "Master password", kUserPasswordWidth,
+                         true, [](const std::string& p) { StoreMasterPassword(p); }, parent) {}
+
+void ShowSetProgramPassword(QWidget* parent) {
+  TSetPgmPsw dialog(parent);
+  dialog.exec();
+}
+
+void RemoveProgramPassword() {
+  try {
+    ClearPgmPsw();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  UserPrompt().TimedMessage("Program Password Removed", 1000);
+}
+
+void ShowSetReturnPassword(int ret, QWidget* parent) {
+  if (!RetData(ret)) {
+    ShowMessage("You must open a return first");
+    return;
+  }
+  TSetFilePsw dialog(ret, parent);
+  dialog.exec();
+}
+
+void RemoveReturnPassword(int ret) {
+  if (!RetData(ret)) {
+    ShowMessage("You must open a return first");
+    return;
+  }
+  ClearReturnPsw(ret);
+  UserPrompt().TimedMessage("Password Removed", 1000);
+}

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/HelpWindow.h"
+#include "shell/Printers.h"
+#include "shell/ProgressWindow.h"
+#include "shell/ShellOpen.h"
+#include "shell/ShellTestSupport.h"
+#include "support/FakePrompter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kShippedHelp = std::string(OSTREL_FIXTURES_DIR) + "/../../data/help";
+
+// --- Progress window -------------------------------------------------------
+
+TEST(ProgressWindow, AbortStopsTheRunOnceAndClosesTheWindow) {
+  TProgress progress;
+  int aborts = 0;
+  int pauses = 0;
+  progress.OnAbort = [&] { ++aborts; };
+  progress.OnPause = [&] { ++pauses; };
+  progress.show();
+
+  QTest::mouseClick(progress.PauseBtn, Qt::LeftButton);
+  EXPECT_TRUE(progress.PauseRequested());
+  EXPECT_EQ(pauses, 1);
+  EXPECT_TRUE(progress.isVisible()) << "Pause leaves the window up";
+  EXPECT_FALSE(progress.AbortRequested());
+
+  QTest::mouseClick(progress.BitBtn1, Qt::LeftButton);
+  EXPECT_TRUE(progress.AbortRequested());
+  EXPECT_EQ(aborts, 1);
+  EXPECT_FALSE(progress.isVisible());
+
+  progress.ResetRequests();
+  EXPECT_FALSE(progress.AbortRequested());
+  EXPECT_FALSE(progress.PauseRequested());
+}
+
+TEST(ProgressWindow, EscapeAbortsButTheRunClosingItDoesNot) {
+  TProgress progress;
+  int aborts = 0;
+  progress.OnAbort = [&] { ++aborts; };
+  progress.show();
+  progress.close();  // the run is done
+  EXPECT_EQ(aborts, 0);
+  EXPECT_FALSE(progress.AbortRequested());
+
+  progress.show();
+  QTest::keyClick(&progress, Qt::Key_Escape);
+  EXPECT_EQ(aborts, 1);
+  EXPECT_FALSE(progress.isVisible());
+}
+
+TEST(ProgressWindow, TextsCrossAsUtf8AndTheBarRunsToAHundred) {
+  TProgress progress;
+  progress.SetLabel(1, "Form:");
+  progress.SetLabel(6, "Soci\xE9t\xE9");
+  progress.SetLabel(7, "ignored");
+  progress.SetCaption("Printing");
+  EXPECT_EQ(progress.Label1->text(), "Form:");
+  EXPECT_EQ(progress.Label6->text(), QString::fromUtf8("Soci\xC3\xA9t\xC3\xA9"));
+  EXPECT_EQ(progress.windowTitle(), "Printing");
+  EXPECT_EQ(progress.ProgressBar1->maximum(), 100);
+  EXPECT_EQ(progress.objectName(), "Progress");
+}
+
+// --- Help ------------------------------------------------------------------
+
+class HelpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(kShippedHelp, program.File(kHelpFolder), fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    if (THelpWindow* window = SharedHelpWindow()) delete window;
+  }
+  static QString ShownPage() {
+    THelpWindow* window = SharedHelpWindow();
+    return window ? QFileInfo(window->Browser->source().toLocalFile()).fileName() : QString();
+  }
+  TempProgramDir program;
+  FakePrompter prompter;
+};
+
+TEST_F(HelpTest, TopicsOpenTheirShippedPages) {
+  const struct {
+    std::string file, topic;
+    QString page;
+  } cases[] = {
+      {"OstrelHelp", "Save_a_return", "Save_a_return.html"},
+      {"OstrelHelp", "HELP_CONTENTS", "index.html"},
+      {"ostrelhelp", "audit", "Audit.html"},  // names as the callers spell them
+      {"OstrelUPDHLP", "CONTENTS", "index.html"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ShowHelpTopic(c.file, c.topic)) << c.topic;
+    THelpWindow* window = SharedHelpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ShownPage(), c.page) << c.topic;
+    EXPECT_FALSE(window->Browser->toPlainText().isEmpty());
+  }
+  ShowHelpTopic("OstrelHelp", "Save_a_return");
+  EXPECT_EQ(SharedHelpWindow()->windowTitle(), "Saving a return");
+  EXPECT_TRUE(prompter.shown.empty());
+  SaveShellShot(SharedHelpWindow(), "help_window");
+}
+
+TEST_F(HelpTest, AMissingTopicOpensTheContentsAndAMissingFileNothing) {
+  ASSERT_TRUE(ShowHelpTopic("OstrelHelp", "No_such_topic"));
+  EXPECT_EQ(ShownPage(), "index.html");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0], "The help topic No_such_topic was not found in OstrelHelp");
+
+  delete SharedHelpWindow();
+  EXPECT_FALSE(ShowHelpTopic("NoHelp", "HELP_CONTENTS"));
+  EXPECT_EQ(SharedHelpWindow(), nullptr);
+  EXPECT_NE(prompter.shown.back().find("The help file NoHelp is not installed"), std::string::npos);
+  // A topic is a page name, never a path out of the help file.
+  EXPECT_EQ(HelpPagePath("OstrelHelp", "../OstrelUPDHLP/index"), "");
+  EXPECT_EQ(HelpPagePath("..", "HELP_CONTENTS"), "");
+}
+
+TEST_F(HelpTest, LinksStayInsideTheHelpFile) {
+  ASSERT_TRUE(ShowHelpTopic("OstrelHelp", "HELP_CONTENTS"));
+  THelpWindow* window = SharedHelpWindow();
+  emit window->Browser->anchorClicked(QUrl("Audit.html"));
+  EXPECT_EQ(ShownPage(), "Audit.html");
+  QTest::mouseClick(window->BackBtn, Qt::LeftButton);
+  EXPECT_EQ(ShownPage(), "index.html");
+  // A page of another help file, or outside the help, is not followed.
+  emit window->Browser->anchorClicked(QUrl("../OstrelUPDHLP/index.html"));
+  EXPECT_EQ(ShownPage(), "index.html");
+  EXPECT_EQ(QFileInfo(window->Browser->source().toLocalFile()).dir().dirName(), "OstrelHelp");
+}
+
+// Every link of every shipped page reaches a page of the same help file.
+TEST(HelpPages, EveryShippedLinkResolves) {
+  const QRegularExpression href("href=\"([^\"]+)\"");
+  int pages = 0;
+  QDirIterator it(QString::fromStdString(kShippedHelp), {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    ++pages;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains("<title>")) << path.toStdString();
+    for (auto match = href.globalMatch(html); match.hasNext();) {
+      const QString target = match.next().captured(1);
+      if (target.startsWith("http")) continue;
+      EXPECT_TRUE(QFileInfo(QFileInfo(path).dir(), target).exists())
+          << path.toStdString() << " links to " << target.toStdString();
+    }
+  }
+  EXPECT_GT(pages, 0);
+  for (const char* page : {"OstrelHelp/index.html", "OstrelHelp/Save_a_return.html", "OstrelUPDHLP/index.html"})
+    EXPECT_TRUE(fs::exists(kShippedHelp + "/" + page)) << page;
+}
+
+// --- Opening documents and starting programs -------------------------------
+
+// Catches what the desktop would be asked to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  std::vector<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+class ShellOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* scheme : {"http", "https", "mailto", "file", "ftp", "javascript"})
+      QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+  }
+  void TearDown() override {
+    for (const char* scheme : {"http", "https", "mailto", "file", "ftp", "javascript"})
+      QDesktopServices::unsetUrlHandler(scheme);
+  }
+  UrlCatcher catcher;
+  FakePrompter prompter;
+  TempDir folder;
+};
+
+TEST_F(ShellOpenTest, PagesMailAndDocumentsOpenOtherAddressesDoNot) {
+  WriteBytes(folder.File("Guide.pdf"), "%PDF");
+  EXPECT_TRUE(OpenUrl("https://www.example.com/known-issues"));
+  EXPECT_TRUE(OpenUrl("mailto:support@example.com"));
+  EXPECT_TRUE(OpenUrl(folder.File("Guide.pdf")));
+  ASSERT_EQ(catcher.opened.size(), 3u);
+  EXPECT_EQ(catcher.opened[0].toString(), "https://www.example.com/known-issues");
+  EXPECT_EQ(catcher.opened[2].toLocalFile().toStdString(), folder.File("Guide.pdf"));
+  EXPECT_TRUE(prompter.shown.empty());
+
+  for (const char* refused : {"ftp://example.com/file", "javascript:alert(1)", "", "/bin/sh"}) {
+    prompter.shown.clear();
+    EXPECT_FALSE(OpenUrl(refused)) << refused;
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Connection failed"}) << refused;
+  }
+  EXPECT_EQ(catcher.opened.size(), 3u);
+}
+
+TEST_F(ShellOpenTest, AFileOfTheFolderIsFoundWithoutRegardToCase) {
+  WriteBytes(folder.File("Guide.PDF"), "%PDF");
+  EXPECT_TRUE(ShellOpenFile(folder.Path(), "guide.pdf"));
+  ASSERT_EQ(catcher.opened.size(), 1u);
+  EXPECT_EQ(catcher.opened[0].toLocalFile().toStdString(), folder.File("Guide.PDF"));
+
+  for (const char* missing : {"Other.pdf", "../Guide.PDF", "/etc/passwd"}) {
+    prompter.shown.clear();
+    EXPECT_FALSE(ShellOpenFile(folder.Path(), missing));
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"File " + std::string(missing) + " not found "});
+  }
+  EXPECT_EQ(catcher.opened.size(), 1u);
+}
+
+TEST_F(ShellOpenTest, ProgramsGetTheirArgumentsWithoutAShell) {
+  // Through a shell, this would touch "a" and "b" and then "injected".
+  const std::string odd = "a b;touch injected";
+  ASSERT_TRUE(StartProgram("/usr/bin/touch", {odd}, folder.Path()));
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder.File(odd)); }));
+  EXPECT_FALSE(fs::exists(folder.File("injected")));
+  EXPECT_FALSE(fs::exists(folder.File("a")));
+  EXPECT_FALSE(StartProgram(folder.File("no-such-program"), {}));
+  EXPECT_FALSE(StartProgram("", {}));
+}
+
+// --- Printers ----------------------------------------------------------------
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedRead_ = ReadInstalledPrinters;
+    savedWrite_ = WriteDefaultPrinter;
+    ReadInstalledPrinters = [] { return std::vector<std::string>{"HP LaserJet", "PDFFactory Pro", "Office"}; };
+    WriteDefaultPrinter = [this](const std::string& name) {
+      written.push_back(name);
+      return true;
+    };
+    SelectedPrinterName = "HP LaserJet";
+  }
+  void TearDown() override {
+    ReadInstalledPrinters = savedRead_;
+    WriteDefaultPrinter = savedWrite_;
+    SelectedPrinterName.clear();
+  }
+  std::vector<std::string> written;
+  FakePrompter prompter;
+
+ private:
+  std::function<std::vector<std::string>()> savedRead_;
+  std::function<bool(const std::string&)> savedWrite_;
+};
+
+TEST_F(PrinterTest, PrintersAreFoundByTheBeginningOfTheirNames) {
+  std::vector<std::string> list{"kept"};
+  InstalledPrinters(list);
+  EXPECT_EQ(list, (std::vector<std::string>{"kept", "Office", "PDFFactory Pro", "HP LaserJet"}));
+  EXPECT_TRUE(PrinterInstalled("pdffactory"));
+  EXPECT_TRUE(PrinterInstalled("HP"));
+  EXPECT_FALSE(PrinterInstalled("Canon"));
+}
+
+TEST_F(PrinterTest, TheDefaultFollowsTheMatchedPrinter) {
+  EXPECT_EQ(CurrentPrinterName(), "HP LaserJet");
+  EXPECT_TRUE(SetDefaultPrinter("pdffactory"));
+  EXPECT_EQ(written, std::vector<std::string>{"PDFFactory Pro"});
+  EXPECT_EQ(CurrentPrinterName(), "") << "the program follows the default";
+  // An empty name matches the first printer counted from the last installed.
+  EXPECT_TRUE(SetDefaultPrinter(""));
+  EXPECT_EQ(written.back(), "Office");
+
+  SelectedPrinterName = "Office";
+  EXPECT_FALSE(SetDefaultPrinter("canon"));
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Printer driver CANON is not installed"});
+  EXPECT_EQ(written.size(), 2u);
+  EXPECT_EQ(CurrentPrinterName(), "Office");
+}
+
+}  // namespace
+
+#include "shell_services_test.moc"
