@@ -278,6 +278,7 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
     } catch (const std::exception& e) {
       ShowMessage(std::string("The recent-returns list could not be updated: ") + e.what());
     }
+    if (ShellHooks.ShowMostRecentReturns) ShellHooks.ShowMostRecentReturns();
   }
   if (ShellHooks.ShowMostRecentReturns) ShellHooks.ShowMostRecentReturns();
   return 0;
