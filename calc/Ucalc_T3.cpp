@@ -204,7 +204,7 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   StoreElmFNo(ret, formNo, 340, OptionValues.Prn_Disclm);
 
   // Date signed
-  FillWhenEmpty(ret, formNo, 339, ReplaceChar(DateToYMDSlash(Today()), '/', "-"));
+  FillWhenEmpty(ret, formNo, 339, TodayText());
 
   // Summary of tax and credits
   bool minTax = MinTaxApplies(ret);

@@ -12,6 +12,10 @@
 
 // Dates.
 std::chrono::year_month_day Today();
+// Today as "yyyy-mm-dd" and the time of day as "hh:mm:ss", whatever the
+// machine's settings.
+std::string TodayText();
+std::string NowTimeText();
 // dd/mm/yyyy (any one-character separators) to "yyyy-mm-dd".
 std::string DMYToYMD(std::string_view text);
 // "yyyy-mm-dd" to mm/dd/yyyy.

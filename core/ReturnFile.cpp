@@ -113,23 +113,6 @@ bool IsCopyKey(std::string_view key) {
   return true;
 }
 
-std::string TodayText() {
-  auto today = Today();
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(today.year()),
-                static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
-  return buf;
-}
-
-std::string NowTimeText() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  return buf;
-}
-
 bool IsUsableReturnName(std::string_view file) {
   return IsPlainFileName(file) && file.size() <= kMaxReturnFileName && !HasLineBreak(file);
 }

@@ -10,17 +10,13 @@
 #include "forms/FormFonts.h"
 #include "platform/AsciiCase.h"
 #include "platform/TextFile.h"
+#include "forms/PageWidgets.h"
 
 namespace {
 
 constexpr int kIndexRole = Qt::UserRole;
 constexpr int kMaxKeyWidth = 15;
 constexpr TColour kTreeColour = 15794175;
-
-QColor ToQColor(TColour colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 int LeadingIndent(const std::string& line) {
   int level = 0;
@@ -56,7 +52,7 @@ TFormsTree::TFormsTree(QWidget* parent) : QTreeWidget(parent) {
   setAttribute(Qt::WA_Hover);
   setFont(PageFont("Arial", 12));
   QPalette colours = palette();
-  colours.setColor(QPalette::Base, ToQColor(kTreeColour));
+  colours.setColor(QPalette::Base, Bgr(kTreeColour));
   setPalette(colours);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
     setCurrentItem(item);

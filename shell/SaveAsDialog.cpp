@@ -30,6 +30,7 @@
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
 #include "shell/HelpWindow.h"
+#include "forms/PageWidgets.h"
 
 namespace {
 
@@ -37,29 +38,6 @@ constexpr int kMaxNotes = 80;
 
 QString FromProgram(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 std::string ToProgram(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
-QColor ToQColor(TColour colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
-
-std::string TodayYMD() {
-  const auto today = Today();
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(today.year()),
-                static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
-  return buf;
-}
-
-// The same fixed form as the STATUS defaults, whatever the machine's settings.
-std::string NowHMS() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  return buf;
-}
 
 int StatusIndex(std::string_view code) {
   const int index = StrToIntSafe(code);
@@ -179,7 +157,7 @@ void TSaveAs::FormCreate() {
   const std::string name = GetReturnName(ret_);
   RetNameLbl->setText(FromProgram(name));
   QPalette colours = RetNameLbl->palette();
-  colours.setColor(QPalette::Window, ToQColor(ReturnColor(ret_)));
+  colours.setColor(QPalette::Window, Bgr(ReturnColor(ret_)));
   RetNameLbl->setPalette(colours);
 
   FLNameBox->setText(FromProgram(ProposedFileName(ret_)));
@@ -254,8 +232,8 @@ void TSaveAs::SaveBtnClick() {
     StoreElmFNo(ret_, statusFormNo, 14, notes);
     StoreElmFNo(ret_, statusFormNo, 4, code);
     StoreElmFNo(ret_, statusFormNo, 11, LoginId);
-    StoreElmFNo(ret_, statusFormNo, 12, TodayYMD());
-    StoreElmFNo(ret_, statusFormNo, 13, NowHMS());
+    StoreElmFNo(ret_, statusFormNo, 12, TodayText());
+    StoreElmFNo(ret_, statusFormNo, 13, NowTimeText());
     // The record follows its STATUS form, so the next save offers what was
     // chosen now rather than what was loaded.
     record->StatusCode = code;
