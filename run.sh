@@ -7,9 +7,4 @@ cd "$(dirname "$0")"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-release -j "$(nproc)"
 
-program=build-release/program
-if [ -x "$program/ostrel2014" ]; then
-  exec "$program/ostrel2014" "$@"
-fi
-echo "The program folder is staged in $program (form catalogue and data files)."
-echo "The main window is not built yet: there is no program to start."
+exec build-release/program/ostrel2014 "$@"

@@ -1,0 +1,423 @@
+#include "shell/Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Udeclare_Returns.h"
+#include "core/Udeclare_Catalog.h"
+#include "core/Users.h"
+#include "forms/CellEntry.h"
+#include "shell/UsersPasswords.h"
+#include "forms/ChildwinNew.h"
+#include "forms/PageWidgets.h"
+#include "forms/UHeaderFrame.h"
+#include "forms/UmonitorFrame.h"
+#include "forms/kxScrollBox.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+#include "shell/FormsTree.h"
+#include "shell/HelpWindow.h"
+#include "shell/Logon.h"
+#include "shell/StartPage.h"
+#include "shell/Startup.h"
+
+namespace {
+
+TMainForm* theMainForm = nullptr;
+
+QColor QtColour(TColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+void Paint(QWidget* widget, TColour colour) {
+  widget->setAutoFillBackground(true);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QtColour(colour));
+  widget->setPalette(palette);
+}
+
+constexpr TColour kToolBarColour = 10127474;
+constexpr TColour kLeftPanelColour = 15794175;
+
+QLabel* Header(const QString& caption, const QString& hint, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setToolTip(hint);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QWidget* Section(QLabel* header, QWidget* body, QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  auto* box = new QVBoxLayout(panel);
+  box->setContentsMargins(2, 2, 2, 2);
+  box->setSpacing(1);
+  box->addWidget(header);
+  box->addWidget(body, 1);
+  return panel;
+}
+
+}  // namespace
+
+TMainForm* MainForm() { return theMainForm; }
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  theMainForm = this;
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Ostrel"));
+  Terminate = [] { QApplication::quit(); };
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  BuildToolBar();
+  column->addWidget(ToolBar);
+  auto* toolBoxSplitter = new QWidget(central);
+  toolBoxSplitter->setObjectName(QStringLiteral("ToolBoxSplitter"));
+  toolBoxSplitter->setFixedHeight(2);
+  Paint(toolBoxSplitter, RGBColour(255, 0, 0));
+  column->addWidget(toolBoxSplitter);
+
+  VerticalSplitter1 = new QSplitter(Qt::Horizontal, central);
+  VerticalSplitter1->setObjectName(QStringLiteral("VerticalSplitter1"));
+  VerticalSplitter1->setHandleWidth(2);
+  VerticalSplitter1->setStyleSheet(QStringLiteral("QSplitter::handle { background: red; }"));
+  BuildLeftPanel();
+  VerticalSplitter1->addWidget(LeftPanel);
+  ClientStack = new QStackedWidget(VerticalSplitter1);
+  BuildStartPage();
+  MdiArea = new QMdiArea(ClientStack);
+  MdiArea->setObjectName(QStringLiteral("MdiArea"));
+  ClientStack->addWidget(MdiArea);
+  VerticalSplitter1->addWidget(ClientStack);
+  VerticalSplitter1->setStretchFactor(1, 1);
+  column->addWidget(VerticalSplitter1, 1);
+  setCentralWidget(central);
+  BuildMenus();
+  SetReturnWindowArea(MdiArea);
+  InstallHooks();
+  FormCreate();
+  FormPaint();
+}
+
+TMainForm::~TMainForm() {
+  ReturnWindowHooks = {};
+  ShellHooks.AuditOpenBtnClick = nullptr;
+  ShellHooks.ShowMostRecentReturns = nullptr;
+  ShellHooks.SetMainWindowUpdates = nullptr;
+  SetReturnWindowArea(nullptr);
+  if (theMainForm == this) theMainForm = nullptr;
+}
+
+QToolButton* TMainForm::Button(const QString& name) const { return findChild<QToolButton*>(name); }
+
+QAction* TMainForm::Action(const QString& name) const { return findChild<QAction*>(name); }
+
+QAction* TMainForm::AddAction(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
+                              void (TMainForm::*method)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  if (!key.isEmpty()) action->setShortcut(key);
+  connect(action, &QAction::triggered, this, [this, method] { (this->*method)(); });
+  return action;
+}
+
+QToolButton* TMainForm::AddButton(QWidget* box, const QString& name, const QString& caption, const QString& hint,
+                                  void (TMainForm::*method)()) {
+  auto* button = new QToolButton(box);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setToolTip(hint);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);  // the edited cell keeps the focus
+  box->layout()->addWidget(button);
+  connect(button, &QToolButton::clicked, this, [this, method] { (this->*method)(); });
+  return button;
+}
+
+void TMainForm::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  AddAction(file, "FileNewItem", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::FileNewItemClick);
+  AddAction(file, "OpenbyFileName1", "Open by &File Name (Explorer view)...", {}, &TMainForm::OpenbyFileName1Click);
+  AddAction(file, "FileSaveAsItem", "SAVE &As...", QKeySequence(Qt::CTRL | Qt::Key_S),
+            &TMainForm::FileSaveAsItemClick);
+  AddAction(file, "FileCloseItem", "&CLOSE", {}, &TMainForm::FileCloseItemClick);
+  AddAction(file, "CloseallreturnsWITHOUTSaving1", "Close all returns, without Saving...",
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), &TMainForm::CloseallreturnsWITHOUTSaving1Click);
+  file->addSeparator();
+  QAction* lock = file->addAction(QStringLiteral("LOCK return against changes"));
+  lock->setObjectName(QStringLiteral("Lockreturnagaistchanges1"));
+  connect(lock, &QAction::triggered, this, [this] {
+    if (!ButtonInactive() && Commit()) LockReturn(GetActiveRetNo());
+  });
+  QAction* unlock = file->addAction(QStringLiteral("UNLOCK Return"));
+  unlock->setObjectName(QStringLiteral("UnlockReturn1"));
+  connect(unlock, &QAction::triggered, this, [this] {
+    if (!ButtonInactive() && Commit()) UnlockReturn(GetActiveRetNo());
+  });
+  AddAction(file, "CreateDataDirectory1", "&Create Data Directory...", {}, &TMainForm::CreateDataDirectory1Click);
+  QAction* setPsw = file->addAction(QStringLiteral("Set Return Password..."));
+  setPsw->setObjectName(QStringLiteral("SetReturnPassword1"));
+  connect(setPsw, &QAction::triggered, this, [this] {
+    if (!ButtonInactive() && Commit()) ShowSetReturnPassword(GetActiveRetNo(), this);
+  });
+  QAction* removePsw = file->addAction(QStringLiteral("Remove Return Password..."));
+  removePsw->setObjectName(QStringLiteral("RemoveReturnPassword1"));
+  connect(removePsw, &QAction::triggered, this, [this] {
+    if (ButtonInactive() || !Commit()) return;
+    RemoveReturnPassword(GetActiveRetNo());
+    UserPrompt().TimedMessage("Password Removed", 1000);
+  });
+  file->addSeparator();
+  AddAction(file, "FileExitItem", "E&xit", {}, &TMainForm::FileExitItemClick);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* copy = edit->addAction(QStringLiteral("&Copy"));
+  copy->setObjectName(QStringLiteral("EditCopy"));
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // the cells keep their own Ctrl+C
+  connect(copy, &QAction::triggered, this, [this] { EditCopyPaste(false); });
+  QAction* paste = edit->addAction(QStringLiteral("&Paste"));
+  paste->setObjectName(QStringLiteral("EditPaste"));
+  paste->setShortcut(QKeySequence::Paste);
+  paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(paste, &QAction::triggered, this, [this] { EditCopyPaste(true); });
+
+  FormsMenu = menuBar()->addMenu(QStringLiteral("F&orms"));
+  FormsMenu->setObjectName(QStringLiteral("FormsMenu"));
+  AddAction(FormsMenu, "Jacket", "Jacket", QKeySequence(Qt::CTRL | Qt::Key_T), &TMainForm::JacketClick);
+  AddAction(FormsMenu, "ClearCurrentPage", "Clear Current Page", {}, &TMainForm::ClearCurrentPageClick);
+  AddAction(FormsMenu, "ClearCurrentform", "C&lear current form", {}, &TMainForm::ClearCurrentformClick);
+  AddAction(FormsMenu, "CopyForm1", "Cop&y Form...", {}, &TMainForm::CopyForm1Click);
+  AddAction(FormsMenu, "Switchforms1", "&Previous form", QKeySequence(Qt::Key_F7), &TMainForm::Switchforms1Click);
+
+  QMenu* configure = menuBar()->addMenu(QStringLiteral("Confi&gure"));
+  ShowCellNumbers1 = AddAction(configure, "ShowCellNumbers1", "Show Field Numbers", {},
+                               &TMainForm::ShowCellNumbers1Click);
+  ShowCellNumbers1->setToolTip(QStringLiteral("Forms will show Cell numbers"));
+  ShowCellNumbers1->setCheckable(true);
+
+  QMenu* review = menuBar()->addMenu(QStringLiteral("Review"));
+  AddAction(review, "Recalc1", "Recalc", {}, &TMainForm::RecalcBtnClick);
+  AddAction(review, "DiagnosticsClick", "Show Audit Wizard", {}, &TMainForm::AuditOpenBtnClick);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QAction* programHelp = help->addAction(QStringLiteral("Program help..."));
+  programHelp->setObjectName(QStringLiteral("ProgramHelp1"));
+  programHelp->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(programHelp, &QAction::triggered, this, [] { ShowHelpTopic("OstrelHelp.Chm", ""); });
+}
+
+void TMainForm::BuildToolBar() {
+  ToolBar = new QWidget(this);
+  ToolBar->setObjectName(QStringLiteral("ToolBar"));
+  ToolBar->setFixedHeight(85);
+  Paint(ToolBar, kToolBarColour);
+  auto* row = new QHBoxLayout(ToolBar);
+  row->setContentsMargins(4, 2, 4, 2);
+  auto group = [this, row](const QString& title) {
+    auto* box = new QGroupBox(title, ToolBar);
+    box->setStyleSheet(QStringLiteral("QGroupBox { font: bold; color: white; } QToolButton { color: white; }"));
+    new QHBoxLayout(box);
+    box->layout()->setContentsMargins(2, 2, 2, 2);
+    row->addWidget(box);
+    return box;
+  };
+  QGroupBox* files = group(QStringLiteral("File Management"));
+  AddButton(files, "NewBtn", "New", "Open New Return", &TMainForm::FileNewItemClick);
+  AddButton(files, "OpenFileBtn", "Open", "Open a return file", &TMainForm::OpenbyFileName1Click);
+  AddButton(files, "SaveBtn", "Save", "Save Return", &TMainForm::FileSaveItemClick);
+  AddButton(files, "CloseBtn", "Close", "Close Active Return", &TMainForm::FileCloseItemClick);
+  AddButton(files, "ExitBtn", "Exit", "Exit program", &TMainForm::FileExitItemClick);
+  QGroupBox* navigation = group(QStringLiteral("Forms Navigation"));
+  AddButton(navigation, "SwapBtn", "Swap", "Swap returns", &TMainForm::SwapReturns1Click);
+  AddButton(navigation, "SwapFrm", "Prev form", "Previous form", &TMainForm::Switchforms1Click);
+  AddButton(navigation, "CopyBtn", "Copy", "Copy Form from another return", &TMainForm::CopyForm1Click);
+  AddButton(navigation, "PreSelPrvBtn", "<", "Navigate opened forms backward", &TMainForm::PreSelPrvBtnClick);
+  AddButton(navigation, "PreselNextBtn", ">", "Navigate opened forms forward", &TMainForm::PreselNextBtnClick);
+  QGroupBox* reviewBox = group(QStringLiteral("Review"));
+  AddButton(reviewBox, "RecalcBtn", "Recalc", "Re-calculate all forms of the current return",
+            &TMainForm::RecalcBtnClick);
+  AddButton(reviewBox, "AuditOpenBtn", "Audit", "Audit Wizard (Open/Close with the F5 key)) ",
+            &TMainForm::AuditOpenBtnClick);
+  AddButton(reviewBox, "ReviewBtn", "Review mark", "Click on a field to Set /Remove Review Marks",
+            &TMainForm::ReviewBtnClick);
+  QGroupBox* desktop = group(QStringLiteral("Desktop/size/colors"));
+  ZoomPercentLbl = new QLabel(desktop);
+  ZoomPercentLbl->setObjectName(QStringLiteral("ZoomPercentLbl"));
+  desktop->layout()->addWidget(ZoomPercentLbl);
+  ToolBarBtn = AddButton(desktop, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
+  AddButton(desktop, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
+  row->addStretch(1);
+  auto* mark = new QWidget(ToolBar);
+  auto* markColumn = new QVBoxLayout(mark);
+  auto* maker = new QLabel(QStringLiteral("<b>Dalvenor</b> Ostrel-2014"), mark);
+  maker->setStyleSheet(QStringLiteral("color: white;"));
+  AppUpdateDate2Lbl = new QLabel(mark);
+  AppUpdateDate2Lbl->setObjectName(QStringLiteral("AppUpdateDate2Lbl"));
+  AppUpdateDate2Lbl->setStyleSheet(QStringLiteral("color: white;"));
+  markColumn->addWidget(maker);
+  markColumn->addWidget(AppUpdateDate2Lbl);
+  row->addWidget(mark);
+}
+
+void TMainForm::BuildLeftPanel() {
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setHandleWidth(2);
+  splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background: red; }"));
+  LeftPanel = splitter;
+  LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
+  Paint(LeftPanel, kLeftPanelColour);
+
+  ReturnsListBox = new QListWidget(splitter);
+  ReturnsListBox->setObjectName(QStringLiteral("ReturnsListBox"));
+  ReturnsListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(ReturnsListBox, &QListWidget::itemClicked, this, [this] { ReturnsListBoxClick(); });
+  ReturnsPanel = Section(Header(QStringLiteral("Returns"), {}, splitter), ReturnsListBox, splitter);
+  ReturnsPanel->setObjectName(QStringLiteral("ReturnsPanel"));
+  splitter->addWidget(ReturnsPanel);
+
+  FormsTreeView1 = new TFormsTree(splitter);
+  FormsTreeView1->setObjectName(QStringLiteral("FormsTreeView1"));
+  FormsPanel = Section(Header(QStringLiteral("Forms"),
+                              QStringLiteral("You can drag the red splitter to change the room for forms"), splitter),
+                       FormsTreeView1, splitter);
+  FormsPanel->setObjectName(QStringLiteral("FormsPanel"));
+  splitter->addWidget(FormsPanel);
+
+  ErrorView = new QTreeWidget(splitter);
+  ErrorView->setObjectName(QStringLiteral("ErrorView"));
+  ErrorView->setHeaderHidden(true);
+  ErrorView->setRootIsDecorated(false);
+  ErrorView->setIndentation(19);
+  ErrorView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setStyleHint(QFont::Monospace);
+  courier.setPixelSize(12);
+  ErrorView->setFont(courier);
+  connect(ErrorView, &QTreeWidget::itemClicked, this, [this] { ErrorViewClick(); });
+  WizardPanel = Section(Header(QStringLiteral("Audit wizard"),
+                               QStringLiteral("Click on the errors to get to the form. Press F5 to close or re-open "
+                                              "the Wizard Panel"),
+                               splitter),
+                        ErrorView, splitter);
+  WizardPanel->setObjectName(QStringLiteral("WizardPanel"));
+  splitter->addWidget(WizardPanel);
+  splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(2, 1);
+}
+
+void TMainForm::BuildStartPage() {
+  AboutPanel = new TStartPage(ClientStack);
+  AboutPanel->setObjectName(QStringLiteral("AboutPanel"));
+  ClientStack->addWidget(AboutPanel);
+  TStartPageCommands& c = AboutPanel->Commands;
+  c.NewReturn = [this] { FileNewItemClick(); };
+  c.CheckReturnPassword = [](const std::string& folder, const std::string& file) {
+    return CheckReturnPassword(folder, file);
+  };
+  c.ShowLeftPanel = [this](int) { ShowLeftPanel(); };
+  c.RefreshMainWindow = [this] {
+    FormPaint();
+    RefreshAuditPanel(GetActiveRetNo());
+  };
+}
+
+void TMainForm::InstallHooks() {
+  ReturnWindowHooks.FormPaint = [this] { FormPaint(); };
+  ReturnWindowHooks.AuditPanelVisible = [this] { return LeftPanel->isVisible(); };
+  ReturnWindowHooks.RefreshAuditPanel = [this](int ret) { RefreshAuditPanel(ret); };
+  ReturnWindowHooks.MainWindowMinimized = [this] { return isMinimized(); };
+  ReturnWindowHooks.HideStartPage = [this] { ClientStack->setCurrentWidget(MdiArea); };
+  ReturnWindowHooks.RunCommand = [this](FormCommand command) { RunFormCommand(command); };
+  ReturnWindowHooks.ListMultipleBtnClick = [this] { ListMultipleBtnClick(); };
+  ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };
+  ShellHooks.ShowMostRecentReturns = [this] { AboutPanel->ShowMostRecentReturns(); };
+  ShellHooks.SetMainWindowUpdates = [this](bool suspend) { setUpdatesEnabled(!suspend); };
+}
+
+void TMainForm::FormCreate() {
+  AppUpdateDate2Lbl->setText(QStringLiteral("As of: ") + QString::fromLatin1(kReleaseDate));
+  AboutPanel->ShowMostRecentReturns();
+  FormsTreeView1->LoadFromProgramDir();
+  const int screenWidth = QApplication::primaryScreen() ? QApplication::primaryScreen()->size().width() : 1024;
+  if (screenWidth < 800)
+    ShowMessage("Screen resolution of at least 800 x 600 is recommended\n"
+                "Set with Start|Settings|Control Panel|Display|Settings");
+  if (OptionValues.FormZoom == 0) OptionValues.FormZoom = DefaultFormZoom(screenWidth);
+  ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QLatin1Char('%'));
+  LeftPanel->setVisible(false);
+  VerticalSplitter1->setSizes({screenWidth / 7, screenWidth - screenWidth / 7});
+}
+
+std::vector<std::string> TMainForm::GetListOfLoadedReturns() const {
+  std::vector<std::string> list;
+  for (const OpenReturnRec& entry : OpenReturns) list.push_back(GetRetCaption(entry.ReturnNo));
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
+void TMainForm::FormPaint() {
+  ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QLatin1Char('%'));
+  GetActiveRetNo();
+  const bool anyOpen = OpenReturnCount > 0;
+  ClientStack->setCurrentWidget(anyOpen ? static_cast<QWidget*>(MdiArea) : AboutPanel);
+  FormsMenu->setEnabled(anyOpen);
+  ReturnsListBox->clear();
+  for (const std::string& caption : GetListOfLoadedReturns())
+    ReturnsListBox->addItem(QString::fromStdString(Cp1252ToUtf8(caption)));
+  const int itemHeight = std::max(ReturnsListBox->sizeHintForRow(0), ReturnsListBox->fontMetrics().height() + 2);
+  ReturnsPanel->setFixedHeight(itemHeight * OpenReturnCount + ReturnsPanel->layout()->itemAt(0)->sizeHint().height() +
+                               10 + 2 * ReturnsListBox->frameWidth());
+  if (!anyOpen) LeftPanel->setVisible(false);
+  QApplication::restoreOverrideCursor();
+}
+
+bool TMainForm::ButtonInactive() {
+  if (OpenReturnCount > 0) return false;
+  ShowMessage("You must open a return first");
+  return true;
+}
+
+bool TMainForm::Commit() { return CommitFocusedCell(); }
+
+void TMainForm::ShowLeftPanel() { LeftPanel->setVisible(true); }
+
+void TMainForm::FileExitItemClick() {
+  if (!ConfirmExit()) return;
+  if (Terminate) Terminate();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // Every way out goes through the exit command.
+  event->ignore();
+  FileExitItemClick();
+}
+
+void TMainForm::HelpBtnClick() {
+  std::string topic = CurrentFormKey.empty() ? std::string() : FormBaseName(CurrentFormKey);
+  if (!ShowHelpTopic("OstrelHelp.Chm", topic)) ShowHelpTopic("OstrelHelp.Chm", "");
+}
+
+void TMainForm::EditCopyPaste(bool paste) {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused) return;
+  CellChanged = true;
+  QMetaObject::invokeMethod(focused, paste ? "paste" : "copy");
+}

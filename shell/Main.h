@@ -1,0 +1,131 @@
+// The main window: a frame holding the return windows in its document area,
+// with the toolbar, the left panel (open returns, forms tree, audit tree) and
+// the start page shown while no return is open. Commands that need a return
+// pass the guard ButtonInactive first; every command that acts on a return
+// commits the edited cell first and stops when it is refused.
+#pragma once
+#include <QMainWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/CellEntry.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+class TFormsTree;
+class TStartPage;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // --- regions ---------------------------------------------------------------------
+  QWidget* ToolBar;
+  QLabel* ZoomPercentLbl;
+  QLabel* AppUpdateDate2Lbl;
+  QWidget* LeftPanel;
+  QWidget* ReturnsPanel;
+  QListWidget* ReturnsListBox;
+  QWidget* FormsPanel;
+  TFormsTree* FormsTreeView1;
+  QWidget* WizardPanel;
+  QTreeWidget* ErrorView;
+  QSplitter* VerticalSplitter1;
+  QStackedWidget* ClientStack;  // the start page or the document area
+  TStartPage* AboutPanel;
+  QMdiArea* MdiArea;
+  QMenu* FormsMenu;
+  QAction* ShowCellNumbers1;
+  QToolButton* ToolBarBtn;
+
+  // Toolbar buttons and menu items by their names, for the tests and hints.
+  QToolButton* Button(const QString& name) const;
+  QAction* Action(const QString& name) const;
+
+  // --- start-up, refresh, guard, exit --------------------------------------------
+  void FormCreate();
+  void FormPaint();
+  // True (after telling the user) when no return is open.
+  bool ButtonInactive();
+  std::vector<std::string> GetListOfLoadedReturns() const;
+  void FileExitItemClick();
+  // Ends the program; the tests replace it.
+  std::function<void()> Terminate;
+
+  // --- opening, saving, closing --------------------------------------------------
+  void FileNewItemClick();
+  void OpenbyFileName1Click();
+  // Opens the file of the folder as a new return; the return's number, 0 when
+  // it was not opened (an open return of that file is brought to the front).
+  int OpenReturnFile(const std::string& folder, const std::string& file);
+  void FileSaveItemClick();
+  void FileSaveAsItemClick();
+  bool EditBeforeSave(int ret);
+  void FileCloseItemClick();
+  void CloseallreturnsWITHOUTSaving1Click();
+  void CloseAllReturns();
+  void CreateDataDirectory1Click();
+  bool IsReturnOpen(int ret) const;
+  void ShowLeftPanel();
+
+  // --- audit panel -----------------------------------------------------------------
+  void RefreshAuditPanel(int ret);
+  void AuditOpenBtnClick();
+  void ErrorViewClick();
+  int AuditReturn() const { return auditRet_; }
+
+  // --- commands on the current return ---------------------------------------------
+  void RecalcBtnClick();
+  void ToolBarBtnClick();
+  void SwapReturns1Click();
+  int SelectFromLoadedReturns(int ret);
+  void ReturnsListBoxClick();
+  void Switchforms1Click();
+  void PreselNextBtnClick();
+  void PreSelPrvBtnClick();
+  void JacketClick();
+  void ClearCurrentformClick();
+  void ClearCurrentPageClick();
+  void CopyForm1Click();
+  void ReviewBtnClick();
+  void ShowCellNumbers1Click();
+  void ListMultipleBtnClick();
+  void HelpBtnClick();
+  void EditCopyPaste(bool paste);
+
+  // Runs a command the return window's keys ask for.
+  void RunFormCommand(FormCommand command);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildLeftPanel();
+  void BuildStartPage();
+  void InstallHooks();
+  QAction* AddAction(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
+                     void (TMainForm::*method)());
+  QToolButton* AddButton(QWidget* box, const QString& name, const QString& caption, const QString& hint,
+                         void (TMainForm::*method)());
+  void StepTab(int step);
+  void ClearAndRedisplay(int ret);
+  // Steps of a command that acts on the active return's cell edits.
+  bool Commit();
+
+  int auditRet_ = 0;
+};
+
+// The program's one main window; null before it exists.
+TMainForm* MainForm();

@@ -1,0 +1,284 @@
+// The commands on the return of the active return window.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QListWidget>
+#include <QToolButton>
+#include <cmath>
+
+#include "calc/Ucalc_Orders.h"
+#include "core/Common.h"
+#include "core/GlobalLists.h"
+#include "core/Presence.h"
+#include "core/ReturnFile.h"
+#include "core/Udeclare.h"
+#include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Elements.h"
+#include "core/Udeclare_Returns.h"
+#include "forms/CellDisplay.h"
+#include "forms/ChildwinNew.h"
+#include "forms/PageWidgets.h"
+#include "forms/UHeaderFrame.h"
+#include "forms/UmonitorFrame.h"
+#include "forms/kxScrollBox.h"
+#include "forms/OpenForm.h"
+#include "forms/ReviewMarks.h"
+#include "forms/Strips.h"
+#include "forms/WidgetCellView.h"
+#include "forms/kxeditbox.h"
+#include "platform/AsciiCase.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+#include "shell/Main.h"
+
+namespace {
+
+// The number of a caption of the open returns ("03 name"): its first two
+// characters; 0 when they are no number.
+int ReturnNoOfCaption(const std::string& caption) { return StrToIntSafe(AllTrim(caption.substr(0, 2))); }
+
+// "###,###,###.##": thousands grouped, at most two decimals, no trailing zeros.
+std::string GroupedAmount(const std::string& text) {
+  double value = StrToReal(text);
+  long long cents = std::llround(std::fabs(value) * 100);
+  std::string whole = std::to_string(cents / 100);
+  for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(size_t(i), ",");
+  std::string out = (value < 0 && cents != 0 ? "-" : "") + whole;
+  if (int fraction = int(cents % 100)) {
+    std::string digits = (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    if (digits.back() == '0') digits.pop_back();
+    out += "." + digits;
+  }
+  return out;
+}
+
+std::string PadRight(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+void TMainForm::RecalcBtnClick() {
+  if (ButtonInactive() || !Commit()) return;
+  int ret = GetActiveRetNo();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  RecalcReturn(ret);
+  QApplication::restoreOverrideCursor();
+  if (CurrentFormNo > 0 && CurrentChild) ShowFormData(CurrentChild, ret, CurrentFormNo, CurrentFormKey);
+  UpdateChildTaxPanel(ret);
+  if (LeftPanel->isVisible()) RefreshAuditPanel(ret);
+}
+
+void TMainForm::ToolBarBtnClick() {
+  if (ButtonInactive() || !Commit()) return;
+  AutoCalc = !AutoCalc;
+  ToolBarBtn->setText(AutoCalc ? QStringLiteral("Auto CALC: ON") : QStringLiteral("Auto CALC: OFF"));
+  if (auto picture = FindFileNoCase(ProgramDir, AutoCalc ? "SwitchOn.BMP" : "SwitchOf.BMP"))
+    ToolBarBtn->setIcon(QIcon(QString::fromStdString(*picture)));
+  if (!AutoCalc || !RetData(CurrentRetNo)) return;
+  RecalcReturn(CurrentRetNo);
+  RefreshFormsPresent(CurrentRetNo);
+  UpdateChildTaxPanel(CurrentRetNo);
+  if (CurrentFormNo > 0 && CurrentChild) ShowFormData(CurrentChild, CurrentRetNo, CurrentFormNo, CurrentFormKey);
+}
+
+void TMainForm::SwapReturns1Click() {
+  if (!Commit()) return;
+  int formNo = CurrentFormNo;
+  int ret = GetActiveRetNo();
+  if (OpenReturnCount < 2) {
+    ShowMessage("To swap, you must have 2 or more returns in memory");
+    return;
+  }
+  int target = OpenReturnCount <= 3 ? NextOpenReturn(ret) : SelectFromLoadedReturns(ret);
+  ARetData* record = RetData(target);
+  if (!record) return;
+  setUpdatesEnabled(false);
+  if (!record->Recalced) RecalcReturn(target);
+  OpenFormFNo(target, formNo > 0 ? formNo : GetFormNo("T3"), 0);
+  if (LeftPanel->isVisible()) RefreshAuditPanel(target);
+  setUpdatesEnabled(true);
+  FormPaint();
+}
+
+int TMainForm::SelectFromLoadedReturns(int ret) {
+  std::string chosen = UserPrompt().PickList("Select from Loaded returns", GetListOfLoadedReturns());
+  if (chosen.empty()) return ret;
+  return ReturnNoOfCaption(chosen);
+}
+
+void TMainForm::ReturnsListBoxClick() {
+  QListWidgetItem* item = ReturnsListBox->currentItem();
+  if (!item || !Commit()) return;
+  int ret = GetActiveRetNo();
+  int target = ReturnNoOfCaption(item->text().toStdString());
+  if (target <= 0 || !RetData(target)) return;
+  PrevRetNo = ret;
+  PrevFormNo = CurrentFormNo;
+  RecalcReturn(target);
+  setUpdatesEnabled(false);
+  OpenFormFNo(target, PrevFormNo > 0 ? PrevFormNo : GetFormNo("T3"), 0);
+  RefreshAuditPanel(target);
+  setUpdatesEnabled(true);
+  FormPaint();
+}
+
+void TMainForm::Switchforms1Click() {
+  if (ButtonInactive()) return;
+  if (PrevRetNo > 0 && PrevFormNo > 0 && RetData(PrevRetNo)) OpenFormFNo(PrevRetNo, PrevFormNo, 0);
+}
+
+void TMainForm::StepTab(int step) {
+  if (ButtonInactive()) return;
+  TMyChild* child = ActiveChild();
+  if (!child) return;
+  CurrentChild = child;
+  int ret = ReturnOfWindow(child);
+  int index = child->PageControl()->currentIndex();
+  int next = index + step;
+  if (next < 0 || next >= child->TabCount()) return;
+  OpenFormFNo(ret, GetFormNo(child->TabCaption(next)), 0);
+}
+
+void TMainForm::PreselNextBtnClick() { StepTab(1); }
+
+void TMainForm::PreSelPrvBtnClick() { StepTab(-1); }
+
+void TMainForm::JacketClick() {
+  if (ButtonInactive()) return;
+  OpenFormFNo(GetActiveRetNo(), GetFormNo("T3"), 0);
+}
+
+void TMainForm::ClearAndRedisplay(int ret) {
+  RecalcReturn(ret);
+  UpdateChildTaxPanel(ret);
+  if (TMyChild* child = ActiveChild(); child && CurrentFormNo > 0)
+    ShowFormData(child, ret, CurrentFormNo, CurrentFormKey);
+  int formNo = GetFormNo(CurrentFormKey);
+  if (ARetData* record = RetData(ret); record && formNo > 0 && formNo <= kMaxFormNo) record->FormPresent[formNo] = false;
+  RefreshAuditPanel(ret);
+}
+
+void TMainForm::ClearCurrentformClick() {
+  if (ButtonInactive() || !Commit()) return;
+  int ret = GetActiveRetNo();
+  if (ret == 0 || CurrentFormKey.empty()) return;
+  if (IsPageName(CurrentFormKey)) {
+    const int pages = GetFormMxPg(CurrentFormKey);
+    const std::string base = FormNameOf(CurrentFormKey);
+    const std::string copy = FormInstPart(CurrentFormKey);
+    for (int i = 1; i <= pages; ++i) ClearFormAndRecalc(ret, base + "_" + std::to_string(i) + copy);
+  } else {
+    ClearFormAndRecalc(ret, CurrentFormKey);
+  }
+  ClearAndRedisplay(ret);
+}
+
+void TMainForm::ClearCurrentPageClick() {
+  if (ButtonInactive() || !Commit()) return;
+  int ret = GetActiveRetNo();
+  if (ret == 0 || CurrentFormKey.empty()) return;
+  // An adding tape that feeds a field of another form zeroes that field too.
+  if (CurrentFormKey.compare(0, 7, "FLDTAPE") == 0 && UpperAscii(AllTrim(FetchElmFNo(ret, CurrentFormNo, 123))) == "X") {
+    int targetForm = GetFormNo(AllTrim(FetchElmFNo(ret, CurrentFormNo, 121)));
+    int targetElm = StrToIntSafe(AllTrim(FetchElmFNo(ret, CurrentFormNo, 122)));
+    if (targetForm > 0 && targetElm > 0) StoreElmFNo(ret, targetForm, targetElm, "0");
+  }
+  ClearFormAndRecalc(ret, CurrentFormKey);
+  ClearAndRedisplay(ret);
+}
+
+void TMainForm::CopyForm1Click() {
+  if (ButtonInactive() || !Commit()) return;
+  if (OpenReturnCount < 2) {
+    ShowMessage("Form Copy allowed only between different returns in memory");
+    return;
+  }
+  int target = GetActiveRetNo();
+  const std::string key = CurrentFormKey;
+  if (target == 0 || key.empty()) return;
+  std::vector<std::string> others;
+  for (const std::string& caption : GetListOfLoadedReturns())
+    if (ReturnNoOfCaption(caption) != target) others.push_back(caption);
+  std::string chosen = UserPrompt().PickList("Copy form " + key + " from return", others);
+  int source = chosen.empty() ? 0 : ReturnNoOfCaption(chosen);
+  if (!RetData(source) || source == target) return;
+  if (IsReturnLocked(target)) {
+    TellLocked();
+    return;
+  }
+  CopyFormToReturn(source, key, target);
+  if (ARetData* record = RetData(target)) record->Modified = true;
+  RecalcReturn(target);
+  UpdateChildTaxPanel(target);
+  if (TMyChild* child = ActiveChild(); child && CurrentFormNo > 0) ShowFormData(child, target, CurrentFormNo, key);
+  RefreshAuditPanel(target);
+}
+
+void TMainForm::ReviewBtnClick() {
+  if (ButtonInactive()) return;
+  int ret = GetActiveRetNo();
+  auto* edit = qobject_cast<TkxEdit*>(QApplication::focusWidget());
+  TMyChild* child = ActiveChild();
+  if (!edit || !child || !child->isAncestorOf(edit)) return;
+  TCellView* cell = TCellView::Of(edit);
+  TFormPage* page = TFormPage::Holding(edit);
+  if (!cell || !page) return;
+  CurrentElmNo = BoxNameToElmNo(edit->objectName().toStdString());
+  ToggleReviewMark(*page, *cell);
+  RefreshAuditPanel(ret);
+}
+
+void TMainForm::ShowCellNumbers1Click() {
+  ShowCellNumbers = ShowCellNumbers1->isChecked();
+  if (OpenReturnCount == 0) return;
+  int ret = GetActiveRetNo();
+  if (TMyChild* child = ActiveChild(); child && ret > 0 && CurrentFormNo > 0)
+    ShowFormData(child, ret, CurrentFormNo, CurrentFormKey);
+}
+
+void TMainForm::ListMultipleBtnClick() {
+  if (!IsInstanceKey(CurrentFormKey)) return;
+  int ret = GetActiveRetNo();
+  const ARetData* record = RetData(ret);
+  if (!record) return;
+  const std::string base = FormBaseName(CurrentFormKey);
+  std::vector<std::string> lines;
+  for (const FormCatEntry& entry : FormCatalog) {
+    if (entry.FormName != base || entry.FormNo <= 0 || entry.FormNo > kMaxFormNo || !record->FormPresent[entry.FormNo])
+      continue;
+    const std::string key = entry.Key();
+    const std::string padded = PadTrim(key, 10);
+    auto element = [&](int e) { return FetchElmFNo(ret, entry.FormNo, e); };
+    if (key.rfind("T5013#", 0) == 0)
+      lines.push_back(padded + " " + element(15));
+    else if (key.rfind("T3SUPL#", 0) == 0)
+      lines.push_back(PadTrim(AllTrim(element(26)), 39) + PadTrim(AllTrim(element(64)), 20) + " " + padded);
+    else if (key.rfind("T5018L#", 0) == 0)
+      lines.push_back(PadRight(padded + " " + element(6) + " " + element(7) + " " + element(9), 50) + " " +
+                      GroupedAmount(element(2)));
+    else
+      lines.push_back(padded);
+  }
+  std::string chosen = UserPrompt().PickList("List of multi-instance forms", lines);
+  if (chosen.empty()) return;
+  std::string key = base == "T3SUPL" ? (chosen.size() > 60 ? AllTrim(chosen.substr(60, 10)) : std::string())
+                                      : AllTrim(chosen.substr(0, 10));
+  int formNo = GetFormNo(key);
+  if (formNo > 0) OpenFormFNo(ret, formNo, 0);
+}
+
+void TMainForm::RunFormCommand(FormCommand command) {
+  switch (command) {
+    case FormCommand::SaveAs: FileSaveAsItemClick(); return;
+    case FormCommand::NextOpenForm: PreselNextBtnClick(); return;
+    case FormCommand::PrevOpenForm: PreSelPrvBtnClick(); return;
+    case FormCommand::ToggleAuditPanel: LeftPanel->setVisible(!LeftPanel->isVisible()); return;
+    case FormCommand::PreviousForm: Switchforms1Click(); return;
+    case FormCommand::SwapReturnsButton:
+    case FormCommand::SwapReturns: SwapReturns1Click(); return;
+    case FormCommand::CloseReturn: FileCloseItemClick(); return;
+    default: return;
+  }
+}

@@ -1,0 +1,103 @@
+#include "shell/Startup.h"
+
+#include <QIcon>
+#include <exception>
+
+#include "calc/CalcHooks.h"
+#include "calc/Ucalc_FedRates.h"
+#include "core/CellProps.h"
+#include "core/GlobalLists.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Udeclare.h"
+#include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Returns.h"
+#include "forms/CellDisplay.h"
+#include "forms/CellEntry.h"
+#include "forms/ChildwinNew.h"
+#include "forms/PageWidgets.h"
+#include "forms/UHeaderFrame.h"
+#include "forms/UmonitorFrame.h"
+#include "forms/kxScrollBox.h"
+#include "forms/OpenForm.h"
+#include "output/Diagnostics.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+#include "shell/Logon.h"
+#include "shell/QtPrompter.h"
+#include "shell/SaveAsDialog.h"
+#include "shell/UsersPasswordHash.h"
+#include "shell/UsersPasswords.h"
+
+TOstrelApplication::TOstrelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TOstrelApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    AppException(error);
+  } catch (...) {
+    AppException(std::runtime_error("Unknown error"));
+  }
+  return false;
+}
+
+void AppException(const std::exception& error) { ShowMessage(error.what()); }
+
+std::string ProgramDirFromArguments(const QStringList& arguments, const std::string& executableDir) {
+  std::string dir = executableDir;
+  for (int i = 1; i + 1 < arguments.size(); ++i)
+    if (arguments[i] == QLatin1String("--program-dir")) dir = arguments[i + 1].toStdString();
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+void InstallProgramHooks(Prompter* prompter, PasswordHashCost cost) {
+  static QtPrompter desktop;
+  SetUserPrompt(prompter ? prompter : &desktop);
+  InstallPasswordHashing(cost);
+  InstallPasswordPrompts();
+  InstallCalcHooks();
+  InstallReviewHooks();
+  InstallOpenFormHook();
+  InstallSaveAsDialog();
+}
+
+bool MainUnitStartup(bool withLogon) {
+  CellChanged = false;
+  OptionValues.FormZoom = 0;
+  TaxYearIdx = 0;
+  if (auto icon = FindFileNoCase(ProgramDir, "Dalvenor.Ico"))
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(*icon)));
+
+  InitOptions();
+  bool loggedOn = true;
+  if (withLogon && !OptionValues.SkipLogin) loggedOn = RunLogon();
+  OptionValues.Dir_Cur = OptionValues.Dir_Deflt;
+  if (!loggedOn) return false;
+
+  try {
+    LoadFormCatalog();
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The form catalogue cannot be read: ") + error.what());
+    return false;
+  }
+  LoadCellProps();
+  BuildReturnPalette();
+  ReviewMarkColor = RGBColour(255, 0, 0);
+  InitGlobalLists();
+  InitCalcSwitches();
+  PrevFormKey = "T3";
+  PrevRetNo = 1;
+  PrevFormNo = 1;
+  return true;
+}
+
+std::string ExitQuestion(int modifiedReturns) {
+  return std::to_string(modifiedReturns) + " return(s) still in memory.\n Exit without closing the return(s)?";
+}
+
+bool ConfirmExit() {
+  int n = CountModifiedReturns();
+  return n == 0 || UserPrompt().AskYesNo(ExitQuestion(n));
+}

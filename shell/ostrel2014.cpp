@@ -1,0 +1,31 @@
+// The tax-return program: start-up, the main window, the message loop.
+#include <QDir>
+#include <QLocale>
+#include <QTimer>
+
+#include "core/Hooks.h"
+#include "forms/ChildwinNew.h"
+#include "forms/PageWidgets.h"
+#include "forms/UHeaderFrame.h"
+#include "forms/UmonitorFrame.h"
+#include "forms/kxScrollBox.h"
+#include "shell/Logon.h"
+#include "shell/Main.h"
+#include "shell/ProgressWindow.h"
+#include "shell/Startup.h"
+
+int main(int argc, char** argv) {
+  TOstrelApplication app(argc, argv);
+  QLocale::setDefault(QLocale::c());
+  QApplication::setApplicationName(QStringLiteral("Ostrel-2014"));
+  ProgramDir = ProgramDirFromArguments(QApplication::arguments(), QApplication::applicationDirPath().toStdString());
+
+  InstallProgramHooks();
+  bool ended = false;
+  LogonHooks.Terminate = [&ended] { ended = true; };
+  if (!MainUnitStartup() || ended) return 0;
+
+  TMainForm mainForm;
+  mainForm.showMaximized();
+  return app.exec();
+}

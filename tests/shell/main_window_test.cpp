@@ -1,0 +1,301 @@
+// The main window: start-up state, the refresh between its two looks, the
+// guard, exit, the returns list, the audit panel and the commands on the
+// current return, on the shipped forms.
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "MainFormFixture.h"
+#include "core/Common.h"
+#include "core/Overrides.h"
+#include "forms/OpenForm.h"
+#include "shell/FormsTree.h"
+#include "core/Presence.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
+#include "shell/StartPage.h"
+
+namespace {
+
+using MainWindow = MainFormTest;
+
+TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
+  InitOptions();
+  SetOption("Dir_Cur", "/somewhere/else");
+  StartProgram();
+  EXPECT_EQ(OptionValues.Dir_Cur, OptionValues.Dir_Deflt);
+  EXPECT_EQ(form->windowTitle(), "Ostrel");
+  EXPECT_EQ(form->AppUpdateDate2Lbl->text(), "As of: 2015/03/06");
+  EXPECT_EQ(form->ZoomPercentLbl->text(), QString::number(OptionValues.FormZoom) + "%");
+  EXPECT_EQ(form->ClientStack->currentWidget(), static_cast<QWidget*>(form->AboutPanel));
+  EXPECT_FALSE(form->LeftPanel->isVisible());
+  EXPECT_FALSE(form->FormsMenu->isEnabled());
+  EXPECT_GT(form->FormsTreeView1->topLevelItemCount(), 0);
+  EXPECT_TRUE(AutoCalc);
+  EXPECT_EQ(PrevFormKey, "T3");
+  SaveShellShot(form.get(), "main_window_start");
+
+  // Only commands that work are offered.
+  QStringList menus;
+  for (QAction* menu : form->menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "Confi&gure", "Review", "&Help"}));
+  for (const char* missing : {"OpenBtn", "ImportBtn", "FormsBtn", "LinesBtn", "ZoomBtnPlus"})
+    EXPECT_EQ(form->Button(missing), nullptr) << missing;
+}
+
+TEST_F(MainWindow, ReturnCommandsWithoutAReturnAreRefusedByTheGuard) {
+  StartProgram();
+  for (const char* name : {"Jacket", "ClearCurrentPage", "ClearCurrentform", "FileSaveAsItem", "FileCloseItem",
+                           "Recalc1", "DiagnosticsClick", "Switchforms1", "CopyForm1", "SetReturnPassword1"}) {
+    prompter.shown.clear();
+    form->FormsMenu->setEnabled(true);  // as if the menu were reached anyway
+    Run(name);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"You must open a return first"}) << name;
+  }
+  for (const char* button : {"SaveBtn", "CloseBtn", "RecalcBtn", "ReviewBtn", "PreselNextBtn", "ToolBarBtn"}) {
+    prompter.shown.clear();
+    Press(button);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"You must open a return first"}) << button;
+  }
+  EXPECT_EQ(OpenReturnCount, 0);
+}
+
+TEST_F(MainWindow, ExitAsksOnlyForModifiedReturnsAndTheCloseBoxGoesThroughIt) {
+  StartProgram();
+  form->close();
+  EXPECT_EQ(terminated, 1);
+  EXPECT_TRUE(prompter.shown.empty());
+
+  int first = NewReturn();
+  int second = NewReturn();
+  RetData(first)->Modified = true;
+  RetData(second)->Modified = true;
+  prompter.answers = {PromptAnswer::No};
+  form->close();
+  EXPECT_EQ(terminated, 1) << "No keeps the program";
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0], "2 return(s) still in memory.\n Exit without closing the return(s)?");
+  prompter.answers = {PromptAnswer::Yes};
+  Run("FileExitItem");
+  EXPECT_EQ(terminated, 2);
+}
+
+TEST_F(MainWindow, NewRefusesADefaultFolderWithoutClientTable) {
+  StartProgram();
+  TempDir empty;
+  OptionValues.Dir_Deflt = empty.Path();
+  Run("FileNewItem");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{
+                                "Data directory has not been defined\nClick on Configure | General Options \\ Data "
+                                "Directories"});
+  EXPECT_EQ(OpenReturnCount, 0);
+}
+
+TEST_F(MainWindow, TheReturnsListFollowsTheOpenReturnsAndSwapCyclesThem) {
+  StartProgram();
+  for (int i = 0; i < 3; ++i) NewReturn();
+  ASSERT_EQ(OpenReturnCount, 3);
+  EXPECT_EQ(form->ClientStack->currentWidget(), static_cast<QWidget*>(form->MdiArea));
+  EXPECT_TRUE(form->LeftPanel->isVisible());
+  EXPECT_TRUE(form->FormsMenu->isEnabled());
+  ASSERT_EQ(form->ReturnsListBox->count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(form->ReturnsListBox->item(i)->text().startsWith(QString("0%1 ").arg(i + 1)));
+
+  // Swap goes 3 -> 1 -> 2 -> 3 with three returns.
+  EXPECT_EQ(GetActiveRetNo(), 3);
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    Press("SwapBtn");
+    seen.push_back(GetActiveRetNo());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+
+  // A click on a line of the list shows that return.
+  form->ReturnsListBox->setCurrentRow(1);
+  form->ReturnsListBoxClick();
+  Settle();
+  EXPECT_EQ(GetActiveRetNo(), 2);
+
+  // Closing every return brings the start page back.
+  for (int i = 0; i < 3; ++i) Press("CloseBtn");
+  EXPECT_EQ(OpenReturnCount, 0);
+  EXPECT_EQ(form->ClientStack->currentWidget(), static_cast<QWidget*>(form->AboutPanel));
+  EXPECT_FALSE(form->LeftPanel->isVisible());
+  EXPECT_FALSE(form->FormsMenu->isEnabled());
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+TEST_F(MainWindow, SwapWithFourReturnsAsksAndCancelKeepsTheReturn) {
+  StartProgram();
+  NewReturn();
+  prompter.shown.clear();
+  Press("SwapBtn");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"To swap, you must have 2 or more returns in memory"});
+  for (int i = 0; i < 3; ++i) NewReturn();
+  prompter.shown.clear();
+  Press("SwapBtn");  // the pick list is cancelled
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Select from Loaded returns"});
+  EXPECT_EQ(GetActiveRetNo(), 4);
+  prompter.inputs = {"02 (Un-named)"};
+  Press("SwapBtn");
+  EXPECT_EQ(GetActiveRetNo(), 2);
+}
+
+TEST_F(MainWindow, CloseAllWithoutSavingAsksOnlyItsOwnQuestion) {
+  StartProgram();
+  RetData(NewReturn())->Modified = true;
+  RetData(NewReturn())->Modified = true;
+  prompter.answers = {PromptAnswer::Yes};
+  Run("CloseallreturnsWITHOUTSaving1");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Close ALL returns without saving them?"});
+  EXPECT_EQ(OpenReturnCount, 0);
+  EXPECT_TRUE(form->MdiArea->subWindowList().isEmpty());
+  EXPECT_EQ(form->ClientStack->currentWidget(), static_cast<QWidget*>(form->AboutPanel));
+  EXPECT_EQ(CurrentFormNo, 0);
+}
+
+TEST_F(MainWindow, TheAuditPanelGroupsTheDiagnosticsAndAClickGoesToTheCell) {
+  StartProgram();
+  int ret = NewReturn();
+  const std::vector<std::string> lines = AuditLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Mandatory (NONE)");
+  EXPECT_EQ(lines[1], "Errors (NONE)");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Notes (NONE)"), lines.end());
+  EXPECT_EQ(form->ErrorView->palette().color(QPalette::Base), QColor(255, 255, 240));
+
+  // An account without a name: the name is missing, and a click goes there.
+  StoreElmFNo(ret, GetFormNo("T3"), 2, "1234567");
+  form->RefreshAuditPanel(ret);
+  QTreeWidgetItem* missing = AuditItem("E-T3 Name is missing");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->parent(), AuditItem("Errors"));
+  Press("SwapFrm");  // leave the cell first
+  form->ErrorView->setCurrentItem(missing);
+  form->ErrorViewClick();
+  Settle();
+  EXPECT_EQ(CurrentFormKey, "T3");
+  EXPECT_EQ(Focused(), Cell("T3", 1));
+
+  // A heading does nothing.
+  form->ErrorView->setCurrentItem(AuditItem("Errors"));
+  form->ErrorViewClick();
+
+  // With a second return the tree takes the return's own colour.
+  int second = NewReturn();
+  form->RefreshAuditPanel(second);
+  const TColour colour = ReturnColor(second);
+  EXPECT_EQ(form->ErrorView->palette().color(QPalette::Base),
+            QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+
+  // The audit button refills and toggles the whole left panel.
+  Press("AuditOpenBtn");
+  EXPECT_FALSE(form->LeftPanel->isVisible());
+  Press("AuditOpenBtn");
+  EXPECT_TRUE(form->LeftPanel->isVisible());
+}
+
+TEST_F(MainWindow, ReviewMarkTwiceLeavesNoMarkAndTheReturnModified) {
+  StartProgram();
+  int ret = NewReturn();
+  TkxEdit* cell = Cell("T3", 3);
+  QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, cell->height() / 2));
+  Settle();
+  ASSERT_EQ(Focused(), cell);
+  RetData(ret)->Modified = false;
+  Press("ReviewBtn");
+  EXPECT_TRUE(IsReviewMarked(ret, GetFormNo("T3"), 3));
+  EXPECT_NE(AuditItem("Review Marks"), nullptr);
+  EXPECT_EQ(AuditItem("Review Marks (NONE)"), nullptr);
+  Press("ReviewBtn");
+  EXPECT_FALSE(IsReviewMarked(ret, GetFormNo("T3"), 3));
+  EXPECT_TRUE(RetData(ret)->Modified);
+  EXPECT_NE(AuditItem("Review Marks (NONE)"), nullptr);
+}
+
+TEST_F(MainWindow, TabsPreviousFormAndJacketMoveBetweenTheOpenForms) {
+  StartProgram();
+  int ret = NewReturn();
+  OpenFormFNo(ret, GetFormNo("S8"), 0);
+  Settle();
+  TMyChild* window = WindowOfReturn(ret);
+  ASSERT_EQ(window->TabCount(), 2);
+  Press("PreselNextBtn");  // on the last tab: nothing
+  EXPECT_EQ(CurrentFormKey, "S8");
+  Press("PreSelPrvBtn");
+  EXPECT_EQ(CurrentFormKey, "T3");
+  Press("PreSelPrvBtn");  // on the first tab: nothing
+  EXPECT_EQ(CurrentFormKey, "T3");
+  Press("SwapFrm");
+  EXPECT_EQ(CurrentFormKey, "S8");
+  Press("SwapFrm");
+  EXPECT_EQ(CurrentFormKey, "T3");
+  Press("PreselNextBtn");
+  Run("Jacket");
+  EXPECT_EQ(CurrentFormKey, "T3");
+}
+
+TEST_F(MainWindow, RecalcAutoCalcClearFormAndFieldNumbers) {
+  StartProgram();
+  int ret = NewReturn();
+  Enter("T3", 1, "Maple Trust");
+  Enter("T3", 114, "1000");
+  EXPECT_EQ(Get(ret, "T3", 125), "1000.00");
+
+  Press("ToolBarBtn");
+  EXPECT_FALSE(AutoCalc);
+  EXPECT_EQ(form->ToolBarBtn->text(), "Auto CALC: OFF");
+  StoreElmFNo(ret, GetFormNo("T3"), 114, "250");
+  Press("RecalcBtn");
+  EXPECT_EQ(Get(ret, "T3", 125), "250.00");
+  Press("ToolBarBtn");
+  EXPECT_TRUE(AutoCalc);
+
+  Run("ClearCurrentform");
+  EXPECT_EQ(Get(ret, "T3", 114), "");
+  EXPECT_EQ(Get(ret, "T3", 125), "");
+  EXPECT_TRUE(prompter.shown.empty()) << "no confirmation is asked";
+
+  Run("ShowCellNumbers1");
+  EXPECT_TRUE(ShowCellNumbers);
+  EXPECT_NE(Cell("T3", 114)->textCp1252().find("114"), std::string::npos);
+  Run("ShowCellNumbers1");
+  EXPECT_FALSE(ShowCellNumbers);
+}
+
+TEST_F(MainWindow, TheUsedCopiesListOpensTheChosenSlip) {
+  StartProgram();
+  int ret = NewReturn();
+  AddFormInstance("T3SUPL", "#2");
+  for (int copy : {1, 2}) {
+    OpenFormFNo(ret, GetFormNo("T3SUPL#" + std::to_string(copy)), 0);
+    Settle();
+    Enter("T3SUPL#" + std::to_string(copy), 26, copy == 1 ? "ALPHA" : "BETA");
+  }
+  RefreshFormsPresent(ret);
+  prompter.inputs = {PadTrim("ALPHA", 39) + PadTrim("", 20) + " " + PadTrim("T3SUPL#1", 10)};
+  form->ListMultipleBtnClick();
+  Settle();
+  EXPECT_EQ(prompter.shown.back(), "List of multi-instance forms");
+  EXPECT_EQ(CurrentFormKey, "T3SUPL#1");
+}
+
+TEST_F(MainWindow, CopyFormTakesTheFormFromAnotherReturn) {
+  StartProgram();
+  int first = NewReturn();
+  Enter("T3", 1, "Maple Trust");
+  Enter("T3", 114, "777");
+  Run("CopyForm1");
+  EXPECT_EQ(prompter.shown.back(), "Form Copy allowed only between different returns in memory");
+  int second = NewReturn();
+  prompter.inputs = {GetRetCaption(first)};
+  Run("CopyForm1");
+  EXPECT_EQ(Get(second, "T3", 114), "777.00");
+  EXPECT_EQ(Get(second, "T3", 125), "777.00");
+  EXPECT_EQ(Cell("T3", 114, second)->textCp1252(), "777.00");
+}
+
+}  // namespace
