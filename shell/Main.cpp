@@ -363,7 +363,9 @@ void TMainForm::FormCreate() {
   if (OptionValues.FormZoom == 0) OptionValues.FormZoom = DefaultFormZoom(screenWidth);
   ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QLatin1Char('%'));
   LeftPanel->setVisible(false);
-  VerticalSplitter1->setSizes({screenWidth / 7, screenWidth - screenWidth / 7});
+  // A seventh of the screen, but wide enough to read the audit lines on a small one.
+  const int leftWidth = std::max(200, screenWidth / 7);
+  VerticalSplitter1->setSizes({leftWidth, screenWidth - leftWidth});
 }
 
 std::vector<std::string> TMainForm::GetListOfLoadedReturns() const {

@@ -166,6 +166,7 @@ TStartPage::TStartPage(QWidget* parent) : QFrame(parent) {
       auto command = link.command;
       label->OnClick = [this, command] { Run(Commands.*command); };
       *link.label = label;
+      links_.emplace_back(label, command);
     }
   }
   WWWLbl->OnClick = [this] { Run(Commands.WebSite); };
@@ -251,6 +252,14 @@ bool TStartPage::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QFrame::eventFilter(watched, event);
+}
+
+void TStartPage::showEvent(QShowEvent* event) {
+  for (const auto& [widget, command] : links_) widget->setVisible(static_cast<bool>(Commands.*command));
+  WWWLbl->setVisible(static_cast<bool>(Commands.WebSite));
+  EMailItBtn->setVisible(static_cast<bool>(Commands.EmailReturn));
+  CopyAReturnBtn->setVisible(static_cast<bool>(Commands.CopyMoveReturn));
+  QFrame::showEvent(event);
 }
 
 void TStartPage::ShowMostRecentReturns() {

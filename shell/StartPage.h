@@ -109,8 +109,12 @@ class TStartPage : public QFrame {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Links and buttons whose command the program has not set are hidden, so
+  // the page offers nothing that does nothing.
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::string webAddress_;
+  std::vector<std::pair<QWidget*, std::function<void()> TStartPageCommands::*>> links_;
   std::vector<RecentReturnItem> shown_;  // the list's rows, as read
 };
