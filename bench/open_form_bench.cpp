@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ShippedProgram.h"
 #include "calc/CalcHooks.h"
 #include "core/CellProps.h"
 #include "core/GlobalLists.h"
@@ -34,19 +35,6 @@ QApplication& App() {
     return std::make_unique<QApplication>(argc, argv);
   }();
   return *app;
-}
-
-void LoadShippedProgramFolder() {
-  static bool loaded = false;
-  if (loaded) return;
-  ProgramDir = OSTREL_PROGRAM_DIR;
-  LoadFormCatalog();
-  LoadCellProps();
-  AffectedList = LoadAffectedLines(ProgramDir);
-  InstallCalcHooks();
-  BuildReturnPalette();
-  OptionValues.FormZoom = 100;
-  loaded = true;
 }
 
 void Settle() {

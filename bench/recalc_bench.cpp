@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ShippedProgram.h"
 #include "calc/CalcHooks.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Affected.h"
@@ -19,20 +20,6 @@
 #include "platform/Prompter.h"
 
 namespace {
-
-void LoadShippedProgramFolder() {
-  static bool loaded = false;
-  if (loaded) return;
-  ProgramDir = OSTREL_PROGRAM_DIR;
-  LoadFormCatalog();
-  LoadCellProps();
-  AffectedList = LoadAffectedLines(ProgramDir);
-  InstallCalcHooks();
-  BuildReturnPalette();
-  OptionValues.Prp_Name = "Lakeshore Accounting";
-  OptionValues.Nfl_Prov = "ON";
-  loaded = true;
-}
 
 void Put(int ret, const std::string& key, int element, const std::string& value) {
   int formNo = GetFormNo(key);

@@ -16,19 +16,8 @@ struct Cell {
   std::string text;
 };
 
-class AllocationTest : public CalcTest {
+class AllocationTest : public StrictCalcTest {
  protected:
-  void SetUp() override {
-    CalcTest::SetUp();
-    UnstoredWorkValues.clear();
-    CheckUnstoredWorkValues = true;
-  }
-  void TearDown() override {
-    CheckUnstoredWorkValues = false;
-    for (const std::string& unstored : UnstoredWorkValues) ADD_FAILURE() << "not stored: " << unstored;
-    EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
-    CalcTest::TearDown();
-  }
 
   // A form another calculation reads that this catalogue may not hold yet
   // gets a row of its own, so that its elements can be filled.

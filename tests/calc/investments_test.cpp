@@ -17,19 +17,8 @@ struct Cell {
 
 // Every value these calculations leave in the working array must land in a
 // money cell of the form's page.
-class InvestmentsTest : public CalcTest {
+class InvestmentsTest : public StrictCalcTest {
  protected:
-  void SetUp() override {
-    CalcTest::SetUp();
-    UnstoredWorkValues.clear();
-    CheckUnstoredWorkValues = true;
-  }
-  void TearDown() override {
-    CheckUnstoredWorkValues = false;
-    for (const std::string& unstored : UnstoredWorkValues) ADD_FAILURE() << "not stored: " << unstored;
-    EXPECT_TRUE(prompter.shown.empty());
-    CalcTest::TearDown();
-  }
   void SetTotal(int position, double value) { RetData(ret)->CalcTotals.IncomeSlipTotals[position] = value; }
   void PutAll(const std::string& key, const std::vector<Cell>& cells) {
     for (const Cell& c : cells) Put(key, c.element, c.text);

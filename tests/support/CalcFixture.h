@@ -35,3 +35,21 @@ class CalcTest : public ::testing::Test {
   int ret = 0;
   FakePrompter prompter;
 };
+
+// A calculation test that also fails on any value a calculation left in the
+// working array at an element that is not a money cell of its form (it would
+// be lost), and on any message shown.
+class StrictCalcTest : public CalcTest {
+ protected:
+  void SetUp() override {
+    CalcTest::SetUp();
+    UnstoredWorkValues.clear();
+    CheckUnstoredWorkValues = true;
+  }
+  void TearDown() override {
+    CheckUnstoredWorkValues = false;
+    for (const std::string& unstored : UnstoredWorkValues) ADD_FAILURE() << "not stored: " << unstored;
+    EXPECT_TRUE(prompter.shown.empty()) << (prompter.shown.empty() ? "" : prompter.shown.front());
+    CalcTest::TearDown();
+  }
+};
