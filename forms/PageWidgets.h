@@ -29,7 +29,7 @@ enum SystemColorIndex {
 QColor SystemColor(int index);
 // The colour a property holds, named or numbered.
 QColor PageColor(const PropValue& value);
-// The colour number of $BBGGRR as the Parts write them.
+// The colour number of $BBGGRR as page files write them.
 inline QColor Bgr(std::uint32_t bbggrr) { return WindowsColor(bbggrr); }
 
 // Font.Height of a page file as a pixel size: a negative height is the

@@ -34,8 +34,8 @@ class T3JacketTest : public CalcTest {
     ASSERT_GT(position, 0) << total;
     RetData(ret)->CalcTotals.IncomeSlipTotals[position] = value;
   }
-  // Forms other helpers add to the catalogue; a test that needs one that is
-  // not there yet is skipped rather than failed.
+  // Forms the jacket reads that other units ship; a test that needs one the
+  // catalogue does not hold is skipped rather than failed.
   static std::string MissingForm(std::initializer_list<const char*> keys) {
     for (const char* key : keys)
       if (GetFormNo(key) == 0) return key;
