@@ -157,7 +157,9 @@ TStartPage::TStartPage(QWidget* parent) : QFrame(parent) {
   const char* headings[3] = {"RETURNS", "HELP", "HELP ON THE WEB"};
   const int columnX[3] = {40, 290, 530};
   for (int c = 0; c < 3; ++c) {
-    Heading(headings[c], this, columnX[c], kBandHeight + 20)->adjustSize();
+    QLabel* heading = Heading(headings[c], this, columnX[c], kBandHeight + 20);
+    heading->adjustSize();
+    headings_.push_back(heading);
     for (int r = 0; r < 3; ++r) {
       const Link& link = columns[c][r];
       auto* label = new TLinkLabel(link.caption, link.hint, this);
@@ -256,6 +258,13 @@ bool TStartPage::eventFilter(QObject* watched, QEvent* event) {
 
 void TStartPage::showEvent(QShowEvent* event) {
   for (const auto& [widget, command] : links_) widget->setVisible(static_cast<bool>(Commands.*command));
+  // A column heading shows only over a column with something to click.
+  for (std::size_t column = 0; column < headings_.size(); ++column) {
+    bool any = false;
+    for (std::size_t row = 0; row < 3 && column * 3 + row < links_.size(); ++row)
+      any = any || static_cast<bool>(Commands.*(links_[column * 3 + row].second));
+    headings_[column]->setVisible(any);
+  }
   WWWLbl->setVisible(static_cast<bool>(Commands.WebSite));
   EMailItBtn->setVisible(static_cast<bool>(Commands.EmailReturn));
   CopyAReturnBtn->setVisible(static_cast<bool>(Commands.CopyMoveReturn));

@@ -115,6 +115,7 @@ class TStartPage : public QFrame {
 
  private:
   std::string webAddress_;
-  std::vector<std::pair<QWidget*, std::function<void()> TStartPageCommands::*>> links_;
+  std::vector<std::pair<QWidget*, std::function<void()> TStartPageCommands::*>> links_;  // by column, 3 each
+  std::vector<QLabel*> headings_;
   std::vector<RecentReturnItem> shown_;  // the list's rows, as read
 };
