@@ -19,23 +19,9 @@ struct Cell {
 class AllocationTest : public StrictCalcTest {
  protected:
 
-  // A form another calculation reads that this catalogue may not hold yet
-  // gets a row of its own, so that its elements can be filled.
-  static void EnsureForm(const std::string& name) {
-    if (GetFormNo(name) > 0) return;
-    std::vector<FormCatEntry> entries(FormCatalog.begin(), FormCatalog.end());
-    FormCatEntry entry;
-    entry.FormNo = 700;
-    while (FindFormEntry(entry.FormNo)) ++entry.FormNo;
-    entry.FormName = name;
-    entry.FormAbrev = name;
-    entry.FormFields = 999;
-    entries.push_back(entry);
-    SetFormCatalog(std::move(entries));
-  }
   void PutAll(const std::string& key, const std::vector<Cell>& cells) {
     for (const Cell& c : cells) {
-      EnsureForm(FormBaseName(key));
+      ProvideForms({FormBaseName(key)});
       Put(key, c.element, c.text);
     }
   }

@@ -26,18 +26,7 @@ class ScheduleCalcTest : public CalcTest {
     TaxYearIdx = 0;
     // The schedules only read these forms; a catalogue without them yet gets
     // a row so that the test can fill them.
-    ProvideForms({{"S1", ""}, {"S6", ""}, {"S9", ""}, {"S11", ""}, {"T3FFT", "#1"}});
-  }
-
-  static void ProvideForms(std::initializer_list<std::pair<const char*, const char*>> forms) {
-    std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
-    int number = 700;  // room above for the copies a test adds
-    for (const auto& [name, inst] : forms) {
-      if (GetFormNo(std::string(name) + inst) > 0) continue;
-      while (FindFormEntry(number) != nullptr) --number;
-      rows.push_back(CatalogRow(number--, name, inst));
-    }
-    SetFormCatalog(std::move(rows));
+    ProvideForms({"S1", "S6", "S9", "S11", "T3FFT#1"});
   }
 
   void PutAll(const std::string& key, const Cells& cells) {

@@ -27,7 +27,7 @@ class ScheduleTest : public CalcTest {
     CalcTest::SetUp();
     savedYearIdx = TaxYearIdx;
     TaxYearIdx = 0;
-    EnsureForms({{"INVSTM", "#1"}, {"FINVSTM", ""}, {"S12", ""}});
+    ProvideForms({"INVSTM#1", "FINVSTM", "S12"});
     UnstoredWorkValues.clear();
     CheckUnstoredWorkValues = true;
   }
@@ -36,19 +36,6 @@ class ScheduleTest : public CalcTest {
     UnstoredWorkValues.clear();
     TaxYearIdx = savedYearIdx;
     CalcTest::TearDown();
-  }
-
-  static void EnsureForms(const std::vector<std::pair<std::string, std::string>>& forms) {
-    std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
-    int free = kMaxFormNo;
-    bool added = false;
-    for (const auto& [name, inst] : forms) {
-      if (GetFormNo(name + inst) > 0) continue;
-      while (FindFormEntry(free)) --free;
-      rows.push_back(CatalogRow(free--, name, inst));
-      added = true;
-    }
-    if (added) SetFormCatalog(std::move(rows));
   }
 
   CalcTotalsBlock& Totals() { return RetData(ret)->CalcTotals; }

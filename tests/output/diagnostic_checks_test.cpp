@@ -410,15 +410,9 @@ class DiagnosticChecksTest : public CalcTest {
   void SetUp() override {
     CalcTest::SetUp();
     // Forms the shipped catalogue does not hold yet, so that every check runs.
-    std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
-    int number = 700;  // room above for the copies the tests add
-    for (const char* key : {"T3DON", "T5013SUM", "T5013FIN", "T2125#1", "T2042#1", "T2121#1", "T1235#1", "T1235#2",
+    ProvideForms({"T3DON", "T5013SUM", "T5013FIN", "T2125#1", "T2042#1", "T2121#1", "T1235#1", "T1235#2",
                             "T3010", "T1236#1", "T5018S", "T5018L#1", "T5018L#2", "PS141", "PS9#1", "PS2#1", "PS5",
-                            "PS6", "PS8#1", "PS10#1", "PS12", "PS52", "PT1135"}) {
-      while (FindFormEntry(number) != nullptr) --number;
-      rows.push_back(CatalogRow(number--, FormBaseName(key), FormInstPart(key)));
-    }
-    SetFormCatalog(std::move(rows));
+                            "PS6", "PS8#1", "PS10#1", "PS12", "PS52", "PT1135"});
     for (auto [name, copy] : {std::pair{"T3INCOME", 2}, {"T3INCOME", 12}, {"T5INCOME", 3}}) AddCopy(name, copy);
   }
   void TearDown() override {

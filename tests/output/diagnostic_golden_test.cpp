@@ -94,14 +94,8 @@ TEST_F(DiagnosticGoldenTest, ReturnWithSlipsAndAFewErrors) {
 
 // Every group finds one thing, on a catalogue that holds all the forms.
 TEST_F(DiagnosticGoldenTest, GroupsRunInOrder) {
-  std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
-  int number = 700;
-  for (const char* key : {"T5013SUM", "T5013FIN", "T2125#1", "T1235#1", "T3010", "T1236#1", "T5018S", "T5018L#1",
-                          "PS141", "PS12"}) {
-    while (FindFormEntry(number) != nullptr) --number;
-    rows.push_back(CatalogRow(number--, FormBaseName(key), FormInstPart(key)));
-  }
-  SetFormCatalog(std::move(rows));
+  ProvideForms({"T5013SUM", "T5013FIN", "T2125#1", "T1235#1", "T3010", "T1236#1", "T5018S", "T5018L#1",
+                          "PS141", "PS12"});
   auto present = [&](const char* key) { RetData(ret)->FormPresent[GetFormNo(key)] = true; };
 
   const std::vector<std::pair<int, std::string>> jacket = {

@@ -51,3 +51,18 @@ int CalcTest::AddCopy(const std::string& name, int copy) {
   EXPECT_TRUE(AddFormInstance(name, suffix));
   return GetFormNo(name + suffix);
 }
+
+void CalcTest::ProvideForms(std::initializer_list<std::string_view> keys) {
+  std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
+  int number = 700;
+  bool added = false;
+  for (std::string_view key : keys) {
+    if (GetFormNo(key) > 0) continue;
+    while (FindFormEntry(number) != nullptr) --number;
+    FormCatEntry row = CatalogRow(number--, FormBaseName(key), FormInstPart(key));
+    row.FormFields = 999;
+    rows.push_back(row);
+    added = true;
+  }
+  if (added) SetFormCatalog(std::move(rows));
+}

@@ -3,7 +3,9 @@
 // the calculation tests fill, recalculate and read back.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "calc/CalcHooks.h"
 #include "calc/Ucalc.h"
@@ -31,6 +33,10 @@ class CalcTest : public ::testing::Test {
   int OpenAnotherReturn();
   // Adds copy "#n" of a copied form to the catalogue and gives its number.
   static int AddCopy(const std::string& name, int copy);
+  // Gives each key ("T3DON", "T1235#2") the catalogue does not hold yet a row
+  // of its own, numbered down from 700 (room above for the copies a test
+  // adds), so that tests can fill forms this build does not ship.
+  static void ProvideForms(std::initializer_list<std::string_view> keys);
 
   int ret = 0;
   FakePrompter prompter;
