@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 #include "output/print/PrintRun.h"
+#include "output/print/SlipPrint.h"
 #include "shell/PrintDialog.h"
 
 #include <QApplication>
@@ -228,6 +229,7 @@ void TMainForm::BuildMenus() {
   AddAction(print, "CurrentFormAllInstances1", "Current Form (All Instances)...", {},
             &TMainForm::CurrentFormAllInstances1Click);
   AddAction(print, "TrustReturn1", "Trust Return", {}, &TMainForm::TrustReturn1Click);
+  AddSlipPrintActions(print);
 
   QMenu* configure = menuBar()->addMenu(QStringLiteral("Confi&gure"));
   ShowCellNumbers1 = AddAction(configure, "ShowCellNumbers1", "Show Field Numbers", {},
@@ -383,6 +385,7 @@ void TMainForm::BuildStartPage() {
 void TMainForm::InstallHooks() {
   InstallFormEngineHooks();
   OpenPrintJobs = &OpenPrintSystemJobs;
+  InstallSlipPrinting();
   ReturnWindowHooks.FormPaint = [this] { FormPaint(); };
   ReturnWindowHooks.AuditPanelVisible = [this] { return LeftPanel->isVisible(); };
   ReturnWindowHooks.RefreshAuditPanel = [this](int ret) { RefreshAuditPanel(ret); };

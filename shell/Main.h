@@ -121,6 +121,15 @@ class TMainForm : public QMainWindow {
   void CurrentFormAllInstances1Click();
   void TrustReturn1Click();
   void PrintAReturn(int ret, const std::string& returnType, const std::string& printSetFile);
+  // Slip commands.
+  void T3SupplementarySlips1Click();
+  void T5013Slips1Click();
+  void T5013PartnersS501Click();
+  void T2202AEducationSlips1Click();
+  void ContractPaymentsT50181Click();
+  void T5018Summary1Click();
+  void T5018AllGovermentslips1Click();
+  void T5018AllRecipientslips1Click();
 
   // Runs a command the return window's keys ask for.
   void RunFormCommand(FormCommand command);
@@ -141,6 +150,8 @@ class TMainForm : public QMainWindow {
   void StepTab(int step);
   // page 0: the preparer picks one; 99: every page.
   void PrintFormCommand(int page, bool allInstances);
+  // The slip commands of the Print menu, each shown once its forms are in the catalogue.
+  void AddSlipPrintActions(QMenu* print);
   void ClearAndRedisplay(int ret);
   // Steps of a command that acts on the active return's cell edits.
   bool Commit();

@@ -1,9 +1,7 @@
 // The main window's print commands: a page, a form, every copy of a form, or a
 // whole return by a print set, on the printer or PDF file the preparer picks.
 #include <QApplication>
-#include <QListWidget>
 #include <QPagedPaintDevice>
-#include <QProgressBar>
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Orders.h"
@@ -21,56 +19,8 @@
 #include "platform/Prompter.h"
 #include "shell/Main.h"
 #include "shell/PrintDialog.h"
+#include "shell/PrintProgressWindow.h"
 #include "shell/ProgressWindow.h"
-
-namespace {
-
-// The progress window behind a print run: its Pause and Abort set the
-// engine's flags, which the run reads before each form and page.
-class WindowPrintProgress : public PrintProgress {
- public:
-  explicit WindowPrintProgress(QWidget* parent) {
-    window_ = new TProgress(parent);
-    window_->ResetRequests();
-    window_->OnAbort = [] { PrintAbortFlag = true; };
-    window_->OnPause = [] { PrintPauseFlag = true; };
-  }
-  ~WindowPrintProgress() override {
-    window_->OnAbort = nullptr;
-    window_->OnPause = nullptr;
-    window_->hide();
-    window_->deleteLater();
-  }
-  void Start(const std::string& title, const std::string& returnName, const std::vector<std::string>& keys) override {
-    window_->SetCaption(title);
-    window_->SetLabel(1, "Printing Return:");
-    window_->SetLabel(2, returnName);
-    window_->ListBox1->clear();
-    for (const std::string& key : keys) window_->ListBox1->addItem(QtText(key));
-    window_->ListBox1->setVisible(!keys.empty());
-    window_->Gauge1->setRange(0, static_cast<int>(keys.size()));
-    window_->Gauge1->setValue(0);
-    window_->Gauge1->setVisible(!keys.empty());
-    window_->show();
-    QApplication::processEvents();
-  }
-  void Form(int index, const std::string& key) override {
-    window_->SetLabel(3, "Form Name:");
-    window_->SetLabel(4, key);
-    window_->SetLabel(5, "");
-    window_->SetLabel(6, "");
-    if (index < window_->ListBox1->count()) window_->ListBox1->setCurrentRow(index);
-    QApplication::processEvents();
-  }
-  void Step(int done) override { window_->Gauge1->setValue(done); }
-  void ProcessEvents() override { QApplication::processEvents(); }
-  void Finish() override { window_->hide(); }
-
- private:
-  TProgress* window_;
-};
-
-}  // namespace
 
 void TMainForm::PrintFormCommand(int page, bool allInstances) {
   if (ButtonInactive()) return;

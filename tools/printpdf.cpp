@@ -1,7 +1,9 @@
 // Developer tool: printpdf PROGRAM_DIR RETURN_FILE OUT.pdf KEY [PAGE]
+//              or printpdf PROGRAM_DIR RETURN_FILE OUT.pdf --t3slips CRA|Trustee|Taxpayer
 // Starts the return model as the program does, without a window or a logon,
 // loads and recalculates the return, and prints one form (every page, or
-// PAGE only) to a Letter PDF through the program's print engine.
+// PAGE only), or every qualifying T3 slip for the recipient, to a Letter PDF
+// through the program's print engine.
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <cstdlib>
@@ -14,7 +16,9 @@
 #include "core/ReturnFile.h"
 #include "core/Udeclare.h"
 #include "output/Diagnostics.h"
+#include "output/print/SlipPrint.h"
 #include "output/print/Uprint.h"
+#include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "tools/ToolReturn.h"
 
@@ -25,17 +29,37 @@ int Fail(const std::string& text) {
   return 1;
 }
 
+// The recipient named on the command line (any case); -1 for none.
+int T3SlipRecipientNamed(const std::string& name) {
+  if (SameTextNoCase(name, "CRA")) return kT3SlipCRA;
+  if (SameTextNoCase(name, "Taxpayer")) return kT3SlipTaxpayer;
+  if (SameTextNoCase(name, "Trustee")) return kT3SlipTrustee;
+  return -1;
+}
+
+// Every slip the selection list offers, all checked.
+void PrintAllT3Slips(int ret, int recipient, PrintDocument& doc) {
+  T3SlipCheckList all(T3SlipChoices(ret));
+  PrintSelectedT3Slips(ret, recipient, all.CheckedKeys(), doc);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   IgnoreFileSizeSignal();
-  if (argc < 5 || argc > 6) return Fail("usage: printpdf PROGRAM_DIR RETURN_FILE OUT.pdf KEY [PAGE]");
+  if (argc < 5 || argc > 6)
+    return Fail(
+        "usage: printpdf PROGRAM_DIR RETURN_FILE OUT.pdf KEY [PAGE]\n"
+        "       printpdf PROGRAM_DIR RETURN_FILE OUT.pdf --t3slips CRA|Trustee|Taxpayer");
   std::filesystem::path input(argv[2]);
   std::string output = argv[3];
   std::string key = argv[4];
-  int page = argc == 6 ? StrToIntSafe(argv[5]) : 0;
+  const bool slips = key == "--t3slips";
+  const int recipient = slips && argc == 6 ? T3SlipRecipientNamed(argv[5]) : -1;
+  if (slips && recipient < 0) return Fail("--t3slips wants CRA, Trustee or Taxpayer");
+  int page = argc == 6 && !slips ? StrToIntSafe(argv[5]) : 0;
   try {
     std::string error;
     int ret = StartAndLoadReturn(argv[1], input, error);
@@ -46,8 +70,13 @@ int main(int argc, char** argv) {
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(600);
     pdf.setTitle(QString::fromLatin1(GetReturnName(ret).c_str()));
+    InstallSlipPrinting();
     PrintDocument doc(pdf);
-    PrintFormPages(ret, key, page, doc);
+    if (slips) {
+      PrintAllT3Slips(ret, recipient, doc);
+    } else {
+      PrintFormPages(ret, key, page, doc);
+    }
     doc.End();
     return 0;
   } catch (const std::exception& e) {

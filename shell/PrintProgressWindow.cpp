@@ -1,0 +1,50 @@
+#include "shell/PrintProgressWindow.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QProgressBar>
+
+#include "forms/PageWidgets.h"
+#include "shell/ProgressWindow.h"
+
+WindowPrintProgress::WindowPrintProgress(QWidget* parent) {
+  window_ = new TProgress(parent);
+  window_->ResetRequests();
+  window_->OnAbort = [] { PrintAbortFlag = true; };
+  window_->OnPause = [] { PrintPauseFlag = true; };
+}
+
+WindowPrintProgress::~WindowPrintProgress() {
+  window_->OnAbort = nullptr;
+  window_->OnPause = nullptr;
+  window_->hide();
+  window_->deleteLater();
+}
+
+void WindowPrintProgress::Start(const std::string& title, const std::string& returnName,
+                                const std::vector<std::string>& keys) {
+  window_->SetCaption(title);
+  window_->SetLabel(1, "Printing Return:");
+  window_->SetLabel(2, returnName);
+  window_->ListBox1->clear();
+  for (const std::string& key : keys) window_->ListBox1->addItem(QtText(key));
+  window_->ListBox1->setVisible(!keys.empty());
+  window_->Gauge1->setRange(0, static_cast<int>(keys.size()));
+  window_->Gauge1->setValue(0);
+  window_->Gauge1->setVisible(!keys.empty());
+  window_->show();
+  QApplication::processEvents();
+}
+
+void WindowPrintProgress::Form(int index, const std::string& key) {
+  window_->SetLabel(3, "Form Name:");
+  window_->SetLabel(4, key);
+  window_->SetLabel(5, "");
+  window_->SetLabel(6, "");
+  if (index < window_->ListBox1->count()) window_->ListBox1->setCurrentRow(index);
+  QApplication::processEvents();
+}
+
+void WindowPrintProgress::Step(int done) { window_->Gauge1->setValue(done); }
+void WindowPrintProgress::ProcessEvents() { QApplication::processEvents(); }
+void WindowPrintProgress::Finish() { window_->hide(); }
