@@ -69,7 +69,7 @@ void TMainForm::AddSlipPrintActions(QMenu* print) {
 }
 
 void TMainForm::T3SupplementarySlips1Click() {
-  if (ButtonInactive()) return;
+  if (ButtonInactive() || !Commit()) return;
   const int ret = GetActiveRetNo();
   if (Ask2013DividendsQuestion(ret, true)) {
     OpenFormFNo(ret, GetFormNo("S8"), 42);
@@ -82,7 +82,7 @@ void TMainForm::T3SupplementarySlips1Click() {
 }
 
 void TMainForm::T5013Slips1Click() {
-  if (ButtonInactive()) return;
+  if (ButtonInactive() || !Commit()) return;
   const int ret = GetActiveRetNo();
   RecalcReturn(ret);
   TPrT5013 dialog(ret, this);
@@ -90,7 +90,7 @@ void TMainForm::T5013Slips1Click() {
 }
 
 void TMainForm::T5013PartnersS501Click() {
-  if (ButtonInactive()) return;
+  if (ButtonInactive() || !Commit()) return;
   const int ret = GetActiveRetNo();
   OpenFormFNo(ret, GetFormNo("PS50#1"), 0);
   if (PartnersInUse(ret) == 0) {
@@ -106,7 +106,7 @@ void TMainForm::T5013PartnersS501Click() {
 }
 
 void TMainForm::T2202AEducationSlips1Click() {
-  if (ButtonInactive()) return;
+  if (ButtonInactive() || !Commit()) return;
   const int ret = GetActiveRetNo();
   if (CountT2202Slips(ret) == 0) {
     ShowMessage(" There are No T2202 slips to print");
@@ -124,16 +124,16 @@ void TMainForm::T2202AEducationSlips1Click() {
 void TMainForm::ContractPaymentsT50181Click() { ShowMessage("Please select a print option below the item you clicked"); }
 
 void TMainForm::T5018Summary1Click() {
-  if (ButtonInactive()) return;
+  if (ButtonInactive() || !Commit()) return;
   if (OpenFormFNo(GetActiveRetNo(), GetFormNo("T5018S"), 0)) PrintForm1Click();
 }
 
 void TMainForm::T5018AllGovermentslips1Click() {
-  if (ButtonInactive()) return;
+  if (ButtonInactive() || !Commit()) return;
   if (OpenFormFNo(GetActiveRetNo(), GetFormNo("T5018G#1"), 0)) CurrentFormAllInstances1Click();
 }
 
 void TMainForm::T5018AllRecipientslips1Click() {
-  if (ButtonInactive()) return;
+  if (ButtonInactive() || !Commit()) return;
   if (OpenFormFNo(GetActiveRetNo(), GetFormNo("T5018L#1"), 0)) CurrentFormAllInstances1Click();
 }
