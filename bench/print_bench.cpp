@@ -1,5 +1,6 @@
-// Printing to PDF: pages per second for a whole T3 and for the 500 slip
-// worksheets of a large return, each run one document of Letter pages.
+// Printing to PDF: pages per second for a whole T3, for the 500 slip
+// worksheets of a large return, and for the agency copies of its 500 slips
+// (167 pages of three), each run one document of Letter pages.
 // Target: at least 100 pages a second in the release build. Runs offscreen.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,10 @@
 
 #include "ShippedProgram.h"
 #include "SlipReturn.h"
+#include "calc/Ucalc_Orders.h"
 #include "core/Udeclare.h"
+#include "core/Udeclare_Elements.h"
+#include "output/print/SlipPrint.h"
 #include "output/print/Uprint.h"
 
 namespace {
@@ -73,5 +77,53 @@ void BM_Print500SlipWorksheets(benchmark::State& state) {
   state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Print500SlipWorksheets)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The shipped catalogue (with the slips' print forms) and 500 named slips in
+// use, calculated, as the slip command finds them.
+int AgencySlipReturn() {
+  static int ret = [] {
+    LoadShippedProgramFolder();
+    LoadFormCatalog();  // the worksheet benchmark replaced it
+    for (int copy = 2; copy <= kBenchSlips; ++copy) AddFormInstance("T3SUPL", "#" + std::to_string(copy));
+    int r = OpenReturnSlot();
+    StoreElmFNo(r, GetFormNo("T3"), 1, "MAPLE FAMILY TRUST");
+    for (int copy = 1; copy <= kBenchSlips; ++copy) {
+      int formNo = GetFormNo("T3SUPL#" + std::to_string(copy));
+      InitFormPage(r, formNo);
+      StoreElmFNo(r, formNo, 46, std::to_string(464000000 + copy));
+      StoreElmFNo(r, formNo, 26, "BENEFICIARY " + std::to_string(copy));
+      StoreElmFNo(r, formNo, 27, std::to_string(copy) + " MAIN STREET");
+      StoreElmFNo(r, formNo, 41, "Y");
+      StoreElmFNo(r, formNo, 5, std::to_string(copy * 3) + ".50");
+      StoreElmFNo(r, formNo, 10, std::to_string(copy * 7) + ".25");
+      RetData(r)->FormPresent[static_cast<std::size_t>(formNo)] = true;
+    }
+    RecalcReturn(r);
+    return r;
+  }();
+  return ret;
+}
+
+void BM_Print500AgencySlips(benchmark::State& state) {
+  App();
+  int ret = AgencySlipReturn();
+  T3SlipCheckList all(T3SlipChoices(ret));
+  if (all.items.size() != kBenchSlips + 1) state.SkipWithError("the slips are not all offered");
+  int pages = 0;
+  for (auto _ : state) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(600);
+    PrintDocument doc(pdf);
+    pages += PrintSelectedT3Slips(ret, kT3SlipCRA, all.CheckedKeys(), doc);
+    doc.End();
+  }
+  state.counters["pages"] = pages / static_cast<double>(state.iterations());
+  state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Print500AgencySlips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
