@@ -7,6 +7,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimer>
+
+#include <fstream>
 
 #include "FakePrintDialog.h"
 #include "MainFormFixture.h"
@@ -160,6 +163,96 @@ TEST_F(PrintSlips, TheCommandsNeedAReturnAndSay_WhenThereIsNothingToPrint) {
   Run("ContractPaymentsT50181");
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0], "Please select a print option below the item you clicked");
+}
+
+// A year begun in 2013 with S8 line 1A and no line 1B: Yes opens S8 instead
+// of the slip dialog.
+TEST_F(PrintSlips, TheDividendsQuestionSendsThePreparerToS8) {
+  StartProgram();
+  const int ret = ReturnWithSlips({"ALDER"});
+  StoreElmFNo(ret, GetFormNo("T3"), 14, "2013-07-01");
+  StoreElmFNo(ret, GetFormNo("T3"), 17, "2014-06-30");
+  StoreElmFNo(ret, GetFormNo("S8"), 4, "800.00");
+  prompter.answers = {PromptAnswer::Yes};
+  bool shown = false;
+  QTimer poll;  // closes the slip dialog should it come, so that the test ends
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<TPrintSelectedT3Slips*>(QApplication::activeModalWidget())) {
+      shown = true;
+      dialog->reject();
+    }
+  });
+  poll.start();
+  Run("T3SupplementarySlips1");
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(CurrentFormKey, "S8");
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back().rfind("Any of the non-eligible dividends", 0), 0u);
+}
+
+// The T5013 dialog, its forms added to the catalogue as the partnership
+// forms will bring them: every slip, every copy, in list order.
+TEST_F(PrintSlips, TheT5013DialogPrintsTheChosenSlipsAndCopies) {
+  StartProgram();
+  std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
+  rows.push_back(CatalogRow(690, "T5013", "#1"));
+  rows.push_back(CatalogRow(691, "T5013", "#2"));
+  rows.push_back(CatalogRow(692, "T5013FIN"));
+  SetFormCatalog(std::move(rows));
+  {
+    std::ofstream page(std::filesystem::path(program.Path()) / "uT5013.DFM", std::ios::binary);
+    page << "object T5013: TkxScrollBox\r\n"
+            "  object kxEdit3: TkxEdit\r\n    Left = 20\r\n    Top = 20\r\n    Width = 600\r\n    Height = 20\r\n  end\r\n"
+            "  object kxEdit15: TkxEdit\r\n    Left = 20\r\n    Top = 60\r\n    Width = 600\r\n    Height = 20\r\n  end\r\n"
+            "end\r\n";
+  }
+  const int ret = NewReturn();
+  Enter("T3", 1, "MAPLE FAMILY TRUST");
+  for (int copy = 1; copy <= 2; ++copy) {
+    const int formNo = GetFormNo("T5013#" + std::to_string(copy));
+    InitFormPage(ret, formNo);
+    StoreElmFNo(ret, formNo, 15, copy == 1 ? "ASPEN PARTNER" : "WILLOW PARTNER");
+  }
+  InitFormPage(ret, GetFormNo("T5013FIN"));
+  StoreElmFNo(ret, GetFormNo("T5013FIN"), 45, "2");
+  FakePrintDialog printer(out.File("t5013.pdf"));
+  SetPrintDialog(&printer);
+
+  bool shown = false;
+  WhenModalShown<TPrT5013>([&](TPrT5013* dialog) {
+    shown = true;
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Printing of T5013 slips"));
+    ASSERT_EQ(dialog->ListBox1->count(), 2);
+    EXPECT_EQ(dialog->NumOfT5013Slips->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialog->ListBox1->currentRow(), 0);
+    // The selected slip, copy 1.
+    QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(PdfPageCount(out.File("t5013.pdf")), 1);
+    std::string text = PdfPageText(out.File("t5013.pdf"), 1);
+    EXPECT_NE(text.find("For Tax Centre"), std::string::npos);
+    EXPECT_NE(text.find("ASPEN PARTNER"), std::string::npos);
+    // Every slip, every copy: four pages a slip, in list order.
+    dialog->SlipSelected->button(1)->click();
+    dialog->CopySelected->button(4)->click();
+    QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(PdfPageCount(out.File("t5013.pdf")), 8);
+    EXPECT_NE(PdfPageText(out.File("t5013.pdf"), 4).find("ASPEN PARTNER"), std::string::npos);
+    EXPECT_NE(PdfPageText(out.File("t5013.pdf"), 5).find("WILLOW PARTNER"), std::string::npos);
+    EXPECT_NE(PdfPageText(out.File("t5013.pdf"), 8).find("For Partnership records"), std::string::npos);
+    // No slips prepared: refused.
+    dialog->NumOfT5013Slips->setText(QStringLiteral("0"));
+    prompter.shown.clear();
+    QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
+    EXPECT_EQ(printer.asked, 2);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0], "There are no T5013 slips for printing");
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  });
+  Run("T5013Slips1");
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
