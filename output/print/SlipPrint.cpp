@@ -21,7 +21,7 @@ bool HoldsData(int ret, int formNo) {
 
 // The print form borrowed by a slip routine, its element lines ready; 0 when
 // the catalogue or the return lacks it.
-int PreparePrintForm(int ret, const std::string& key) {
+int BorrowPrintForm(int ret, const std::string& key) {
   const int formNo = GetFormNo(key);
   const ARetData* record = RetData(ret);
   if (formNo == 0 || !record || !record->HoldsForm(formNo)) return 0;
@@ -114,7 +114,7 @@ int PrintSelectedCCRAT3Slips(int ret, int recipient, const std::vector<std::stri
   const std::string form = recipient == kT3SlipCRA ? "T3SL1" : recipient == kT3SlipTrustee ? "T3SL4" : "";
   if (form.empty() || GetFormNo(form) == 0) return 0;
   ClearFormAndRecalc(ret, form);
-  const int formNo = PreparePrintForm(ret, form);
+  const int formNo = BorrowPrintForm(ret, form);
   if (formNo == 0) return 0;
   const std::vector<std::string> slips = QualifyingT3Slips(ret, keys);
   StartSlipRun(ret, progress, slips);
@@ -134,8 +134,8 @@ int PrintSelectedCCRAT3Slips(int ret, int recipient, const std::vector<std::stri
   if (!PrintAbortFlag && (k > 0 || pages == 0)) {
     PrintFormPages(ret, form, 1, doc);
     ++pages;
-    ClearFormAndRecalc(ret, form);
   }
+  if (k > 0) ClearFormAndRecalc(ret, form);  // handed back blank, printed or aborted
   FinishSlipRun(progress);
   return pages;
 }
@@ -145,7 +145,7 @@ int PrintSelectedTaxPayerT3Slips(int ret, int, const std::vector<std::string>& k
   const std::string form = "T3SL23";
   if (GetFormNo(form) == 0) return 0;
   ClearFormAndRecalc(ret, form);
-  const int formNo = PreparePrintForm(ret, form);
+  const int formNo = BorrowPrintForm(ret, form);
   if (formNo == 0) return 0;
   const std::vector<std::string> slips = QualifyingT3Slips(ret, keys);
   StartSlipRun(ret, progress, slips);
@@ -249,7 +249,7 @@ void CopyElements(int ret, int fromForm, int toForm, int first, int last, int of
 }  // namespace
 
 void PrintStudentT2202(int ret, int, PrintDocument& doc) {
-  const int form = PreparePrintForm(ret, "T2202S1");
+  const int form = BorrowPrintForm(ret, "T2202S1");
   if (form == 0) return;
   for (int sheet : T2202Worksheets(ret)) {
     if (PrintAbortFlag) return;
@@ -262,7 +262,7 @@ void PrintStudentT2202(int ret, int, PrintDocument& doc) {
 }
 
 void PrintDesignatedT2202(int ret, int, PrintDocument& doc) {
-  const int form = PreparePrintForm(ret, "T2202S2");
+  const int form = BorrowPrintForm(ret, "T2202S2");
   if (form == 0) return;
   for (int sheet : T2202Worksheets(ret)) {
     if (PrintAbortFlag) return;
@@ -273,7 +273,7 @@ void PrintDesignatedT2202(int ret, int, PrintDocument& doc) {
 }
 
 void PrintEducationalT2202(int ret, int, PrintDocument& doc) {
-  const int form = PreparePrintForm(ret, "T2202S3");
+  const int form = BorrowPrintForm(ret, "T2202S3");
   if (form == 0) return;
   const std::vector<int> sheets = T2202Worksheets(ret);
   Blank(ret, form, 1, 150);

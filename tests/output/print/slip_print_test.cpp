@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
+#include <QProcess>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,7 @@ TEST_F(SlipPrintTest, AnAbortStopsAtTheNextSlip) {
   });
   EXPECT_EQ(progress.forms, (std::vector<std::string>{"T3SUPL#1", "T3SUPL#2"}));
   EXPECT_EQ(PdfPageText(pdf).find("ALDER"), std::string::npos);
+  EXPECT_EQ(Get("T3SL1", 14), "") << "the print form is handed back blank";
   // "Review pending Print Manager jobs?" follows the abort.
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_NE(prompter.shown.back().find("Printing interrupted by operator"), std::string::npos);
@@ -392,6 +394,33 @@ TEST_F(SlipPrintTest, TheDividendsQuestionIsAskedForAYearBeginningIn2013) {
   prompter.answers = {PromptAnswer::No};
   Put("S8", 42, "");
   EXPECT_FALSE(Ask2013DividendsQuestion(ret, true));
+}
+
+// The developer tool prints every slip the dialog would offer.
+TEST(PrintPdfTool, PrintsTheT3SlipsOfAReturnFile) {
+  TempDir work;
+  auto run = [&](const std::string& recipient, const std::string& out) {
+    QProcess tool;
+    tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"),
+               {QStringLiteral(OSTREL_PROGRAM_DIR),
+                QStringLiteral(OSTREL_FIXTURES_DIR "/returns/designated_equal_shares.t14"),
+                QString::fromStdString(out), "--t3slips", QString::fromStdString(recipient)});
+    tool.waitForFinished(60000);
+    return tool.exitCode();
+  };
+  // The fixture's two slips: Ian and Eve Wood.
+  ASSERT_EQ(run("CRA", work.File("cra.pdf")), 0);
+  ASSERT_EQ(PdfPageCount(work.File("cra.pdf")), 1);
+  std::string cra = PdfPageText(work.File("cra.pdf"), 1);
+  EXPECT_NE(cra.find("Ian Wood"), std::string::npos);
+  EXPECT_NE(cra.find("Eve Wood"), std::string::npos);
+  EXPECT_NE(cra.find("copy for the tax authority"), std::string::npos);
+
+  ASSERT_EQ(run("taxpayer", work.File("beneficiary.pdf")), 0);
+  ASSERT_EQ(PdfPageCount(work.File("beneficiary.pdf")), 2);
+  EXPECT_EQ(Occurrences(PdfPageText(work.File("beneficiary.pdf"), 2), "Eve Wood"), 2);
+
+  EXPECT_EQ(run("Auditor", work.File("bad.pdf")), 1);
 }
 
 }  // namespace
