@@ -62,8 +62,8 @@ TPrintSelectedT3Slips::TPrintSelectedT3Slips(int ret, const std::vector<std::str
   setWindowTitle(QtText(caption));
   setStyleSheet(QStringLiteral("QDialog { background: #00ffff; }"));
   setMinimumSize(250, 250);
-  const int width = 7 * static_cast<int>(caption.size()) + 20;
-  resize(std::max(400, width), 320);
+  const int captionWidth = 7 * static_cast<int>(caption.size());
+  resize(captionWidth > 400 ? captionWidth + 20 : 400, 320);
 
   auto* row = new QHBoxLayout(this);
   CheckListBox1 = new QListWidget(this);
