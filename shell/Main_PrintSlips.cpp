@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPagedPaintDevice>
 
+#include "calc/Ucalc.h"
 #include "calc/Ucalc_Orders.h"
 #include "calc/Ucalc_Slips.h"
 #include "core/Common.h"
@@ -33,12 +34,8 @@ bool InCatalog(std::initializer_list<const char*> keys) {
 
 // Partner copies (PS50#n) in use.
 int PartnersInUse(int ret) {
-  const ARetData* record = RetData(ret);
   int count = 0;
-  for (const FormCatEntry& e : FormCatalog)
-    if (e.FormName == "PS50" && record && record->HoldsForm(e.FormNo) &&
-        e.FormNo < static_cast<int>(record->FormPresent.size()) && record->FormPresent[e.FormNo])
-      ++count;
+  ForEachCopyInUse(ret, "PS50", [&](int) { ++count; });
   return count;
 }
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-bool HoldsData(int ret, int formNo) {
-  const ARetData* record = RetData(ret);
-  return record && record->HoldsForm(formNo) && formNo < static_cast<int>(record->FormPresent.size()) &&
-         record->FormPresent[formNo];
-}
-
 // The print form borrowed by a slip routine, its element lines ready; 0 when
 // the catalogue or the return lacks it.
 int BorrowPrintForm(int ret, const std::string& key) {
@@ -64,7 +58,7 @@ void FinishSlipRun(PrintProgress* progress) {
 std::vector<std::string> T3SlipChoices(int ret) {
   std::vector<std::string> lines{PadTrim("Select all", 10)};
   for (const FormCatEntry& e : FormCatalog) {
-    if (e.FormName != "T3SUPL" || !HoldsData(ret, e.FormNo)) continue;
+    if (e.FormName != "T3SUPL" || !FormInUse(ret, e.FormNo)) continue;
     if (UpperAscii(AllTrim(FetchElmFNo(ret, e.FormNo, 41))) != "Y") continue;
     lines.push_back(PadTrim(e.Key(), 10) + " " + FetchElmFNo(ret, e.FormNo, 26));
   }
@@ -96,7 +90,7 @@ std::vector<std::string> T3SlipCheckList::CheckedKeys() const {
 std::vector<std::string> QualifyingT3Slips(int ret, const std::vector<std::string>& keys) {
   std::vector<std::string> slips;
   for (const FormCatEntry& e : FormCatalog) {
-    if (e.FormName != "T3SUPL" || !HoldsData(ret, e.FormNo)) continue;
+    if (e.FormName != "T3SUPL" || !FormInUse(ret, e.FormNo)) continue;
     if (AllTrim(FetchElmFNo(ret, e.FormNo, 1)).empty()) continue;
     if (UpperAscii(AllTrim(FetchElmFNo(ret, e.FormNo, 41))) == "N") continue;
     const std::string key = e.Key().substr(0, 12);
@@ -211,8 +205,7 @@ void PrintT5013Slip(int ret, const std::string& slipKey, const std::string& copy
 
 void PrintT5013PS50(int ret, PrintDocument& doc, PrintProgress* progress) {
   std::vector<std::string> keys{"PS50PG1"};
-  for (const FormCatEntry& e : FormCatalog)
-    if (e.FormName == "PS50PG2" && HoldsData(ret, e.FormNo)) keys.push_back(e.Key());
+  ForEachCopyInUse(ret, "PS50PG2", [&](int formNo) { keys.push_back(FindFormEntry(formNo)->Key()); });
   for (const std::string& key : keys) {
     if (progress) {
       if (!StartPrintForm(ret, key, 99, doc, *progress)) return;
@@ -235,8 +228,7 @@ void InstallSlipPrinting() {
 // was removed.
 std::vector<int> T2202Worksheets(int ret) {
   std::vector<int> sheets;
-  for (const FormCatEntry& e : FormCatalog)
-    if (e.FormName == "T2202WS" && HoldsData(ret, e.FormNo)) sheets.push_back(e.FormNo);
+  ForEachCopyInUse(ret, "T2202WS", [&](int formNo) { sheets.push_back(formNo); });
   return sheets;
 }
 
