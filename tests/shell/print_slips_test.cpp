@@ -255,4 +255,76 @@ TEST_F(PrintSlips, TheT5013DialogPrintsTheChosenSlipsAndCopies) {
   EXPECT_TRUE(shown);
 }
 
+// The other slip commands, their forms added as their issues will bring
+// them, each with a page of one text cell.
+TEST_F(PrintSlips, TheT2202PartnerAndT5018CommandsPrintOnceTheirFormsLand) {
+  StartProgram();
+  std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
+  int number = 680;
+  for (const auto& [name, inst] : std::vector<std::pair<std::string, std::string>>{
+           {"T2202S1", ""}, {"T2202S2", ""}, {"T2202S3", ""}, {"T2202WS", "#2"}, {"PS50", "#1"}, {"PS50PG1", ""},
+           {"T5018S", ""}, {"T5018G", "#1"}, {"T5018G", "#2"}, {"T5018L", "#1"}})
+    rows.push_back(CatalogRow(number++, name, inst));
+  SetFormCatalog(std::move(rows));
+  for (const char* name : {"T2202S3", "PS50", "PS50PG1", "T5018S", "T5018G", "T5018L"}) {
+    std::ofstream page(std::filesystem::path(program.Path()) / ("u" + std::string(name) + ".DFM"), std::ios::binary);
+    page << "object " << name << ": TkxScrollBox\r\n";
+    for (int element : {1, 51}) {
+      page << "  object kxEdit" << element << ": TkxEdit\r\n    Left = 20\r\n    Top = " << element
+           << "\r\n    Width = 600\r\n    Height = 20\r\n  end\r\n";
+    }
+    page << "end\r\n";
+  }
+  const int ret = NewReturn();
+  Enter("T3", 1, "MAPLE FAMILY TRUST");
+  auto put = [&](const std::string& key, int element, const std::string& value) {
+    const int formNo = GetFormNo(key);
+    ASSERT_GT(formNo, 0) << key;
+    if (!RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
+    StoreElmFNo(ret, formNo, element, value);
+    RetData(ret)->FormPresent[static_cast<std::size_t>(formNo)] = true;
+  };
+  FakePrintDialog printer(out.File("slips.pdf"));
+  SetPrintDialog(&printer);
+
+  // Two worksheets, the institution's copy: both students on one page.
+  put("T2202WS#1", 1, "STUDENT ONE");
+  put("T2202WS#2", 1, "STUDENT TWO");
+  prompter.inputs = {"Educational institution - Copy 3"};
+  Run("T2202AEducationSlips1");
+  ASSERT_EQ(printer.asked, 1);
+  ASSERT_EQ(PdfPageCount(out.File("slips.pdf")), 1);
+  std::string text = PdfPageText(out.File("slips.pdf"), 1);
+  EXPECT_NE(text.find("STUDENT ONE"), std::string::npos);
+  EXPECT_NE(text.find("STUDENT TWO"), std::string::npos);
+  // No copy picked: nothing printed.
+  prompter.inputs.clear();
+  Run("T2202AEducationSlips1");
+  EXPECT_EQ(printer.asked, 1);
+
+  // No partner copy in use: refused; with one, the partner pages print.
+  prompter.shown.clear();
+  Run("T5013PartnersS501");
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back(), "There are no partners to print");
+  EXPECT_EQ(printer.asked, 1);
+  put("PS50#1", 1, "PARTNER A");
+  put("PS50PG1", 1, "PARTNERS PAGE");
+  Run("T5013PartnersS501");
+  ASSERT_EQ(printer.asked, 2);
+  EXPECT_NE(PdfPageText(out.File("slips.pdf")).find("PARTNERS PAGE"), std::string::npos);
+
+  // The T5018 summary, and every government slip in use.
+  put("T5018S", 1, "SUMMARY LINE");
+  Run("T5018Summary1");
+  ASSERT_EQ(printer.asked, 3);
+  EXPECT_NE(PdfPageText(out.File("slips.pdf")).find("SUMMARY LINE"), std::string::npos);
+  put("T5018G#1", 1, "CONTRACTOR ONE");
+  put("T5018G#2", 1, "CONTRACTOR TWO");
+  Run("T5018AllGovermentslips1");
+  ASSERT_EQ(printer.asked, 4);
+  ASSERT_EQ(PdfPageCount(out.File("slips.pdf")), 2);
+  EXPECT_NE(PdfPageText(out.File("slips.pdf"), 2).find("CONTRACTOR TWO"), std::string::npos);
+}
+
 }  // namespace
