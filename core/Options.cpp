@@ -117,6 +117,8 @@ const std::vector<FieldRow>& FieldTable() {
       {"WebSiteAddress", TextField{&O::WebSiteAddress, 100}},
       {"PrevYearProgram", TextField{&O::PrevYearProgram, kFolderWidth}},
       {"UpdateCheckUrl", TextField{&O::UpdateCheckUrl, kFolderWidth}},
+      {"SupportEMail", TextField{&O::SupportEMail, 60}},
+      {"AgencyWebSite", TextField{&O::AgencyWebSite, 100}},
   };
   return rows;
 }

@@ -102,6 +102,8 @@ struct TOptionValues {
   std::string WebSiteAddress;       // text 100: the maker's web site; empty: no link is offered
   std::string PrevYearProgram;      // path, kept whole: last year's program; empty: not offered
   std::string UpdateCheckUrl;       // https address of the versions file the updater reads; empty: not set
+  std::string SupportEMail;         // text 60: the maker's support address; empty: not offered
+  std::string AgencyWebSite;        // text 100: the tax agency's web site; empty: its pages are not offered
 };
 
 // Filled only by LoadOptions.

@@ -348,3 +348,17 @@ bool IsPlainFileName(std::string_view name) {
   if (name.size() >= 2 && name[1] == ':') return false;
   return true;
 }
+
+void MakeOwnerOnlyFolder(const std::string& path) {
+  std::error_code ec;
+  const fs::path folder(path);
+  if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+    throw FileError("cannot create the folder " + path + ": " + ErrnoText());
+  struct stat info{};
+  if (::lstat(path.c_str(), &info) != 0) throw FileError("cannot read the folder " + path + ": " + ErrnoText());
+  if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+    throw FileError("the folder " + path + " is not a folder of this user's own");
+  if ((info.st_mode & 07777) != 0700 && ::chmod(path.c_str(), 0700) != 0)
+    throw FileError("cannot restrict the folder " + path + ": " + ErrnoText());
+}

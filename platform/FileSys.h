@@ -130,3 +130,8 @@ void IgnoreFileSizeSignal();
 // a folder: not empty, no '/' or '\\', not "." or "..", no NUL, not starting
 // with a drive ("A:").
 bool IsPlainFileName(std::string_view name);
+
+// A folder only its owner may enter (mode 0700), made with its parents when
+// missing. An existing one must be a real folder of this user (not a link);
+// its mode is then set to 0700. FileError naming the folder otherwise.
+void MakeOwnerOnlyFolder(const std::string& path);

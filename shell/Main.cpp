@@ -252,6 +252,7 @@ void TMainForm::BuildMenus() {
       AddAction(help, "InternetWebSite1", "    Dalvenor web site...", {}, &TMainForm::InternetWebSite1Click);
   InternetWebSite1->setVisible(!OptionValues.WebSiteAddress.empty());
   AddAction(help, "Checkupdates1", "    CHECK UPDATE VIA WEB...", {}, &TMainForm::Checkupdates1Click);
+  AddOutputActions(print, configure, help);
 }
 
 void TMainForm::BuildToolBar() {

@@ -22,6 +22,7 @@ class QToolButton;
 class QTreeWidget;
 class TFormsTree;
 class TStartPage;
+struct RecentReturnItem;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -130,6 +131,27 @@ class TMainForm : public QMainWindow {
   void T5018Summary1Click();
   void T5018AllGovermentslips1Click();
   void T5018AllRecipientslips1Click();
+  // Print sets, other returns, letters, every form (shell/Main_Output.cpp).
+  void PrintTemplates1Click();
+  void Partnershipreturn1Click();
+  void CharityReturn1Click();
+  void T3coveringletter1Click();
+  void Partnershipcoveringletter1Click();
+  void PrintAllForms1Click();
+  // E-mail: a saved return's file, or a PDF printout of the open return,
+  // handed to the desktop's mail program.
+  void EmailRecentReturn(const RecentReturnItem& item);
+  void EmailCurrentFormClick();
+  void PrintFormForEmail(int ret, const std::string& formKey);
+  void EmailTheReturnClick();
+  void PrintReturnForEMail(int ret, const std::string& printSetFile);
+  // Reference items.
+  void CCRAT3GuideT4013PDFformat1Click();
+  void CCRAT5013PartnershipGuideT4068PDFformat1Click();
+  void CRACharityGuideT1033B1Click();
+  void AboutFillableForms1Click();
+  void FilableFormsWeb1Click();
+  void KnownIssues1Click();
 
   // Runs a command the return window's keys ask for.
   void RunFormCommand(FormCommand command);
@@ -152,6 +174,10 @@ class TMainForm : public QMainWindow {
   void PrintFormCommand(int page, bool allInstances);
   // The slip commands of the Print menu, each shown once its forms are in the catalogue.
   void AddSlipPrintActions(QMenu* print);
+  // The output commands' menu items, and the start page's e-mail and
+  // known-issues links; items whose form or address is missing stay hidden.
+  void AddOutputActions(QMenu* print, QMenu* configure, QMenu* help);
+  void OpenCoveringLetter(const std::string& templateFile);
   void ClearAndRedisplay(int ret);
   // Steps of a command that acts on the active return's cell edits.
   bool Commit();

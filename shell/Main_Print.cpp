@@ -14,6 +14,7 @@
 #include "core/Udeclare.h"
 #include "core/Udeclare_Catalog.h"
 #include "forms/PageWidgets.h"
+#include "output/print/DividendsQuestion.h"
 #include "output/print/PrintRun.h"
 #include "output/print/PrintSets.h"
 #include "platform/Prompter.h"
@@ -59,6 +60,10 @@ void TMainForm::TrustReturn1Click() {
   if (ButtonInactive()) return;
   const int ret = GetActiveRetNo();
   RecalcReturn(ret);
+  if (Ask2013DividendsQuestion(ret, false)) {
+    if (ShellHooks.OpenFormFNo) ShellHooks.OpenFormFNo(ret, GetFormNo("S8"), 42);
+    return;
+  }
   PrintAReturn(ret, "T3", SelectPrintTemplate());
 }
 

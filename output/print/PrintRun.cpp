@@ -45,8 +45,7 @@ bool StartPrintForm(int ret, const std::string& formKey, int page, PrintDocument
   return true;
 }
 
-bool PrintReturn(int ret, const std::vector<std::string>& printList, const std::string& fileName,
-                 const std::string& dataDir, PrintDocument& doc, PrintProgress& progress) {
+bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDocument& doc, PrintProgress& progress) {
   PrintAbortFlag = false;
   PrintPauseFlag = false;
   std::vector<std::string> keys;
@@ -67,6 +66,12 @@ bool PrintReturn(int ret, const std::vector<std::string>& printList, const std::
     AskToReviewPrintJobs();
     return false;
   }
+  return true;
+}
+
+bool PrintReturn(int ret, const std::vector<std::string>& printList, const std::string& fileName,
+                 const std::string& dataDir, PrintDocument& doc, PrintProgress& progress) {
+  if (!PrintListForms(ret, printList, doc, progress)) return false;
   doc.End();
   UpdatePrintDate(ret, dataDir, fileName);
   return true;

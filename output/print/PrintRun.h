@@ -36,7 +36,10 @@ bool WarnOfReturnErrors(int ret);
 bool StartPrintForm(int ret, const std::string& formKey, int page, PrintDocument& doc, PrintProgress& progress);
 
 // Every line of the print list (sequence, copies, key) calculated and printed
-// its copies times into one document, then the return recorded as printed.
+// its copies times into the document. False when the preparer aborted.
+bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDocument& doc, PrintProgress& progress);
+
+// PrintListForms into one document, then the return recorded as printed.
 // False when the preparer aborted: nothing is recorded.
 bool PrintReturn(int ret, const std::vector<std::string>& printList, const std::string& fileName,
                  const std::string& dataDir, PrintDocument& doc, PrintProgress& progress);

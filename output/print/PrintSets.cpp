@@ -85,3 +85,17 @@ std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::stri
 
 int PrintListCopies(const std::string& line) { return StrToIntSafe(MidStr(line, 4, 1)); }
 std::string PrintListKey(const std::string& line) { return AllTrim(MidStr(line, 5, 10)); }
+
+bool CatalogHoldsFormType(const std::string& formType) {
+  return std::any_of(FormCatalog.begin(), FormCatalog.end(),
+                     [&](const FormCatEntry& e) { return e.FormType == formType; });
+}
+
+std::vector<std::string> AllFormKeysToPrint() {
+  std::vector<std::string> keys;
+  for (const FormCatEntry& e : FormCatalog)
+    if (e.FormNo != 0 && e.FormInst < "#2") keys.push_back(e.Key());
+  return keys;
+}
+
+std::string CurLetterTemplate;

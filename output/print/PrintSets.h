@@ -38,3 +38,14 @@ std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::stri
 // Columns 4 and 5-14 of a print-list line.
 int PrintListCopies(const std::string& line);
 std::string PrintListKey(const std::string& line);
+
+// True when the catalogue holds a form of the type ("PA", "CH"): a return
+// of that kind can be printed.
+bool CatalogHoldsFormType(const std::string& formType);
+// Every form of the catalogue once, for printing them all: the entries whose
+// copy suffix sorts before "#2" as text (none, "#1", but also "#10"-"#19").
+std::vector<std::string> AllFormKeysToPrint();
+
+// The letter template the ALETTER form merges, set by the covering-letter
+// commands.
+extern std::string CurLetterTemplate;

@@ -1,0 +1,257 @@
+// The main window's output commands beside the print commands: print sets
+// and their editor, the partnership and charity returns, the covering
+// letters, every form at once, e-mail of a return or a printout, and the
+// reference items of the Help and FillableForms menus.
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPdfWriter>
+#include <memory>
+
+#include "calc/Ucalc.h"
+#include "calc/Ucalc_Orders.h"
+#include "core/Common.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Presence.h"
+#include "core/Settings.h"
+#include "core/Udeclare.h"
+#include "forms/ChildwinNew.h"
+#include "forms/kxScrollBox.h"
+#include "forms/QtText.h"
+#include "output/ReferenceLinks.h"
+#include "output/email/MailReturn.h"
+#include "output/email/SendMail.h"
+#include "output/print/PrintRun.h"
+#include "output/print/PrintSets.h"
+#include "platform/FileSys.h"
+#include "platform/ProcessRun.h"
+#include "platform/Prompter.h"
+#include "shell/Main.h"
+#include "shell/PrintDialog.h"
+#include "shell/PrintProgressWindow.h"
+#include "shell/PrintSetEditor.h"
+#include "shell/ShellOpen.h"
+#include "shell/StartPage.h"
+
+
+namespace {
+
+// A Letter PDF at the path, drawn at the print engine's resolution.
+std::unique_ptr<QPdfWriter> NewMailPdf(const std::string& path, const std::string& title) {
+  auto pdf = std::make_unique<QPdfWriter>(QFile::decodeName(QByteArray::fromStdString(path)));
+  pdf->setPageSize(QPageSize(QPageSize::Letter));
+  pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf->setResolution(600);
+  pdf->setTitle(QtText(title));
+  return pdf;
+}
+
+// The path of a printout made for mail, in the user's own folder; empty (the
+// reason said) when the folder cannot be had.
+std::string MailPrintoutPath(int ret, const std::string& part) {
+  try {
+    return JoinPath(MailPrintoutFolder(), MailPrintoutName(ret, part));
+  } catch (const FileError& e) {
+    ShowMessage(std::string("The printout cannot be made: ") + e.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
+  // A kind of return is offered once the catalogue holds its forms; the
+  // covering letters once it holds the letter form.
+  const bool letters = GetFormNo("ALETTER") > 0;
+  AddAction(print, "Partnershipreturn1", "Partnership return", {}, &TMainForm::Partnershipreturn1Click)
+      ->setVisible(CatalogHoldsFormType("PA"));
+  AddAction(print, "CharityReturn1", "Charity Return", {}, &TMainForm::CharityReturn1Click)
+      ->setVisible(CatalogHoldsFormType("CH"));
+  AddAction(print, "T3coveringletter1", "T3 covering letter", {}, &TMainForm::T3coveringletter1Click)
+      ->setVisible(letters);
+  AddAction(print, "Partnershipcoveringletter1", "Partnership covering letter", {},
+            &TMainForm::Partnershipcoveringletter1Click)
+      ->setVisible(letters && CatalogHoldsFormType("PA"));
+  print->addSeparator();
+  AddAction(print, "EmailCurrentForm", "Email printout of current Form (in PDF format)...", {},
+            &TMainForm::EmailCurrentFormClick);
+  AddAction(print, "EmailTheReturn", "Email printout of current Return (in PDF format)...", {},
+            &TMainForm::EmailTheReturnClick)
+      ->setVisible(false);
+
+  AddAction(configure, "PrintTemplates1", "Print Templates...", {}, &TMainForm::PrintTemplates1Click);
+
+  QMenu* utilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
+  QMenu* advanced = utilities->addMenu(QStringLiteral("Advanced..."));
+  QMenu* developer = advanced->addMenu(QStringLiteral("Developer Only..."));
+  AddAction(developer, "PrintAllForms1", "Print All Forms", {}, &TMainForm::PrintAllForms1Click);
+
+  const bool agency = !FillableFormsAddress().empty();
+  QMenu* fillable = menuBar()->addMenu(QStringLiteral("FillableForms"));
+  fillable->menuAction()->setObjectName(QStringLiteral("FillableForms1"));
+  fillable->menuAction()->setVisible(agency);
+  AddAction(fillable, "AboutFillableForms1", "About Fillable Forms", {}, &TMainForm::AboutFillableForms1Click);
+  AddAction(fillable, "FilableFormsWeb1", "FilableForms (Web)", {}, &TMainForm::FilableFormsWeb1Click);
+
+  help->addSeparator();
+  AddAction(help, "CCRAT3GuideT4013PDFformat1", "   T3 Guide - T4013 ", {},
+            &TMainForm::CCRAT3GuideT4013PDFformat1Click);
+  AddAction(help, "CCRAT5013PartnershipGuideT4068PDFformat1", "  T5013 Partnership Guide - T4068", {},
+            &TMainForm::CCRAT5013PartnershipGuideT4068PDFformat1Click);
+  AddAction(help, "CRACharityGuideT1033B1", "   Charity Guide - T4033", {}, &TMainForm::CRACharityGuideT1033B1Click);
+  AddAction(help, "KnownIssues1", "    Known Issues", {}, &TMainForm::KnownIssues1Click)
+      ->setVisible(!KnownIssuesAddress().empty());
+
+  TStartPageCommands& c = AboutPanel->Commands;
+  c.EmailReturn = [this](const RecentReturnItem& item) { EmailRecentReturn(item); };
+  if (!KnownIssuesAddress().empty()) c.KnownIssues = [this] { KnownIssues1Click(); };
+  // The mail program runs to its end; meanwhile the windows keep repainting.
+  WhileProgramRuns = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+}
+
+// --- print commands ---------------------------------------------------------
+
+void TMainForm::PrintTemplates1Click() {
+  TPrSet dialog(this);
+  dialog.exec();
+}
+
+void TMainForm::Partnershipreturn1Click() {
+  if (ButtonInactive()) return;
+  const int ret = GetActiveRetNo();
+  RecalcReturn(ret);
+  PrintAReturn(ret, "PA", SelectPrintTemplate());
+}
+
+void TMainForm::CharityReturn1Click() {
+  if (ButtonInactive()) return;
+  PrintAReturn(GetActiveRetNo(), "CH", SelectPrintTemplate());
+}
+
+void TMainForm::OpenCoveringLetter(const std::string& templateFile) {
+  if (ButtonInactive()) return;
+  const int ret = GetActiveRetNo();
+  RecalcReturn(ret);
+  CurLetterTemplate = templateFile;
+  if (ShellHooks.OpenFormFNo) ShellHooks.OpenFormFNo(ret, GetFormNo("ALETTER"), 0);
+}
+
+void TMainForm::T3coveringletter1Click() { OpenCoveringLetter("T3Letter.RTF"); }
+void TMainForm::Partnershipcoveringletter1Click() { OpenCoveringLetter("T5013Letter.RTF"); }
+
+void TMainForm::PrintAllForms1Click() {
+  if (ButtonInactive()) return;
+  const int ret = GetActiveRetNo();
+  ShowCellNumbers1->setChecked(true);
+  ShowCellNumbers1Click();  // field numbers on paper and on screen, and they stay on
+  std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(GetReturnName(ret));
+  if (!device) return;
+  PrintDocument doc(*device);
+  WindowPrintProgress progress(this);
+  const std::vector<std::string> keys = AllFormKeysToPrint();
+  PrintAbortFlag = false;
+  PrintPauseFlag = false;
+  progress.Start("Print progress...", GetReturnName(ret), keys);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    progress.ProcessEvents();
+    if (PrintAbortFlag) break;
+    progress.Form(static_cast<int>(i), keys[i]);
+    PrintFormPages(ret, keys[i], 99, doc);
+    progress.Step(static_cast<int>(i) + 1);
+  }
+  progress.Finish();
+  if (PrintAbortFlag) {
+    AskToReviewPrintJobs();
+    return;
+  }
+  doc.End();
+}
+
+// --- e-mail -------------------------------------------------------------------
+
+void TMainForm::EmailRecentReturn(const RecentReturnItem& item) {
+  const int choice = EmailChoiceOf(UserPrompt().PickList("Double click on item 1, 2, 3 or 4", EmailChoiceLines()));
+  if (choice == 0) {
+    UserPrompt().TimedMessage("Invalid selection", 1200);
+    return;
+  }
+  if (choice <= 4) {
+    EmailReturnFile(choice, item.Folder, item.File);
+    return;
+  }
+  const int before = OpenReturnCount;
+  AboutPanel->OpenItBtnClick();
+  if (OpenReturnCount > before) EmailTheReturnClick();
+}
+
+void TMainForm::EmailCurrentFormClick() {
+  if (ButtonInactive() || !Commit()) return;
+  const int ret = GetActiveRetNo();
+  const std::string key = CurrentFormKey;
+  if (key.empty()) return;
+  if (IsPageName(key))
+    CalcFormPages(ret, key);
+  else
+    CalcForm(ret, key);
+  PrintFormForEmail(ret, key);
+}
+
+void TMainForm::PrintFormForEmail(int ret, const std::string& formKey) {
+  if (ButtonInactive()) return;
+  if (!OpenReturnPasswordGiven(ret)) return;
+  const std::string path = MailPrintoutPath(ret, formKey);
+  if (path.empty() || !ConfirmMailHandOver(path, "")) return;
+  {
+    std::unique_ptr<QPdfWriter> pdf = NewMailPdf(path, GetReturnName(ret));
+    PrintDocument doc(*pdf);
+    WindowPrintProgress progress(this);
+    if (!StartPrintForm(ret, formKey, 99, doc, progress)) return;
+    doc.End();
+  }
+  SendMAPIMail(kReturnMailSubject, ReturnMailBody(), path, "", "", "", "");
+}
+
+void TMainForm::EmailTheReturnClick() {
+  if (ButtonInactive() || !Commit()) return;
+  const int ret = GetActiveRetNo();
+  RecalcReturn(ret);
+  WarnOfReturnErrors(ret);
+  CalcForm(ret, "DIAGNO");
+  if (const ARetData* record = RetData(ret); record && !record->Recalced) RecalcReturn(ret);
+  RefreshFormsPresent(ret);
+  const std::string printSet = SelectPrintTemplate();
+  if (!printSet.empty()) PrintReturnForEMail(ret, printSet);
+}
+
+void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
+  std::optional<std::vector<std::string>> list = GetFormsToPrint(ret, printSetFile, "T3");
+  if (!list) return;
+  if (list->empty()) {
+    ShowMessage("Selected template has no forms for printing");
+    return;
+  }
+  if (!OpenReturnPasswordGiven(ret)) return;
+  std::string part = printSetFile;
+  if (std::size_t dot = part.rfind('.'); dot != std::string::npos) part.resize(dot);
+  const std::string path = MailPrintoutPath(ret, part);
+  if (path.empty() || !ConfirmMailHandOver(path, "")) return;
+  {
+    std::unique_ptr<QPdfWriter> pdf = NewMailPdf(path, GetReturnName(ret));
+    PrintDocument doc(*pdf);
+    WindowPrintProgress progress(this);
+    if (!PrintListForms(ret, *list, doc, progress)) return;
+    doc.End();
+  }
+  SendMAPIMail(kReturnMailSubject, ReturnMailBody(), path, "", "", "", "");
+}
+
+// --- reference items ------------------------------------------------------------
+
+void TMainForm::CCRAT3GuideT4013PDFformat1Click() { ShellOpenFile(ProgramDir, kT3GuideFile); }
+void TMainForm::CCRAT5013PartnershipGuideT4068PDFformat1Click() { ShellOpenFile(ProgramDir, kPartnershipGuideFile); }
+void TMainForm::CRACharityGuideT1033B1Click() { ShellOpenFile(ProgramDir, kCharityGuideFile); }
+void TMainForm::AboutFillableForms1Click() { OpenWebSite(AboutFillableFormsAddress()); }
+void TMainForm::FilableFormsWeb1Click() { OpenWebSite(FillableFormsAddress()); }
+void TMainForm::KnownIssues1Click() { OpenWebSite(KnownIssuesAddress()); }
