@@ -83,13 +83,15 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
 
   AddAction(configure, "PrintTemplates1", "Print Templates...", {}, &TMainForm::PrintTemplates1Click);
 
-  QMenu* utilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
+  QMenu* utilities = new QMenu(QStringLiteral("&Utilities"), menuBar());
+  menuBar()->insertMenu(help->menuAction(), utilities);
   QMenu* advanced = utilities->addMenu(QStringLiteral("Advanced..."));
   QMenu* developer = advanced->addMenu(QStringLiteral("Developer Only..."));
   AddAction(developer, "PrintAllForms1", "Print All Forms", {}, &TMainForm::PrintAllForms1Click);
 
   const bool agency = !FillableFormsAddress().empty();
-  QMenu* fillable = menuBar()->addMenu(QStringLiteral("FillableForms"));
+  QMenu* fillable = new QMenu(QStringLiteral("FillableForms"), menuBar());
+  menuBar()->insertMenu(help->menuAction(), fillable);
   fillable->menuAction()->setObjectName(QStringLiteral("FillableForms1"));
   fillable->menuAction()->setVisible(agency);
   AddAction(fillable, "AboutFillableForms1", "About Fillable Forms", {}, &TMainForm::AboutFillableForms1Click);

@@ -265,4 +265,27 @@ TEST(FileSizeLimit, AWritePastTheLimitIsAnErrorNotTheEnd) {
   EXPECT_EQ(ReadBytes(dir.File("table")), "old");
 }
 
+TEST(OwnerOnlyFolder, MadeOrNarrowedToTheOwnerAndNeverThroughALink) {
+  TempDir dir;
+  const std::string made = dir.File("cache/ostrel/mail");
+  MakeOwnerOnlyFolder(made);
+  struct stat info {};
+  ASSERT_EQ(::stat(made.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+
+  const std::string open = dir.File("open");
+  ASSERT_EQ(::mkdir(open.c_str(), 0777), 0);
+  ::chmod(open.c_str(), 0777);
+  MakeOwnerOnlyFolder(open);
+  ASSERT_EQ(::stat(open.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+
+  // A link planted in its place would send the printouts elsewhere.
+  const std::string link = dir.File("link");
+  fs::create_directory_symlink(open, link);
+  EXPECT_THROW(MakeOwnerOnlyFolder(link), FileError);
+  WriteBytes(dir.File("plain"), "x");
+  EXPECT_THROW(MakeOwnerOnlyFolder(dir.File("plain")), FileError);
+}
+
 }  // namespace

@@ -42,8 +42,10 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
 
   // Only commands that work are offered.
   QStringList menus;
-  for (QAction* menu : form->menuBar()->actions()) menus << menu->text();
-  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "&Print", "Confi&gure", "Review", "InternetFiling", "&Help"}));
+  for (QAction* menu : form->menuBar()->actions())
+    if (menu->isVisible()) menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "&Print", "Confi&gure", "Review", "InternetFiling",
+                                "&Utilities", "&Help"}));
   for (const char* missing : {"OpenBtn", "ImportBtn", "FormsBtn", "LinesBtn", "ZoomBtnPlus"})
     EXPECT_EQ(form->Button(missing), nullptr) << missing;
 }
