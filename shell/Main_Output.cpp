@@ -25,6 +25,7 @@
 #include "output/email/SendMail.h"
 #include "output/print/PrintRun.h"
 #include "output/print/PrintSets.h"
+#include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/ProcessRun.h"
 #include "platform/Prompter.h"
@@ -235,8 +236,9 @@ void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
     return;
   }
   if (!OpenReturnPasswordGiven(ret)) return;
-  std::string part = printSetFile;
-  if (std::size_t dot = part.rfind('.'); dot != std::string::npos) part.resize(dot);
+  std::string part = "Return";
+  for (const PrintSetInfo& set : PrintSets())
+    if (SameTextNoCase(set.fileName, printSetFile)) part = set.label;
   const std::string path = MailPrintoutPath(ret, part);
   if (path.empty() || !ConfirmMailHandOver(path, "")) return;
   {

@@ -32,6 +32,7 @@ QTableWidget* Grid(int columns, const QStringList& headers, const QString& hint,
   grid->verticalHeader()->setDefaultSectionSize(20);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setToolTip(hint);
+  grid->horizontalHeader()->setStretchLastSection(true);
   return grid;
 }
 
