@@ -1,8 +1,9 @@
 // Developer tool: printpdf PROGRAM_DIR RETURN_FILE OUT.pdf KEY [PAGE]
 //              or printpdf PROGRAM_DIR RETURN_FILE OUT.pdf --t3slips CRA|Trustee|Taxpayer
+//              or printpdf PROGRAM_DIR RETURN_FILE OUT.pdf --set FILE --type T3|PA|CH
 // Starts the return model as the program does, without a window or a logon,
 // loads and recalculates the return, and prints one form (every page, or
-// PAGE only), or every qualifying T3 slip for the recipient, to a Letter PDF
+// PAGE only), a print set, or every qualifying T3 slip for the recipient, to a Letter PDF
 // through the program's print engine.
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -20,6 +21,7 @@
 #include "output/print/Uprint.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
+#include "tools/PrintSetTool.h"
 #include "tools/ToolReturn.h"
 
 namespace {
@@ -49,10 +51,12 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   IgnoreFileSizeSignal();
-  if (argc < 5 || argc > 6)
+  const bool bySet = argc == 8 && std::string(argv[4]) == "--set" && std::string(argv[6]) == "--type";
+  if (!bySet && (argc < 5 || argc > 6 || std::string(argv[4]) == "--set"))
     return Fail(
         "usage: printpdf PROGRAM_DIR RETURN_FILE OUT.pdf KEY [PAGE]\n"
-        "       printpdf PROGRAM_DIR RETURN_FILE OUT.pdf --t3slips CRA|Trustee|Taxpayer");
+        "       printpdf PROGRAM_DIR RETURN_FILE OUT.pdf --t3slips CRA|Trustee|Taxpayer\n"
+        "       printpdf PROGRAM_DIR RETURN_FILE OUT.pdf --set FILE --type T3|PA|CH");
   std::filesystem::path input(argv[2]);
   std::string output = argv[3];
   std::string key = argv[4];
@@ -72,7 +76,9 @@ int main(int argc, char** argv) {
     pdf.setTitle(QString::fromLatin1(GetReturnName(ret).c_str()));
     InstallSlipPrinting();
     PrintDocument doc(pdf);
-    if (slips) {
+    if (bySet) {
+      if (!printpdf::PrintBySet(ret, argv[5], argv[7], doc, error)) return Fail(error);
+    } else if (slips) {
       PrintAllT3Slips(ret, recipient, doc);
     } else {
       PrintFormPages(ret, key, page, doc);
