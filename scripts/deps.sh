@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation fonts-liberation2
   libsodium-dev libpugixml-dev libxml2-utils
   poppler-utils
+  xdg-utils
 )
 
 missing=()

@@ -1,0 +1,91 @@
+// The reference items of the Help and FillableForms menus: guides from the
+// program folder, pages on the sites kept as settings, and items without an
+// address left out of the menus.
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "MainFormFixture.h"
+#include "core/Options.h"
+
+namespace {
+
+class ReferenceUrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  std::vector<std::string> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
+};
+
+class ReferenceItems : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    for (const char* scheme : {"https", "file"}) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+  }
+  void TearDown() override {
+    for (const char* scheme : {"https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    MainFormTest::TearDown();
+  }
+  bool MenuShown(const char* name) const {
+    for (QAction* menu : form->menuBar()->actions())
+      if (menu->objectName() == name) return menu->isVisible();
+    return false;
+  }
+  ReferenceUrlCatcher catcher;
+};
+
+TEST_F(ReferenceItems, GuidesOpenFromTheProgramFolderOrSayTheyAreMissing) {
+  StartProgram();
+  struct Case {
+    const char* item;
+    const char* file;
+  };
+  const Case cases[] = {{"CCRAT3GuideT4013PDFformat1", "T4013-14e.pdf"},
+                        {"CCRAT5013PartnershipGuideT4068PDFformat1", "T4068-13e.pdf"},
+                        {"CRACharityGuideT1033B1", "t4033-14e.pdf"}};
+  for (const Case& c : cases) {
+    prompter.shown.clear();
+    Run(c.item);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{std::string("File ") + c.file + " not found "}) << c.item;
+  }
+  EXPECT_TRUE(catcher.opened.empty());
+
+  // Put by the practice in the program folder, in any case of letters.
+  WriteBytes(program.File("T4013-14E.PDF"), "%PDF-1.4\n");
+  prompter.shown.clear();
+  Run("CCRAT3GuideT4013PDFformat1");
+  EXPECT_TRUE(prompter.shown.empty());
+  ASSERT_EQ(catcher.opened.size(), 1u);
+  EXPECT_EQ(catcher.opened[0], "file://" + program.File("T4013-14E.PDF"));
+}
+
+TEST_F(ReferenceItems, WebPagesOnlyWhereTheirSiteIsSet) {
+  StartProgram();
+  EXPECT_FALSE(MenuShown("FillableForms1"));
+  EXPECT_FALSE(form->Action("KnownIssues1")->isVisible());
+  EXPECT_FALSE(form->AboutPanel->KnownissuesLbl->isVisible());
+  form.reset();
+
+  SetOption("AgencyWebSite", "www.agency.example");
+  SetOption("WebSiteAddress", "www.example.org/trusts");
+  StartProgram();
+  EXPECT_TRUE(MenuShown("FillableForms1"));
+  EXPECT_TRUE(form->Action("KnownIssues1")->isVisible());
+  EXPECT_TRUE(form->AboutPanel->KnownissuesLbl->isVisible());
+  Run("AboutFillableForms1");
+  Run("FilableFormsWeb1");
+  Run("KnownIssues1");
+  QTest::mouseClick(form->AboutPanel->KnownissuesLbl, Qt::LeftButton);
+  EXPECT_EQ(catcher.opened, (std::vector<std::string>{"https://www.agency.example/formspubs/hlp/bt_fllbl-eng.html",
+                                                      "https://www.agency.example/menu/FIL-e.html",
+                                                      "https://www.example.org/OstrelKnownIssues.Asp",
+                                                      "https://www.example.org/OstrelKnownIssues.Asp"}));
+}
+
+}  // namespace
+
+#include "reference_items_test.moc"
