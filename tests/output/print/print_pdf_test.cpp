@@ -182,6 +182,18 @@ TEST_F(PrintToPdf, APageBeyondTheLastPrintsNothing) {
   EXPECT_EQ(PageText(none, 1).find_first_not_of(" \n\f"), std::string::npos);
 }
 
+// The covering letter's pages print like any page: their lines where the
+// page puts them, in order.
+TEST_F(PrintToPdf, TheCoveringLetterPrintsItsLines) {
+  Put("LETR_1", 1, "Dear trustee,");
+  Put("LETR_1", 3, "Your return is enclosed.");
+  const std::string pdf = Print("LETR_1");
+  EXPECT_EQ(PageCount(pdf), 2);  // 59 lines: the page file breaks them over two sheets
+  const std::string text = PageText(pdf, 1);
+  ASSERT_NE(text.find("Dear trustee,"), std::string::npos) << text;
+  EXPECT_LT(text.find("Dear trustee,"), text.find("Your return is enclosed."));
+}
+
 // The developer tool loads, recalculates and prints as the program does.
 TEST(PrintPdfTool, PrintsAFormOfAReturnFile) {
   TempDir work;
