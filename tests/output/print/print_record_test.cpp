@@ -22,6 +22,7 @@
 #include "core/Udeclare_Elements.h"
 #include "support/CalcFixture.h"
 #include "support/FakePrompter.h"
+#include "support/ModelFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -162,6 +163,37 @@ TEST_F(PrintListTest, FormsHoldingDataInPrintOrderWithTheirCopies) {
   EXPECT_EQ(PrintListKey(slipsOnly[1]), "T3SUPL#1");
 
   EXPECT_TRUE(List({"1T3"}, "CH").empty());  // no charity form holds data
+}
+
+// Rows of a partnership and a charity return, as their issues will bring them.
+TEST_F(PrintListTest, EachKindOfReturnPrintsItsOwnForms) {
+  std::vector<FormCatEntry> rows = FormCatalog;
+  auto add = [&rows](int formNo, const char* name, const char* inst, const char* type) {
+    FormCatEntry e = CatalogRow(formNo, name, inst);
+    e.FormType = type;
+    rows.push_back(e);
+  };
+  EXPECT_FALSE(CatalogHoldsFormType("PA"));
+  add(791, "T5013SUM", "", "PA");
+  add(792, "T5013", "#1", "PA");
+  add(793, "PS50", "#1", "PA");
+  add(794, "CHARITY", "", "CH");
+  add(795, "T3TP", "", "TP");
+  SetFormCatalog(rows);
+  EXPECT_TRUE(CatalogHoldsFormType("PA"));
+  EXPECT_TRUE(CatalogHoldsFormType("CH"));
+  for (const char* key : {"T3", "T3SUM", "T5013SUM", "T5013#1", "PS50#1", "CHARITY", "T3TP"}) Present(key);
+  const std::vector<std::string> set = {"1T3", "1T3SUM", "1T5013SUM", "1T5013", "1PS50", "1CHARITY", "1T3TP"};
+  auto keys = [](const std::vector<std::string>& list) {
+    std::vector<std::string> k;
+    for (const std::string& line : list) k.push_back(PrintListKey(line));
+    std::sort(k.begin(), k.end());
+    return k;
+  };
+  EXPECT_EQ(keys(List(set, "T3")), (std::vector<std::string>{"T3", "T3SUM", "T3TP"}));
+  // The partnership's slips and partner pages print through the slip commands.
+  EXPECT_EQ(keys(List(set, "PA")), (std::vector<std::string>{"T5013SUM"}));
+  EXPECT_EQ(keys(List(set, "CH")), (std::vector<std::string>{"CHARITY"}));
 }
 
 TEST_F(PrintListTest, AMissingSetSaysSo) {
