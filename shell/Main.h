@@ -139,8 +139,9 @@ class TMainForm : public QMainWindow {
   void Partnershipcoveringletter1Click();
   void PrintAllForms1Click();
   // E-mail: a saved return's file, or a PDF printout of the open return,
-  // handed to the desktop's mail program.
-  void EmailRecentReturn(const RecentReturnItem& item);
+  // handed to the desktop's mail program. EMailItBtnClick: the start page's
+  // Email... on the return chosen in its list.
+  void EMailItBtnClick(const RecentReturnItem& item);
   void EmailCurrentFormClick();
   void PrintFormForEmail(int ret, const std::string& formKey);
   void EmailTheReturnClick();

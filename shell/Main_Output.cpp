@@ -108,7 +108,7 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
       ->setVisible(!KnownIssuesAddress().empty());
 
   TStartPageCommands& c = AboutPanel->Commands;
-  c.EmailReturn = [this](const RecentReturnItem& item) { EmailRecentReturn(item); };
+  c.EmailReturn = [this](const RecentReturnItem& item) { EMailItBtnClick(item); };
   if (!KnownIssuesAddress().empty()) c.KnownIssues = [this] { KnownIssues1Click(); };
   // The mail program runs to its end; meanwhile the windows keep repainting.
   WhileProgramRuns = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
@@ -174,7 +174,7 @@ void TMainForm::PrintAllForms1Click() {
 
 // --- e-mail -------------------------------------------------------------------
 
-void TMainForm::EmailRecentReturn(const RecentReturnItem& item) {
+void TMainForm::EMailItBtnClick(const RecentReturnItem& item) {
   const int choice = EmailChoiceOf(UserPrompt().PickList("Double click on item 1, 2, 3 or 4", EmailChoiceLines()));
   if (choice == 0) {
     UserPrompt().TimedMessage("Invalid selection", 1200);
