@@ -389,7 +389,9 @@ TEST_F(SlipPrintTest, TheDividendsQuestionIsAskedForAYearBeginningIn2013) {
     prompter.answers = {PromptAnswer::Yes};
     EXPECT_EQ(Ask2013DividendsQuestion(ret, c.onlyWithout1B), c.asked);
     EXPECT_EQ(prompter.shown.size(), c.asked ? 1u : 0u);
-    if (c.asked) EXPECT_EQ(prompter.shown[0].rfind("Any of the non-eligible dividends in Line 1A of S8", 0), 0u);
+    if (c.asked) {
+      EXPECT_EQ(prompter.shown[0].rfind("Any of the non-eligible dividends in Line 1A of S8", 0), 0u);
+    }
   }
   prompter.answers = {PromptAnswer::No};
   Put("S8", 42, "");
