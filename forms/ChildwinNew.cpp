@@ -15,6 +15,7 @@
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
+#include "forms/FormSections.h"
 #include "forms/OpenForm.h"
 #include "forms/PageWidgets.h"
 #include "forms/Strips.h"
@@ -170,11 +171,7 @@ TMyChild::TMyChild(QWidget* parent) : QWidget(parent) {
                                          : UserPrompt().PickList(caption, lines);
   };
   hooks.OpenForm = [this](const std::string& key) { OpenFormFNo(ReturnOfWindow(this), GetFormNo(key), 0); };
-  hooks.GoToFormPosition = [this](const std::string& key, int y) {
-    TkxScrollBox* box = FindScrollBox(this, key);
-    TFormPage* page = TFormPage::Of(box);
-    if (page) box->verticalScrollBar()->setValue(ScaledLength(y, page->Zoom()));
-  };
+  hooks.GoToFormPosition = [this](const std::string& key, int y) { GoToFormPosition(ReturnOfWindow(this), key, y); };
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("MyPageControl"));

@@ -3,6 +3,8 @@
 #include "forms/CellEntry.h"
 #include "forms/ChildwinNew.h"
 #include "forms/FormSections.h"
+#include "forms/Uoutline.h"
+#include "forms/Usic.h"
 #include "forms/WidgetCellView.h"
 #include "forms/kxScrollBox.h"
 #include "forms/kxeditbox.h"
@@ -21,4 +23,6 @@ void InstallFormEngineHooks() {
   ReturnWindowHooks.GetFormSections = [](const std::string& key, std::vector<std::string>& lines) {
     GetFormSections(key, lines);
   };
+  ReturnWindowHooks.PickOutline = PickOutline;
+  ReturnWindowHooks.PickIndustryCode = PickIndustryCode;
 }

@@ -216,6 +216,9 @@ void TMainForm::BuildMenus() {
 
   FormsMenu = menuBar()->addMenu(QStringLiteral("F&orms"));
   FormsMenu->setObjectName(QStringLiteral("FormsMenu"));
+  AddAction(FormsMenu, "SelectForm", "&Form...", QKeySequence(Qt::Key_F2), &TMainForm::SelectFormClick);
+  AddAction(FormsMenu, "Findaline1", "Go To..(Form or Line)...", QKeySequence(Qt::Key_F6),
+            &TMainForm::Findaline1Click);
   AddAction(FormsMenu, "Jacket", "Jacket", QKeySequence(Qt::CTRL | Qt::Key_T), &TMainForm::JacketClick);
   AddAction(FormsMenu, "ClearCurrentPage", "Clear Current Page", {}, &TMainForm::ClearCurrentPageClick);
   AddAction(FormsMenu, "ClearCurrentform", "C&lear current form", {}, &TMainForm::ClearCurrentformClick);
@@ -252,6 +255,7 @@ void TMainForm::BuildMenus() {
       AddAction(help, "InternetWebSite1", "    Dalvenor web site...", {}, &TMainForm::InternetWebSite1Click);
   InternetWebSite1->setVisible(!OptionValues.WebSiteAddress.empty());
   AddAction(help, "Checkupdates1", "    CHECK UPDATE VIA WEB...", {}, &TMainForm::Checkupdates1Click);
+  AddAction(help, "NAICSCodes1", "   NAICS Codes", {}, &TMainForm::NAICSCodes1Click);
   AddOutputActions(print, configure, help);
 }
 
@@ -285,6 +289,8 @@ void TMainForm::BuildToolBar() {
   AddButton(files, "CloseBtn", "Close", "Close Active Return", &TMainForm::FileCloseItemClick);
   AddButton(files, "ExitBtn", "Exit", "Exit program", &TMainForm::FileExitItemClick);
   QGroupBox* navigation = group(QStringLiteral("Forms Navigation"));
+  AddButton(navigation, "FormsBtn", "Forms", "Select Form", &TMainForm::SelectFormClick);
+  AddButton(navigation, "LinesBtn", "Go To", "Go to a Form", &TMainForm::Findaline1Click);
   AddButton(navigation, "SwapBtn", "Swap", "Swap returns", &TMainForm::SwapReturns1Click);
   AddButton(navigation, "SwapFrm", "Prev form", "Previous form", &TMainForm::Switchforms1Click);
   AddButton(navigation, "CopyBtn", "Copy", "Copy Form from another return", &TMainForm::CopyForm1Click);
@@ -338,6 +344,7 @@ void TMainForm::BuildLeftPanel() {
 
   FormsTreeView1 = new TFormsTree(splitter);
   FormsTreeView1->setObjectName(QStringLiteral("FormsTreeView1"));
+  FormsTreeView1->OpenFormsExplorer = [this] { SelectFormClick(); };
   FormsPanel = Section(Header(QStringLiteral("Forms"),
                               QStringLiteral("You can drag the red splitter to change the room for forms"), splitter),
                        FormsTreeView1, splitter);

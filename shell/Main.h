@@ -103,6 +103,11 @@ class TMainForm : public QMainWindow {
   void PreselNextBtnClick();
   void PreSelPrvBtnClick();
   void JacketClick();
+  // The forms explorer and Find A Form, opening forms of the current return;
+  // the industry-code list, for looking a code up.
+  void SelectFormClick();
+  void Findaline1Click();
+  void NAICSCodes1Click();
   void ClearCurrentformClick();
   void ClearCurrentPageClick();
   void CopyForm1Click();

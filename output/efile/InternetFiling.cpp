@@ -10,6 +10,7 @@
 #include "core/Options.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
+#include "core/WebAddresses.h"
 #include "output/Diagnostics.h"
 #include "output/efile/udataGen.h"
 #include "platform/FileSys.h"
@@ -109,13 +110,4 @@ EfilePrepareResult PrepareEfile(int ret, EfileSlipType type, std::string_view re
   return result;
 }
 
-std::string EfileUploadUrl() {
-  std::string url;
-  try {
-    const std::string file = OptionsFilePath();
-    if (FileExists(file)) url = AllTrim(GetOption("EfileUploadUrl", ReadTextLines(file)));
-  } catch (const FileError&) {
-  }
-  if (url.rfind("https://", 0) != 0 || url.size() <= 8) return std::string(kDefaultEfileUrl);
-  return url;
-}
+std::string EfileUploadUrl() { return WebAddressSetting("EfileUploadUrl", kDefaultEfileUrl); }

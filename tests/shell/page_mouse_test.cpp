@@ -3,6 +3,8 @@
 // 100 % and at 150 %; check boxes and yes/no cells answer a click; the
 // start-up installs the return-window hooks the form engine has built.
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QScrollBar>
 #include <QWindow>
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include "core/FileServices.h"
 #include "core/Presence.h"
 #include "forms/OpenForm.h"
+#include "forms/Uoutline.h"
+#include "forms/Uoutline.h"
 #include "forms/Zoom.h"
 #include "platform/FileSys.h"
 
@@ -192,6 +196,8 @@ TEST_F(PageMouse, StartUpInstallsTheBuiltHooksAndHidesTheControlsOfUnbuiltOnes) 
       {"ListMultipleBtnClick", bool(ReturnWindowHooks.ListMultipleBtnClick)},
       {"EditBoxMouseDown", bool(ReturnWindowHooks.EditBoxMouseDown)},
       {"GetFormSections", bool(ReturnWindowHooks.GetFormSections)},
+      {"PickOutline", bool(ReturnWindowHooks.PickOutline)},
+      {"PickIndustryCode", bool(ReturnWindowHooks.PickIndustryCode)},
       {"OpenFormFNo", bool(ShellHooks.OpenFormFNo)},
       {"ShowSaveAsDialog", bool(ShellHooks.ShowSaveAsDialog)},
   };
@@ -226,12 +232,21 @@ TEST_F(PageMouse, StartUpInstallsTheBuiltHooksAndHidesTheControlsOfUnbuiltOnes) 
   AddFormInstance("INVSTM", "#2");
   ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("INVSTM#2"), 0));
   Settle();
-  prompter.inputs = {lines[2]};
-  prompter.shown.clear();
+  std::string caption;
+  WhenModalShown<TOutlnList>([&](TOutlnList* picker) {
+    caption = picker->windowTitle().toStdString();
+    QTreeWidgetItem* heading = picker->Outline1->topLevelItem(0);
+    ASSERT_NE(heading, nullptr);
+    // The last section of the page, far enough down to scroll to.
+    for (int i = 0; i < heading->childCount(); ++i)
+      if (OutlineItemText(heading->child(i)) == AllTrim(lines.back()))
+        picker->Outline1->setCurrentItem(heading->child(i));
+    ASSERT_FALSE(picker->Outline1->selectedItems().isEmpty());
+    QTest::mouseClick(picker->OKBtn, Qt::LeftButton);
+  });
   QTest::mouseClick(header->SectionBtn, Qt::LeftButton);
   Settle();
-  ASSERT_FALSE(prompter.shown.empty());
-  EXPECT_EQ(prompter.shown[0].rfind("Table Of Contents (TOC) - Form INVSTM", 0), 0u) << prompter.shown[0];
+  EXPECT_EQ(caption.rfind("Table Of Contents (TOC) - Form INVSTM", 0), 0u) << caption;
   EXPECT_EQ(CurrentFormKey, "INVSTM#2");
   EXPECT_GT(FindScrollBox(WindowOfReturn(ret), "INVSTM#2")->verticalScrollBar()->value(), 0);
 }

@@ -1,0 +1,87 @@
+11 Agriculture, forestry, fishing and hunting
+ 111 Crop production
+  1111 Oilseed and grain farming
+   11111 Soybean farming
+    111110 Soybean farming
+   11112 Oilseed (except soybean) farming
+    111120 Oilseed (except soybean) farming
+   11113 Dry pea and bean farming
+    111130 Dry pea and bean farming
+   11114 Wheat farming
+    111140 Wheat farming
+   11115 Corn farming
+    111150 Corn farming
+   11116 Rice farming
+    111160 Rice farming
+   11119 Other grain farming
+    111190 Other grain farming
+  1112 Vegetable and melon farming
+   11121 Vegetable and melon farming
+    111211 Potato farming
+    111219 Other vegetable (except potato) and melon farming
+  1113 Fruit and tree nut farming
+   11131 Orange groves
+    111310 Orange groves
+   11132 Citrus (except orange) groves
+    111320 Citrus (except orange) groves
+   11133 Non-citrus fruit and tree nut farming
+    111330 Non-citrus fruit and tree nut farming
+  1114 Greenhouse, nursery and floriculture production
+   11141 Food crops grown under cover
+    111411 Mushroom production
+    111419 Other food crops grown under cover
+   11142 Nursery and floriculture production
+    111421 Nursery and tree production
+    111422 Floriculture production
+  1119 Other crop farming
+   11191 Tobacco farming
+    111910 Tobacco farming
+   11192 Cotton farming
+    111920 Cotton farming
+   11193 Sugar cane farming
+    111930 Sugar cane farming
+   11194 Hay farming
+    111940 Hay farming
+   11199 All other crop farming
+    111993 Fruit and vegetable combination farming
+    111994 Maple syrup and products production
+    111999 All other miscellaneous crop farming
+ 112 Animal production and aquaculture
+  1121 Cattle ranching and farming
+   11211 Beef cattle ranching and farming, including feedlots
+    112110 Beef cattle ranching and farming, including feedlots
+   11212 Dairy cattle and milk production
+    112120 Dairy cattle and milk production
+  1122 Hog and pig farming
+   11221 Hog and pig farming
+    112210 Hog and pig farming
+  1123 Poultry and egg production
+   11231 Chicken egg production
+    112310 Chicken egg production
+   11232 Broiler and other meat-type chicken production
+    112320 Broiler and other meat-type chicken production
+   11233 Turkey production
+    112330 Turkey production
+   11234 Poultry hatcheries
+    112340 Poultry hatcheries
+   11239 Other poultry production
+    112391 Combination poultry and egg production
+    112399 All other poultry production
+  1124 Sheep and goat farming
+   11241 Sheep farming
+    112410 Sheep farming
+   11242 Goat farming
+    112420 Goat farming
+  1125 Aquaculture
+   11251 Aquaculture
+    112510 Aquaculture
+  1129 Other animal production
+   11291 Apiculture
+    112910 Apiculture
+   11292 Horse and other equine production
+    112920 Horse and other equine production
+   11293 Fur-bearing animal and rabbit production
+    112930 Fur-bearing animal and rabbit production
+   11299 All other animal production
+    112991 Animal combination farming
+    112999 All other miscellaneous animal production

@@ -1,0 +1,21 @@
+// The main window's ways to a form other than the forms tree, and the
+// industry-code list.
+#include "core/WebAddresses.h"
+#include "forms/UFindALine.h"
+#include "forms/Ufrmtype.h"
+#include "forms/Usic.h"
+#include "shell/Main.h"
+#include "shell/ShellOpen.h"
+
+void TMainForm::SelectFormClick() {
+  if (ButtonInactive() || !Commit()) return;
+  ShowFormsExplorer([] { OpenUrl(FillableFormsUrl()); });
+}
+
+void TMainForm::Findaline1Click() {
+  if (ButtonInactive() || !Commit()) return;
+  ShowFindALine();
+}
+
+// The code is only looked at here: nothing receives it.
+void TMainForm::NAICSCodes1Click() { PickIndustryCode(); }

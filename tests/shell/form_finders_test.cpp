@@ -1,0 +1,245 @@
+// Finding forms through the program's own start-up: Find A Form by name, by
+// word and by "s5", the Forms Explorer's marks opened in marking order, the
+// industry-code picker refusing a heading, and the outline picker behind the
+// header strip taking the preparer to a section.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "MainFormFixture.h"
+#include "core/Common.h"
+#include "forms/FormFinders.h"
+#include "forms/FormSections.h"
+#include "forms/OpenForm.h"
+#include "forms/UFindALine.h"
+#include "forms/Ufrmtype.h"
+#include "forms/Uoutline.h"
+#include "forms/Usic.h"
+
+namespace {
+
+class Finders : public MainFormTest {
+ protected:
+  std::vector<std::string> Tabs(int ret) const {
+    std::vector<std::string> keys;
+    TMyChild* window = WindowOfReturn(ret);
+    for (int i = 0; window && i < window->TabCount(); ++i) keys.push_back(window->TabCaption(i));
+    return keys;
+  }
+  static QListWidgetItem* ItemStarting(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text().startsWith(text)) return list->item(i);
+    return nullptr;
+  }
+  static void PressItem(QListWidget* list, QListWidgetItem* item) {
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+  }
+  static void TypeInto(QLineEdit* box, const char* text) {
+    box->setFocus();
+    QTest::keyClicks(box, QString::fromLatin1(text));
+  }
+};
+
+TEST_F(Finders, FindAFormOpensAScheduleByItsShortName) {
+  StartProgram();
+  const int ret = NewReturn();
+  WhenModalShown<TFindALine>([](TFindALine* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Find A Form");
+    // The box takes the keys first.
+    EXPECT_TRUE(WaitUntil([dialog] { return QApplication::focusWidget() == dialog->FormBox; }, 2000));
+    TypeInto(dialog->FormBox, "s5");
+    SaveShot(dialog, "find_a_form");
+    QTest::keyClick(dialog->FormBox, Qt::Key_Return);
+  });
+  Press("LinesBtn");
+  EXPECT_EQ(CurrentFormKey, "S5");
+  EXPECT_EQ(Tabs(ret).back(), "S5");
+}
+
+TEST_F(Finders, FindAFormOffersTheLinesHoldingAWordAndSaysWhenNothingHoldsIt) {
+  StartProgram();
+  const int ret = NewReturn();
+  const FinderResult found = FindAFormIn("supplement", RealFormNameLines());
+  ASSERT_GE(found.Matches.size(), 2u);
+  const std::string chosen = found.Matches[1];
+  prompter.inputs = {chosen};
+  WhenModalShown<TFindALine>([](TFindALine* dialog) {
+    TypeInto(dialog->FormBox, "nosuchword");
+    QTest::keyClick(dialog->FormBox, Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());  // "Not found!" and the dialog stays
+    dialog->FormBox->clear();
+    TypeInto(dialog->FormBox, "Supplement");
+    QTest::keyClick(dialog->FormBox, Qt::Key_Return);
+  });
+  Run("Findaline1");
+  ASSERT_GE(prompter.shown.size(), 2u);
+  EXPECT_EQ(prompter.shown[0], "Not found!");
+  EXPECT_EQ(prompter.shown[1], "Form or KeyWord found in following");
+  EXPECT_EQ(CurrentFormKey, PickedLineTarget(chosen).Key);
+  EXPECT_EQ(Tabs(ret).back(), PickedLineTarget(chosen).Key);
+}
+
+TEST_F(Finders, ADoubleClickOpensTheLinesWholeKey) {
+  StartProgram();
+  const int ret = NewReturn();
+  // The key runs past column 89: read whole it is still a catalogue form.
+  WhenModalShown<TFindALine>([](TFindALine* dialog) {
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < dialog->ListBox1->count() && !item; ++i)
+      if (dialog->ListBox1->item(i)->text().mid(80).trimmed() == "T3INCOME#1") item = dialog->ListBox1->item(i);
+    ASSERT_NE(item, nullptr);
+    dialog->ListBox1->scrollToItem(item);
+    const QPoint at = dialog->ListBox1->visualItemRect(item).center();
+    QTest::mouseClick(dialog->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(dialog->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  });
+  Press("LinesBtn");
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+  EXPECT_EQ(CurrentFormKey, "T3INCOME#1");
+  EXPECT_EQ(Tabs(ret).back(), "T3INCOME#1");
+}
+
+TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
+  StartProgram();
+  const int ret = NewReturn();
+  Enter("T3", 114, "4000");
+  WhenModalShown<TFrmtype>([this](TFrmtype* explorer) {
+    QListWidget* list = explorer->List("T3List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(explorer->OpenBtn->isEnabled());
+    EXPECT_FALSE(explorer->PrintBtn->isVisible());
+    EXPECT_TRUE(explorer->BitBtn1->isVisible());
+    for (const char* description : {"Schedule 8", "Schedule 2", "Schedule 5"})
+      PressItem(list, ItemStarting(list, description));
+    EXPECT_EQ(explorer->Marked(), (std::vector<std::string>{"S8", "S2", "S5"}));
+    EXPECT_TRUE(explorer->OpenBtn->isEnabled());
+    // The form in use in the return (the jacket) is blue, a marked one red.
+    QListWidgetItem* marked = ItemStarting(list, "Schedule 8");
+    list->scrollToItem(marked);
+    const QImage image = list->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(list->visualItemRect(marked).topLeft() + QPoint(0, 2)), QColor(Qt::red));
+    EXPECT_TRUE(explorer->IsFormUsed("T3"));
+    SaveShot(explorer, "forms_explorer");
+    QTest::mouseClick(explorer->OpenBtn, Qt::LeftButton);
+  });
+  Press("FormsBtn");
+  const std::vector<std::string> tabs = Tabs(ret);
+  ASSERT_GE(tabs.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(tabs.end() - 3, tabs.end()), (std::vector<std::string>{"S8", "S2", "S5"}));
+  EXPECT_EQ(CurrentFormKey, "S5");
+}
+
+TEST_F(Finders, AFormNameTypedInTheExplorerWinsOverTheMarks) {
+  StartProgram();
+  const int ret = NewReturn();
+  Run("Jacket");
+  WhenModalShown<TFrmtype>([this](TFrmtype* explorer) {
+    QListWidget* list = explorer->List("T3List");
+    PressItem(list, ItemStarting(list, "Schedule 8"));
+    TypeInto(explorer->FormBox, "s2");
+    QTest::mouseClick(explorer->OpenBtn, Qt::LeftButton);
+  });
+  Run("SelectForm");
+  EXPECT_EQ(CurrentFormKey, "S2");
+  const std::vector<std::string> tabs = Tabs(ret);
+  EXPECT_EQ(std::count(tabs.begin(), tabs.end(), "S8"), 0);
+
+  // A word found nowhere says so and keeps the explorer; Cancel drops the marks.
+  WhenModalShown<TFrmtype>([this](TFrmtype* explorer) {
+    QListWidget* list = explorer->List("T3List");
+    PressItem(list, ItemStarting(list, "Schedule 8"));
+    TypeInto(explorer->FormBox, "nosuchword");
+    QTest::keyClick(explorer->FormBox, Qt::Key_Return);
+    EXPECT_TRUE(explorer->isVisible());
+    QTest::mouseClick(explorer->CancelBtn, Qt::LeftButton);
+  });
+  prompter.shown.clear();
+  Run("SelectForm");
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Not found!"}));
+  EXPECT_EQ(CurrentFormKey, "S2");
+}
+
+TEST_F(Finders, TheIndustryCodePickerRefusesAHeadingAndGivesACode) {
+  StartProgram();
+  ASSERT_TRUE(ReturnWindowHooks.PickIndustryCode);
+  // A heading: "No code selected", and nothing given back.
+  WhenModalShown<TSIC>([](TSIC* picker) {
+    EXPECT_TRUE(picker->ShowCollapsed->isChecked());
+    ASSERT_GT(picker->Outline1->topLevelItemCount(), 0);
+    picker->Outline1->setCurrentItem(picker->Outline1->topLevelItem(0));
+    QTest::mouseClick(picker->OkBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(ReturnWindowHooks.PickIndustryCode(), "");
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"No code selected"}));
+
+  // A code, chosen in the expanded outline; repaints keep the choice.
+  std::string expected;
+  WhenModalShown<TSIC>([&expected](TSIC* picker) {
+    QTest::mouseClick(picker->ShowExpanded, Qt::LeftButton);
+    QTreeWidgetItem* leaf = picker->Outline1->topLevelItem(0);
+    while (leaf->childCount() > 0) leaf = leaf->child(0);
+    EXPECT_TRUE(leaf->isExpanded() || leaf->parent()->isExpanded());
+    picker->Outline1->setCurrentItem(leaf);
+    expected = IndustryCodeOf(OutlineItemText(leaf));
+    picker->grab();
+    picker->repaint();
+    QCoreApplication::processEvents();
+    SaveShot(picker, "naics_picker");
+    QTest::mouseClick(picker->OkBtn, Qt::LeftButton);
+  });
+  prompter.shown.clear();
+  const std::string code = ReturnWindowHooks.PickIndustryCode();
+  EXPECT_EQ(code.size(), 6u);
+  EXPECT_EQ(code, expected);
+  EXPECT_TRUE(prompter.shown.empty());
+
+  // Exit gives nothing; the Help menu's list is the same picker.
+  WhenModalShown<TSIC>([](TSIC* picker) { QTest::mouseClick(picker->CancelBtn, Qt::LeftButton); });
+  Run("NAICSCodes1");
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(Finders, TheOutlinePickerTakesTheCopyToItsSection) {
+  StartProgram();
+  const int ret = NewReturn();
+  AddFormInstance("INVSTM", "#2");
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("INVSTM#2"), 0));
+  Settle();
+  std::vector<std::string> lines;
+  GetFormSections("INVSTM#2", lines);
+  ASSERT_GE(lines.size(), 3u);
+  const std::string last = AllTrim(lines.back());
+  WhenModalShown<TOutlnList>([&](TOutlnList* picker) {
+    EXPECT_EQ(picker->windowTitle().toStdString().rfind("Table Of Contents (TOC) - Form INVSTM", 0), 0u);
+    EXPECT_TRUE(picker->Outline1->selectedItems().isEmpty());
+    QTreeWidgetItem* heading = picker->Outline1->topLevelItem(0);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isExpanded());
+    QTreeWidgetItem* section = nullptr;
+    for (int i = 0; i < heading->childCount(); ++i)
+      if (OutlineItemText(heading->child(i)) == last) section = heading->child(i);
+    ASSERT_NE(section, nullptr);
+    // The preparer reads the section's title; its key and position stay out of sight.
+    EXPECT_EQ(section->text(0).toStdString(), RightTrim(last.substr(0, 80)));
+    SaveShot(picker, "outline_picker");
+    picker->Outline1->setCurrentItem(section);
+    QTest::keyClick(picker->Outline1, Qt::Key_Return);
+  });
+  QTest::mouseClick(WindowOfReturn(ret)->HeaderFrame()->SectionBtn, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(CurrentFormKey, "INVSTM#2");
+  EXPECT_GT(FindScrollBox(WindowOfReturn(ret), "INVSTM#2")->verticalScrollBar()->value(), 0);
+
+  // Cancelled, the picker leaves the page where it was.
+  const int before = FindScrollBox(WindowOfReturn(ret), "INVSTM#2")->verticalScrollBar()->value();
+  WhenModalShown<TOutlnList>([](TOutlnList* picker) { QTest::mouseClick(picker->CancelBtn, Qt::LeftButton); });
+  QTest::mouseClick(WindowOfReturn(ret)->HeaderFrame()->SectionBtn, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(FindScrollBox(WindowOfReturn(ret), "INVSTM#2")->verticalScrollBar()->value(), before);
+}
+
+}  // namespace
