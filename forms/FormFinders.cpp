@@ -98,7 +98,12 @@ std::vector<std::string> ExplorerDescriptions(std::string_view formType) {
 }
 
 std::string ExplorerKeyOf(std::string_view description) {
-  return FormKeyByAbrev(description.substr(0, std::min<std::size_t>(30, description.size())));
+  const std::string cut = RightTrim(description.substr(0, std::min<std::size_t>(30, description.size())));
+  // A short description that is the beginning of another ("T123" of
+  // "T1235 ...") leads to its own form, not to whichever comes first.
+  for (const FormCatEntry& entry : FormCatalog)
+    if (entry.FormAbrev == cut) return entry.Key();
+  return FormKeyByAbrev(cut);
 }
 
 std::string ExplorerOpenKey(std::string_view key) {

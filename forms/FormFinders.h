@@ -54,8 +54,9 @@ struct ExplorerGroup {
 const std::vector<ExplorerGroup>& ExplorerGroups();
 // The descriptions offered in the group's list, sorted without regard to case.
 std::vector<std::string> ExplorerDescriptions(std::string_view formType);
-// The form a listed description leads to (its first 30 characters); empty
-// when none.
+// The form a listed description leads to: by its first 30 characters, the
+// first entry whose description is exactly that, else the first whose
+// description begins with it; empty when none.
 std::string ExplorerKeyOf(std::string_view description);
 // The catalogue key OpenIt opens for a key: the key, else its copy 1; empty
 // when the catalogue has neither.

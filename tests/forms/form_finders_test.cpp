@@ -217,6 +217,10 @@ TEST(ExplorerKeys, DescriptionsSharingTheirFirst30CharactersLeadToTheFirstInCata
   ResetModel({Offered(3, "FIRST", "", "Statement of foreign property - part A"),
               Offered(5, "LATER", "", "Statement of foreign property - part B")});
   EXPECT_EQ(ExplorerKeyOf("Statement of foreign property - part B"), "FIRST");
+  // A description that is the beginning of an earlier one leads to its own form.
+  ResetModel({Offered(3, "T1235", "#1", "T1235 Directors worksheet"), Offered(5, "T123", "", "T123")});
+  EXPECT_EQ(ExplorerKeyOf("T123"), "T123");
+  EXPECT_EQ(ExplorerKeyOf("T1235 Directors worksheet"), "T1235#1");
   ResetModel();
 }
 

@@ -163,6 +163,21 @@ TEST_F(Finders, AFormNameTypedInTheExplorerWinsOverTheMarks) {
   EXPECT_EQ(CurrentFormKey, "S2");
 }
 
+// Each offered description leads the explorer back to its own form: no two
+// share their first 30 characters, and none is the beginning of another
+// earlier in the catalogue.
+TEST_F(Finders, EveryOfferedDescriptionLeadsToItsOwnForm) {
+  StartProgram();
+  std::vector<std::string> wrong;
+  for (const ExplorerGroup& group : ExplorerGroups()) {
+    for (const std::string& description : ExplorerDescriptions(group.Type)) {
+      const std::string key = ExplorerKeyOf(description);
+      if (key.empty() || GetFormAbrev(GetFormNo(key)) != description) wrong.push_back(description + " -> " + key);
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, first: " << wrong.front();
+}
+
 TEST_F(Finders, TheIndustryCodePickerRefusesAHeadingAndGivesACode) {
   StartProgram();
   ASSERT_TRUE(ReturnWindowHooks.PickIndustryCode);
