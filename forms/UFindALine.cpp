@@ -55,14 +55,18 @@ TFindALine::TFindALine(QWidget* parent) : QDialog(parent), ret_(GetActiveRetNo()
   ExitBtn->setAutoDefault(false);
 
   // Column titles over the list's fixed columns: name 1-10, description 11-80, key 81-.
-  const int charWidth = QFontMetrics(courier).horizontalAdvance(QLatin1Char('M'));
+  const QFontMetrics metrics(courier);
+  auto columnX = [&](int chars) { return metrics.horizontalAdvance(QString(chars, QLatin1Char('M'))); };
+  const int charWidth = columnX(1);
   auto* titles = new QWidget(this);
   auto* form = AddLabel(titles, "FORM", true);
   auto* description = AddLabel(titles, "DESCRIPTION", true);
   auto* formId = AddLabel(titles, "FORM ID", true);
-  form->move(4, 0);
-  description->move(4 + 10 * charWidth, 0);
-  formId->move(4 + 80 * charWidth, 0);
+  // The list draws its text a frame and a margin in from its edge.
+  const int inset = ListBox1->frameWidth() + 3;
+  form->move(inset, 0);
+  description->move(inset + columnX(10), 0);
+  formId->move(inset + columnX(80), 0);
   titles->setFixedHeight(form->sizeHint().height());
 
   auto* prompt = new QHBoxLayout;

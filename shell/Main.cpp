@@ -265,15 +265,15 @@ void TMainForm::BuildToolBar() {
   ToolBar->setFixedHeight(85);
   Paint(ToolBar, kToolBarColour);
   auto* row = new QHBoxLayout(ToolBar);
-  row->setContentsMargins(4, 2, 4, 2);
-  row->setSpacing(3);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(1);
   auto group = [this, row](const QString& title) {
     auto* box = new QGroupBox(title, ToolBar);
     // Light text on the dark bar; under the mouse a button darkens rather than
     // turning light, so its caption stays readable.
     box->setStyleSheet(QStringLiteral(
         "QGroupBox { font: bold; color: white; } QLabel { color: white; }"
-        "QToolButton { color: white; border: 1px solid transparent; border-radius: 3px; padding: 3px 2px; }"
+        "QToolButton { color: white; border: 1px solid transparent; border-radius: 3px; padding: 3px 0px; }"
         "QToolButton:hover { background: rgba(0, 0, 0, 70); border-color: rgba(255, 255, 255, 150); }"
         "QToolButton:pressed { background: rgba(0, 0, 0, 120); }"));
     new QHBoxLayout(box);

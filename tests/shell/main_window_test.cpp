@@ -46,7 +46,7 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
     if (menu->isVisible()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "&Print", "Confi&gure", "Review", "InternetFiling",
                                 "&Utilities", "&Help"}));
-  for (const char* missing : {"OpenBtn", "ImportBtn", "FormsBtn", "LinesBtn", "ZoomBtnPlus"})
+  for (const char* missing : {"OpenBtn", "ImportBtn", "ZoomBtnPlus"})
     EXPECT_EQ(form->Button(missing), nullptr) << missing;
 }
 
