@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "ShippedProgram.h"
 #include "core/Udeclare_Catalog.h"
@@ -33,13 +34,17 @@ QApplication& App() {
   return *app;
 }
 
-// The shipped catalogue (0) or one filled with offered forms up to 800.
+// The shipped catalogue (0) or one with every form number up to the size
+// taken by an offered form.
 void UseCatalogue(int size) {
   LoadShippedProgramFolder();
   LoadFormCatalog();
   if (size == 0) return;
   std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
-  for (int no = HighestFormNo() + 1; no <= size; ++no) {
+  std::set<int> used;
+  for (const FormCatEntry& e : rows) used.insert(e.FormNo);
+  for (int no = 1; no <= size; ++no) {
+    if (used.count(no)) continue;
     FormCatEntry e;
     e.FormNo = no;
     e.FormName = "BENCH" + std::to_string(no);

@@ -2,6 +2,7 @@
 // word and by "s5", the Forms Explorer's marks opened in marking order, the
 // industry-code picker refusing a heading, and the outline picker behind the
 // header strip taking the preparer to a section.
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "MainFormFixture.h"
 #include "core/Common.h"
+#include "core/WebAddresses.h"
 #include "forms/FormFinders.h"
 #include "forms/FormSections.h"
 #include "forms/OpenForm.h"
@@ -17,6 +19,17 @@
 #include "forms/Ufrmtype.h"
 #include "forms/Uoutline.h"
 #include "forms/Usic.h"
+
+// Takes the web addresses the program hands to the desktop.
+class FinderUrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  std::vector<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url); }
+};
 
 namespace {
 
@@ -124,6 +137,13 @@ TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
     EXPECT_EQ(image.pixelColor(list->visualItemRect(marked).topLeft() + QPoint(0, 2)), QColor(Qt::red));
     EXPECT_TRUE(explorer->IsFormUsed("T3"));
     SaveShot(explorer, "forms_explorer");
+    // "Click here": the agency's fillable forms, the explorer staying open.
+    FinderUrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    QTest::mouseClick(explorer->BitBtn1, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(catcher.opened, (std::vector<QUrl>{QUrl(QString::fromLatin1(kDefaultFillableFormsUrl.data()))}));
+    EXPECT_TRUE(explorer->isVisible());
     QTest::mouseClick(explorer->OpenBtn, Qt::LeftButton);
   });
   Press("FormsBtn");
@@ -258,3 +278,5 @@ TEST_F(Finders, TheOutlinePickerTakesTheCopyToItsSection) {
 }
 
 }  // namespace
+
+#include "form_finders_test.moc"
