@@ -85,3 +85,32 @@
    11299 All other animal production
     112991 Animal combination farming
     112999 All other miscellaneous animal production
+ 113 Forestry and logging
+  1131 Timber tract operations
+   11311 Timber tract operations
+    113110 Timber tract operations
+  1132 Forest nurseries and gathering of forest products
+   11321 Forest nurseries and gathering of forest products
+    113210 Forest nurseries and gathering of forest products
+  1133 Logging
+   11331 Logging
+    113311 Logging (except contract)
+    113312 Contract logging
+ 114 Fishing, hunting and trapping
+  1141 Fishing
+   11411 Fishing
+    114113 Salt water fishing
+    114114 Freshwater fishing
+  1142 Hunting and trapping
+   11421 Hunting and trapping
+    114210 Hunting and trapping
+ 115 Support activities for agriculture and forestry
+  1151 Support activities for crop production
+   11511 Support activities for crop production
+    115110 Support activities for crop production
+  1152 Support activities for animal production
+   11521 Support activities for animal production
+    115210 Support activities for animal production
+  1153 Support activities for forestry
+   11531 Support activities for forestry
+    115310 Support activities for forestry

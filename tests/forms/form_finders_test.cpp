@@ -247,3 +247,26 @@ TEST(Outline, OnlyASixCharacterCodeIsAnIndustryCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped outline: each entry's code one digit longer than its parent's
+// and beginning with it, so the picker's tree is the classification's.
+TEST(Outline, TheShippedNaicsOutlineNestsItsCodes) {
+  const std::vector<OutlineEntry> entries = OutlineEntries(ReadTextLines(std::string(OSTREL_PROGRAM_DIR) + "/NAICS.D"));
+  ASSERT_FALSE(entries.empty());
+  std::vector<std::string> parents;
+  int codes = 0;
+  for (const OutlineEntry& entry : entries) {
+    const std::string code = entry.Text.substr(0, entry.Text.find(' '));
+    EXPECT_EQ(code.size(), static_cast<std::size_t>(entry.Level + 2)) << entry.Text;
+    parents.resize(static_cast<std::size_t>(entry.Level));
+    if (!parents.empty()) EXPECT_EQ(code.rfind(parents.back(), 0), 0u) << entry.Text;
+    parents.push_back(code);
+    if (!IndustryCodeOf(entry.Text).empty()) ++codes;
+    EXPECT_EQ(IndustryCodeOf(entry.Text).empty(), entry.Level != 4) << entry.Text;
+  }
+  EXPECT_GT(codes, 0);
+}
+
+}  // namespace
