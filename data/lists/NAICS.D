@@ -114,3 +114,56 @@
   1153 Support activities for forestry
    11531 Support activities for forestry
     115310 Support activities for forestry
+53 Real estate and rental and leasing
+ 531 Real estate
+  5311 Lessors of real estate
+   53111 Lessors of residential buildings and dwellings
+    531111 Lessors of residential buildings and dwellings (except social housing projects)
+    531112 Lessors of social housing projects
+   53112 Lessors of non-residential buildings (except mini-warehouses)
+    531120 Lessors of non-residential buildings (except mini-warehouses)
+   53113 Self-storage mini-warehouses
+    531130 Self-storage mini-warehouses
+   53119 Lessors of other real estate property
+    531190 Lessors of other real estate property
+  5312 Offices of real estate agents and brokers
+   53121 Offices of real estate agents and brokers
+    531211 Real estate agents
+    531212 Offices of real estate brokers
+  5313 Activities related to real estate
+   53131 Real estate property managers
+    531310 Real estate property managers
+   53132 Offices of real estate appraisers
+    531320 Offices of real estate appraisers
+   53139 Other activities related to real estate
+    531390 Other activities related to real estate
+ 532 Rental and leasing services
+  5321 Automotive equipment rental and leasing
+   53211 Passenger car rental and leasing
+    532111 Passenger car rental
+    532112 Passenger car leasing
+   53212 Truck, utility trailer and RV (recreational vehicle) rental and leasing
+    532120 Truck, utility trailer and RV (recreational vehicle) rental and leasing
+  5322 Consumer goods rental
+   53221 Consumer electronics and appliance rental
+    532210 Consumer electronics and appliance rental
+   53222 Formal wear and costume rental
+    532220 Formal wear and costume rental
+   53223 Video tape and disc rental
+    532230 Video tape and disc rental
+   53229 Other consumer goods rental
+    532290 Other consumer goods rental
+  5323 General rental centres
+   53231 General rental centres
+    532310 General rental centres
+  5324 Commercial and industrial machinery and equipment rental and leasing
+   53241 Construction, transportation, mining, and forestry machinery and equipment rental and leasing
+    532410 Construction, transportation, mining, and forestry machinery and equipment rental and leasing
+   53242 Office machinery and equipment rental and leasing
+    532420 Office machinery and equipment rental and leasing
+   53249 Other commercial and industrial machinery and equipment rental and leasing
+    532490 Other commercial and industrial machinery and equipment rental and leasing
+ 533 Lessors of non-financial intangible assets (except copyrighted works)
+  5331 Lessors of non-financial intangible assets (except copyrighted works)
+   53311 Lessors of non-financial intangible assets (except copyrighted works)
+    533110 Lessors of non-financial intangible assets (except copyrighted works)

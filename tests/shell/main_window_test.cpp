@@ -82,13 +82,15 @@ TEST_F(MainWindow, ARelativeProgramFolderIsRecordedWhole) {
 TEST_F(MainWindow, ReturnCommandsWithoutAReturnAreRefusedByTheGuard) {
   StartProgram();
   for (const char* name : {"Jacket", "ClearCurrentPage", "ClearCurrentform", "FileSaveAsItem", "FileCloseItem",
-                           "Recalc1", "DiagnosticsClick", "Switchforms1", "CopyForm1", "SetReturnPassword1"}) {
+                           "Recalc1", "DiagnosticsClick", "Switchforms1", "CopyForm1", "SetReturnPassword1",
+                           "SelectForm", "Findaline1"}) {
     prompter.shown.clear();
     form->FormsMenu->setEnabled(true);  // as if the menu were reached anyway
     Run(name);
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"You must open a return first"}) << name;
   }
-  for (const char* button : {"SaveBtn", "CloseBtn", "RecalcBtn", "ReviewBtn", "PreselNextBtn", "ToolBarBtn"}) {
+  for (const char* button :
+       {"SaveBtn", "CloseBtn", "RecalcBtn", "ReviewBtn", "PreselNextBtn", "ToolBarBtn", "FormsBtn", "LinesBtn"}) {
     prompter.shown.clear();
     Press(button);
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"You must open a return first"}) << button;
