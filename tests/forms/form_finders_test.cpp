@@ -261,7 +261,9 @@ TEST(Outline, TheShippedNaicsOutlineNestsItsCodes) {
     const std::string code = entry.Text.substr(0, entry.Text.find(' '));
     EXPECT_EQ(code.size(), static_cast<std::size_t>(entry.Level + 2)) << entry.Text;
     parents.resize(static_cast<std::size_t>(entry.Level));
-    if (!parents.empty()) EXPECT_EQ(code.rfind(parents.back(), 0), 0u) << entry.Text;
+    if (!parents.empty()) {
+      EXPECT_EQ(code.rfind(parents.back(), 0), 0u) << entry.Text;
+    }
     parents.push_back(code);
     if (!IndustryCodeOf(entry.Text).empty()) ++codes;
     EXPECT_EQ(IndustryCodeOf(entry.Text).empty(), entry.Level != 4) << entry.Text;
