@@ -118,7 +118,6 @@ const std::vector<FieldRow>& FieldTable() {
       {"PrevYearProgram", TextField{&O::PrevYearProgram, kFolderWidth}},
       {"UpdateCheckUrl", TextField{&O::UpdateCheckUrl, kFolderWidth}},
       {"SupportEMail", TextField{&O::SupportEMail, 60}},
-      {"AgencyWebSite", TextField{&O::AgencyWebSite, 100}},
   };
   return rows;
 }

@@ -103,7 +103,6 @@ struct TOptionValues {
   std::string PrevYearProgram;      // path, kept whole: last year's program; empty: not offered
   std::string UpdateCheckUrl;       // https address of the versions file the updater reads; empty: not set
   std::string SupportEMail;         // text 60: the maker's support address; empty: not offered
-  std::string AgencyWebSite;        // text 100: the tax agency's web site; empty: its pages are not offered
 };
 
 // Filled only by LoadOptions.

@@ -19,3 +19,7 @@ std::string WebAddressSetting(std::string_view key, std::string_view fallback) {
 std::string FillableT1135Url() { return WebAddressSetting(kFillableT1135Key, kDefaultFillableT1135Url); }
 
 std::string FillableFormsUrl() { return WebAddressSetting(kFillableFormsKey, kDefaultFillableFormsUrl); }
+
+std::string AboutFillableFormsUrl() {
+  return WebAddressSetting(kAboutFillableFormsKey, kDefaultAboutFillableFormsUrl);
+}

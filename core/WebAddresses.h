@@ -23,3 +23,9 @@ std::string FillableT1135Url();
 inline constexpr std::string_view kFillableFormsKey = "FillableFormsUrl";
 inline constexpr std::string_view kDefaultFillableFormsUrl = "https://www.cra-arc.gc.ca/menu/FIL-e.html";
 std::string FillableFormsUrl();
+
+// The agency's page about its fillable forms (FillableForms | "About Fillable Forms").
+inline constexpr std::string_view kAboutFillableFormsKey = "AboutFillableUrl";
+inline constexpr std::string_view kDefaultAboutFillableFormsUrl =
+    "https://www.cra-arc.gc.ca/formspubs/hlp/bt_fllbl-eng.html";
+std::string AboutFillableFormsUrl();

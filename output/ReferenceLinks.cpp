@@ -17,9 +17,3 @@ std::string SitePageAddress(const std::string& site, const std::string& path) {
 }
 
 std::string KnownIssuesAddress() { return SitePageAddress(OptionValues.WebSiteAddress, "/OstrelKnownIssues.Asp"); }
-
-std::string AboutFillableFormsAddress() {
-  return SitePageAddress(OptionValues.AgencyWebSite, "/formspubs/hlp/bt_fllbl-eng.html");
-}
-
-std::string FillableFormsAddress() { return SitePageAddress(OptionValues.AgencyWebSite, "/menu/FIL-e.html"); }

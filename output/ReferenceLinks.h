@@ -16,6 +16,3 @@ std::string SitePageAddress(const std::string& site, const std::string& path);
 
 // The maker's known-issues page, on the maker's web site (WebSiteAddress).
 std::string KnownIssuesAddress();
-// The agency's pages on fillable forms (AgencyWebSite).
-std::string AboutFillableFormsAddress();
-std::string FillableFormsAddress();

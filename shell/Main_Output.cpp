@@ -17,6 +17,7 @@
 #include "core/Presence.h"
 #include "core/Settings.h"
 #include "core/Udeclare.h"
+#include "core/WebAddresses.h"
 #include "forms/ChildwinNew.h"
 #include "forms/kxScrollBox.h"
 #include "forms/QtText.h"
@@ -90,11 +91,9 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
   QMenu* developer = advanced->addMenu(QStringLiteral("Developer Only..."));
   AddAction(developer, "PrintAllForms1", "Print All Forms", {}, &TMainForm::PrintAllForms1Click);
 
-  const bool agency = !FillableFormsAddress().empty();
   QMenu* fillable = new QMenu(QStringLiteral("FillableForms"), menuBar());
   menuBar()->insertMenu(help->menuAction(), fillable);
   fillable->menuAction()->setObjectName(QStringLiteral("FillableForms1"));
-  fillable->menuAction()->setVisible(agency);
   AddAction(fillable, "AboutFillableForms1", "About Fillable Forms", {}, &TMainForm::AboutFillableForms1Click);
   AddAction(fillable, "FilableFormsWeb1", "FilableForms (Web)", {}, &TMainForm::FilableFormsWeb1Click);
 
@@ -256,6 +255,6 @@ void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
 void TMainForm::CCRAT3GuideT4013PDFformat1Click() { ShellOpenFile(ProgramDir, kT3GuideFile); }
 void TMainForm::CCRAT5013PartnershipGuideT4068PDFformat1Click() { ShellOpenFile(ProgramDir, kPartnershipGuideFile); }
 void TMainForm::CRACharityGuideT1033B1Click() { ShellOpenFile(ProgramDir, kCharityGuideFile); }
-void TMainForm::AboutFillableForms1Click() { OpenWebSite(AboutFillableFormsAddress()); }
-void TMainForm::FilableFormsWeb1Click() { OpenWebSite(FillableFormsAddress()); }
+void TMainForm::AboutFillableForms1Click() { OpenWebSite(AboutFillableFormsUrl()); }
+void TMainForm::FilableFormsWeb1Click() { OpenWebSite(FillableFormsUrl()); }
 void TMainForm::KnownIssues1Click() { OpenWebSite(KnownIssuesAddress()); }

@@ -200,8 +200,7 @@ TEST_F(OptionsTest, EveryTextFieldIsCutToItsWidthButFoldersStayWhole) {
   EXPECT_EQ(v.PrevYearProgram.size(), 200u);  // a program's path, kept whole like a folder
   EXPECT_EQ(v.UpdateCheckUrl.size(), 200u);  // an address kept whole like a folder
   EXPECT_EQ(v.SupportEMail.size(), 60u);
-  EXPECT_EQ(v.AgencyWebSite.size(), 100u);
-  EXPECT_EQ(OptionFields().size(), 80u);  // every field of the record but Dir_Sample
+  EXPECT_EQ(OptionFields().size(), 79u);  // every field of the record but Dir_Sample
 }
 
 TEST_F(OptionsTest, AFreshProgramFolderGetsTheDataFolderAndTheDefaultFile) {

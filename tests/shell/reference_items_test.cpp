@@ -63,14 +63,15 @@ TEST_F(ReferenceItems, GuidesOpenFromTheProgramFolderOrSayTheyAreMissing) {
   EXPECT_EQ(catcher.opened[0], "file://" + program.File("T4013-14E.PDF"));
 }
 
-TEST_F(ReferenceItems, WebPagesOnlyWhereTheirSiteIsSet) {
+TEST_F(ReferenceItems, AgencyPagesFromTheirSettingsAndKnownIssuesOnlyWhereTheSiteIsSet) {
   StartProgram();
-  EXPECT_FALSE(MenuShown("FillableForms1"));
+  EXPECT_TRUE(MenuShown("FillableForms1"));  // the agency's own pages stand in while unset
   EXPECT_FALSE(form->Action("KnownIssues1")->isVisible());
   EXPECT_FALSE(form->AboutPanel->KnownissuesLbl->isVisible());
   form.reset();
 
-  SetOption("AgencyWebSite", "www.agency.example");
+  SetOption("AboutFillableUrl", "https://www.agency.example/about.html");
+  SetOption("FillableFormsUrl", "https://www.agency.example/forms.html");
   SetOption("WebSiteAddress", "www.example.org/trusts");
   StartProgram();
   EXPECT_TRUE(MenuShown("FillableForms1"));
@@ -80,8 +81,8 @@ TEST_F(ReferenceItems, WebPagesOnlyWhereTheirSiteIsSet) {
   Run("FilableFormsWeb1");
   Run("KnownIssues1");
   QTest::mouseClick(form->AboutPanel->KnownissuesLbl, Qt::LeftButton);
-  EXPECT_EQ(catcher.opened, (std::vector<std::string>{"https://www.agency.example/formspubs/hlp/bt_fllbl-eng.html",
-                                                      "https://www.agency.example/menu/FIL-e.html",
+  EXPECT_EQ(catcher.opened, (std::vector<std::string>{"https://www.agency.example/about.html",
+                                                      "https://www.agency.example/forms.html",
                                                       "https://www.example.org/OstrelKnownIssues.Asp",
                                                       "https://www.example.org/OstrelKnownIssues.Asp"}));
 }
