@@ -309,7 +309,7 @@ inline constexpr ProvincialRates kProvincialRates2014[] = {
     {"NL", {kRatesNL2014, kRatesNL2015}}, {"SK", {kRatesSK2014, kRatesSK2014}},
     {"NT", {kRatesNT2014, kRatesNT2014}}, {"NB", {kRatesNB2014, kRatesNB2014}},
     {"PE", {kRatesPE2014, kRatesPE2014}}, {"NU", {kRatesNU2014, kRatesNU2014}},
-    {"YT", {kRatesYT2014, kRatesYT2014}}, {"NS", {kRatesNS2014, kRatesNS2014}},
+    {"YT", {kRatesYT2014, kRatesYT2014}}, {"NS", {kRatesNS2014, kRatesNS2015}},
 };
 
 // What the provincial forms compute beside their brackets.

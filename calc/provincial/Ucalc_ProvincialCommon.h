@@ -25,6 +25,8 @@ inline constexpr std::array<int, 6> kPoliticalBandElements{110, 114, 116, 117, 1
 // Writes the jurisdiction's limits into the working values and element 103's
 // "0.00"; the caller stores them.
 void WritePoliticalBands(int ret, int formNo, std::string_view code);
+// Those of the elements the jurisdiction writes.
+std::vector<int> PoliticalBandElementsOf(std::string_view code);
 
 // The element use and the entries of the ten members that share one course.
 ProvincialElementUse MemberElements(std::string_view form);

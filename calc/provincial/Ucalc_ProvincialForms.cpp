@@ -538,7 +538,7 @@ void CollectMoney(const Member& m, std::vector<int>& money) {
   for (int element : m.entries) add(element);
   for (int element : m.extraMoney) add(element);
   if (m.bandConstants)
-    for (int element : kPoliticalBandElements) add(element);
+    for (int element : PoliticalBandElementsOf(m.code)) add(element);
 }
 
 }  // namespace

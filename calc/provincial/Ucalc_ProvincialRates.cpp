@@ -53,6 +53,15 @@ void WritePoliticalBands(int ret, int formNo, std::string_view code) {
   }
 }
 
+std::vector<int> PoliticalBandElementsOf(std::string_view code) {
+  std::vector<int> elements;
+  for (const PoliticalBandsShown& shown : kPoliticalBandsShown2014)
+    if (shown.Code == code)
+      for (std::size_t i = 0; i < kPoliticalBandElements.size(); ++i)
+        if (shown.Values[i] >= 0) elements.push_back(kPoliticalBandElements[i]);
+  return elements;
+}
+
 double ProvTaxForForeignCredit(int ret) {
   const ARetData* record = RetData(ret);
   if (!record) return 0;

@@ -227,6 +227,7 @@ ProvincialElementUse AlbertaElements() {
   ProvincialElementUse use;
   use.Text = {103};
   use.Money = {1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 14, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33,
-               34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 46, 51, 52, 56, 58, 60, 61, 110, 114, 117, 121, 123};
+               34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 46, 51, 52, 56, 58, 60, 61};
+  for (int element : PoliticalBandElementsOf("AB")) use.Money.push_back(element);
   return use;
 }
