@@ -4,6 +4,8 @@
 // order, each figure worked out by hand beside it.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,8 +23,12 @@ struct Expected {
   const char* text;  // as stored: two decimals, empty for nothing
 };
 
+// The jacket's lines that the forms of these returns reach.
+constexpr int kJacketLines[] = {101, 116, 265, 266, 269, 272, 310, 316};
+
 struct LossReturnCase {
   const char* file;
+  std::array<const char*, std::size(kJacketLines)> jacket;  // T3 101, 116, 265, 266, 269, 272, 310, 316
   std::vector<Expected> expected;
   std::vector<const char*> dispatched = {};  // forms calculated only when the preparer edits them
 };
@@ -31,6 +37,7 @@ struct LossReturnCase {
 // 4 000 of them claimed. Testamentary.
 const LossReturnCase kNonCapitalApplied = {
     "loss_noncapital_applied.t14",
+    {"", "", "4000.00", "", "", "16000.00", "2400.00", ""},
     {
         {"T3LOSS", 1, "2007"},
         {"T3LOSS", 3, "3000.00"},   // the oldest year first
@@ -57,6 +64,7 @@ const LossReturnCase kNonCapitalApplied = {
 // typed 75 %, 2 500 of them claimed. Testamentary.
 const LossReturnCase kNetCapitalConverted = {
     "loss_net_capital_converted.t14",
+    {"5000.00", "", "", "2500.00", "", "12500.00", "1875.00", ""},
     {
         {"S1", 97, "5000.00"},
         {"T3", 101, "5000.00"},
@@ -85,6 +93,7 @@ const LossReturnCase kNetCapitalConverted = {
 // The carryback request puts the year's loss into the loss form's last row.
 const LossReturnCase kLossOfYearCarriedBack = {
     "loss_of_year_carryback.t14",
+    {"", "", "1000.00", "", "", "", "", ""},
     {
         {"T3", 232, "5000.00"},  // ABIL 57: 10 000 x 1/2
         {"T3", 256, "-3000.00"},
@@ -113,6 +122,7 @@ const LossReturnCase kLossOfYearCarriedBack = {
 // this year's, and 1 500 carried forward. Testamentary.
 const LossReturnCase kGiftsWithinLimit = {
     "gifts_within_limit.t14",
+    {"", "", "", "", "", "10000.00", "", ""},
     {
         {"T3DON", 89, "2011"},
         {"T3DON", 88, "8000.00"},
@@ -134,9 +144,10 @@ const LossReturnCase kGiftsWithinLimit = {
 };
 
 // Interest of 50 000; federal contributions of 500 and British Columbia
-// contributions of 300. Testamentary.
+// contributions of 300. A testamentary trust resident in British Columbia.
 const LossReturnCase kPoliticalContributions = {
     "political_contributions.t14",
+    {"", "", "", "", "", "50000.00", "7573.34", ""},
     {
         {"POLIT", 22, "500.00"},
         {"POLIT", 72, "300.00"},   // the British Columbia total
@@ -146,6 +157,8 @@ const LossReturnCase kPoliticalContributions = {
         {"S11", 146, "7923.34"},   // 6 593 + 22 % x (50 000 - 43 953)
         {"S11", 112, "7573.34"},   // 7 923.34 - 350
         {"T3", 310, "7573.34"},
+        {"T3BC", 60, "300.00"},    // POLIT 72
+        {"T3BC", 61, "175.00"},    // 75 % x 100 + 50 % x 200
     },
 };
 
@@ -153,6 +166,7 @@ const LossReturnCase kPoliticalContributions = {
 // market value, cost 4 000; taxable 3 000 on line 116. Testamentary.
 const LossReturnCase kDeemedGain = {
     "deemed_gain.t14",
+    {"", "3000.00", "", "", "", "13000.00", "1950.00", ""},
     {
         {"T1055", 146, "6000.00"},
         {"T1055", 138, "6000.00"},
@@ -172,6 +186,7 @@ const LossReturnCase kDeemedGain = {
 // on fund units (taxable 2 000): line 101 takes 10 000 - 2 000.
 const LossReturnCase kDeemedLossAgainstGain = {
     "deemed_loss_against_gain.t14",
+    {"8000.00", "", "", "", "", "8000.00", "1200.00", ""},
     {
         {"S1", 97, "10000.00"},
         {"T1055", 164, "-2000.00"},
@@ -190,6 +205,7 @@ const LossReturnCase kDeemedLossAgainstGain = {
 // Interest of 10 000; other deductions of 700 and other credits of 150.
 const LossReturnCase kOtherDeductions = {
     "other_deductions.t14",
+    {"", "", "", "", "700.00", "9300.00", "1395.00", "150.00"},
     {
         {"T3OTHDED", 6, "700.00"},
         {"T3OTHDED", 13, "150.00"},
@@ -205,6 +221,7 @@ const LossReturnCase kOtherDeductions = {
 // identification comes from the return, the change is 1 500 - 1 000.
 const LossReturnCase kAdjustmentRequest = {
     "adjustment_request.t14",
+    {"", "", "", "", "", "10000.00", "1500.00", ""},
     {
         {"T3ADJ", 1, "JUNIPER TESTAMENTARY TRUST"},  // the jacket keeps names in capitals
         {"T3ADJ", 14, "T10000009"},
@@ -228,6 +245,8 @@ TEST_P(LossReturn, LoadsAndRecalculatesToTheHandFigures) {
   const LossReturnCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Load(c.file));
   for (const char* key : c.dispatched) CalcForm(ret, key);
+  for (std::size_t i = 0; i < c.jacket.size(); ++i)
+    EXPECT_EQ(Get("T3", kJacketLines[i]), c.jacket[i]) << c.file << ": T3 " << kJacketLines[i];
   for (const Expected& e : c.expected)
     EXPECT_EQ(Get(e.key, e.element), e.text) << c.file << ": " << e.key << " " << e.element;
 
