@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/Ucalc.h"
+#include "calc/Ucalc_Affected.h"
 #include "calc/Ucalc_IncomeSlips.h"
 #include "calc/Ucalc_Rollover.h"
 #include "core/Common2.h"
@@ -251,6 +252,34 @@ TEST_F(LossForms, DeemedDispositionsNetALossAndClearWhenNotReported) {
                 {{164, "-14500.00"}, {303, ""}}},
            },
            307);
+}
+
+// An edit calculates its form and the forms Affected.D names for it, so the
+// figure that reads the edited form follows at once.
+TEST_F(LossForms, AnEditReachesTheFormsThatReadIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<const char*, int, const char*>> typed;
+    const char* edited;
+    const char* reader;
+    int element;
+    const char* expected;
+  } cases[] = {
+      {"carryback request to the loss form", {{"T3A", 33, "100"}}, "T3A", "T3LOSS", 38, "100.00"},
+      {"loss form to other deductions", {{"T3LOSS", 46, "500"}, {"T3LOSS", 164, "200"}}, "T3LOSS", "T3OTHDED", 1,
+       "200.00"},
+      {"gifts to schedule 11", {{"T3DON", 17, "300"}}, "T3DON", "S11", 41, "300.00"},
+      {"political contributions to schedule 11", {{"POLIT", 3, "80"}}, "POLIT", "S11", 106, "80.00"},
+      {"deemed dispositions to the jacket", {{"T1055", 23, "Y"}, {"T1055", 143, "1000"}}, "T1055", "T3", 116,
+       "500.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [key, element, value] : c.typed) Put(key, element, value);
+    CalcForm(ret, c.edited);
+    CalcAffectedForms(ret, c.edited);
+    EXPECT_EQ(Get(c.reader, c.element), c.expected);
+  }
 }
 
 }  // namespace
