@@ -25,6 +25,8 @@ T3 Return
   T3 FFT Federal foreign tax credit                          T3FFT#1        
   T3 PFT Provincial foreign tax credit                       T3PFT          
   T1135 Foreign income verification                          T1135          
+  Capital cost allowance - assets schedule                   ASSETSB#1      
+  Motor vehicle chart                                        AUTOS#1        
  Allocations                                                                
   Amounts available for allocation                           AVLBLE         
   Preferred beneficiary election                             PRBNFR#1       
