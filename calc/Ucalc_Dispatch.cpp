@@ -21,6 +21,7 @@
 #include "calc/returns/Ucalc_OtherReturns.h"
 #include "calc/returns/Ucalc_SlipForms.h"
 #include "calc/returns/Ucalc_T106.h"
+#include "calc/statements/AssetsAutos.h"
 #include "core/Udeclare_Catalog.h"
 
 namespace {
@@ -89,8 +90,8 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T3PE", false, CalcT3PE},  // 49
     {"T3SK", false, CalcT3SK},  // 50
     {"T3YT", false, CalcT3YT},  // 51
-    {"AUTOS#", true, nullptr},  // 52 CalcAUTOS
-    {"ASSETSB#", true, nullptr},  // 53 CalcASSETSB
+    {"AUTOS#", true, CalcAUTOS},  // 52
+    {"ASSETSB#", true, CalcASSETSB},  // 53
     {"ABIL", false, CalcABIL},  // 54
     {"AVLBLE", false, CalcAVLBLE},  // 55
     {"T3SUM", false, CalcT3SUM},  // 56

@@ -31,6 +31,8 @@ T3 Return
   T3 FFT Federal foreign tax credit                          T3FFT#1        
   T3 PFT Provincial foreign tax credit                       T3PFT          
   T1135 Foreign income verification                          T1135          
+  Capital cost allowance - assets schedule                   ASSETSB#1      
+  Motor vehicle chart                                        AUTOS#1        
  Provincial and territorial tax                                             
   T3ON Ontario tax                                           T3ON           
   T3AB Alberta tax                                           T3AB           
