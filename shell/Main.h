@@ -159,6 +159,14 @@ class TMainForm : public QMainWindow {
   void FilableFormsWeb1Click();
   void KnownIssues1Click();
 
+  // Utilities: backup and restore of the data folder, the client-table tools
+  // (shell/Main_Office.cpp).
+  void Backupthetaxdata1Click();
+  void Restoredatafrombackup1Click();
+  void RebuildtheClientDataBase1Click();
+  void MergeDataBases1Click();
+  void ReIndextheClientDataBase1Click();
+
   // Runs a command the return window's keys ask for.
   void RunFormCommand(FormCommand command);
 
@@ -184,6 +192,10 @@ class TMainForm : public QMainWindow {
   // known-issues links; items whose form or address is missing stay hidden.
   void AddOutputActions(QMenu* print, QMenu* configure, QMenu* help);
   void OpenCoveringLetter(const std::string& templateFile);
+  // The Utilities items of the office tools, before "Advanced...".
+  void AddOfficeActions();
+  // The backup-folder test of the backup and restore commands.
+  bool BackupDirMissing();
   void ClearAndRedisplay(int ret);
   // Steps of a command that acts on the active return's cell edits.
   bool Commit();
