@@ -96,11 +96,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   column->setSpacing(0);
   BuildToolBar();
   column->addWidget(ToolBar);
-  auto* toolBoxSplitter = new QWidget(central);
-  toolBoxSplitter->setObjectName(QStringLiteral("ToolBoxSplitter"));
-  toolBoxSplitter->setFixedHeight(2);
-  Paint(toolBoxSplitter, RGBColour(255, 0, 0));
-  column->addWidget(toolBoxSplitter);
+  ToolBoxSplitter = new QWidget(central);
+  ToolBoxSplitter->setObjectName(QStringLiteral("ToolBoxSplitter"));
+  ToolBoxSplitter->setFixedHeight(2);
+  Paint(ToolBoxSplitter, RGBColour(255, 0, 0));
+  column->addWidget(ToolBoxSplitter);
+  BuildTutorialsPane(central);
+  column->addWidget(TutorialsPanel);
 
   VerticalSplitter1 = new QSplitter(Qt::Horizontal, central);
   VerticalSplitter1->setObjectName(QStringLiteral("VerticalSplitter1"));
@@ -258,6 +260,7 @@ void TMainForm::BuildMenus() {
   AddAction(help, "NAICSCodes1", "   NAICS Codes", {}, &TMainForm::NAICSCodes1Click);
   AddOutputActions(print, configure, help);
   AddOfficeActions();
+  AddDesktopActions(help);
 }
 
 void TMainForm::BuildToolBar() {
@@ -305,11 +308,13 @@ void TMainForm::BuildToolBar() {
   AddButton(reviewBox, "ReviewBtn", "Review mark", "Set or remove the review mark of the cell being edited",
             &TMainForm::ReviewBtnClick);
   QGroupBox* desktop = group(QStringLiteral("Desktop/size/colors"));
+  AddZoomButtons(desktop);
   ZoomPercentLbl = new QLabel(desktop);
   ZoomPercentLbl->setObjectName(QStringLiteral("ZoomPercentLbl"));
   desktop->layout()->addWidget(ZoomPercentLbl);
   ToolBarBtn = AddButton(desktop, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
   AddButton(desktop, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
+  AddColorPanel(desktop);
   row->addStretch(1);
   auto* mark = new QWidget(ToolBar);
   auto* markColumn = new QVBoxLayout(mark);
@@ -409,6 +414,7 @@ void TMainForm::InstallHooks() {
 
 void TMainForm::FormCreate() {
   AppUpdateDate2Lbl->setText(QStringLiteral("As of: ") + QString::fromLatin1(kReleaseDate));
+  InitColorPanel();
   AboutPanel->ShowMostRecentReturns();
   FormsTreeView1->LoadFromProgramDir();
   const int screenWidth = QApplication::primaryScreen() ? QApplication::primaryScreen()->size().width() : 1024;
@@ -431,6 +437,7 @@ std::vector<std::string> TMainForm::GetListOfLoadedReturns() const {
 }
 
 void TMainForm::FormPaint() {
+  PaintTutorialsPane();
   ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QLatin1Char('%'));
   GetActiveRetNo();
   const bool anyOpen = OpenReturnCount > 0;
