@@ -308,13 +308,16 @@ void TMainForm::BuildToolBar() {
   AddButton(reviewBox, "ReviewBtn", "Review mark", "Set or remove the review mark of the cell being edited",
             &TMainForm::ReviewBtnClick);
   QGroupBox* desktop = group(QStringLiteral("Desktop/size/colors"));
-  AddZoomButtons(desktop);
-  ZoomPercentLbl = new QLabel(desktop);
-  ZoomPercentLbl->setObjectName(QStringLiteral("ZoomPercentLbl"));
-  desktop->layout()->addWidget(ZoomPercentLbl);
-  ToolBarBtn = AddButton(desktop, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
-  AddButton(desktop, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
-  AddColorPanel(desktop);
+  // Two columns: the zoom over the swatches, the switch over help.
+  QWidget* zoom = AddZoomButtons(desktop);
+  auto* switches = new QWidget(desktop);
+  new QVBoxLayout(switches);
+  switches->layout()->setContentsMargins(0, 0, 0, 0);
+  switches->layout()->setSpacing(0);
+  ToolBarBtn = AddButton(switches, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
+  AddButton(switches, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
+  desktop->layout()->addWidget(switches);
+  AddColorPanel(zoom);
   row->addStretch(1);
   auto* mark = new QWidget(ToolBar);
   auto* markColumn = new QVBoxLayout(mark);

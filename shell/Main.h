@@ -235,7 +235,7 @@ class TMainForm : public QMainWindow {
   void AddOfficeActions();
   // The desktop group's zoom buttons and swatches, the tutorials pane, the
   // Desktop menu and the Help items of tutorials, web pages and about.
-  void AddZoomButtons(QWidget* box);
+  QWidget* AddZoomButtons(QWidget* box);
   void AddColorPanel(QWidget* box);
   void BuildTutorialsPane(QWidget* parent);
   void AddDesktopActions(QMenu* help);

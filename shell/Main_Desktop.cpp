@@ -66,9 +66,26 @@ std::string ForumAddress() {
 
 // --- toolbar -----------------------------------------------------------------------
 
-void TMainForm::AddZoomButtons(QWidget* box) {
-  AddButton(box, "ZoomBtnPlus", "+", "Zoom in form ", &TMainForm::ZoomBtnPlusClick);
-  AddButton(box, "ZoomBtnMinus", "-", "Zoom out form", &TMainForm::ZoomBtnMinusClick);
+QWidget* TMainForm::AddZoomButtons(QWidget* box) {
+  // The buttons and the percentage on one line, the swatches under them:
+  // room for every group on a narrow screen.
+  auto* zoom = new QWidget(box);
+  auto* column = new QVBoxLayout(zoom);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* buttons = new QWidget(zoom);
+  new QHBoxLayout(buttons);
+  buttons->layout()->setContentsMargins(0, 0, 0, 0);
+  buttons->layout()->setSpacing(0);
+  AddButton(buttons, "ZoomBtnPlus", "+", "Zoom in form ", &TMainForm::ZoomBtnPlusClick)->setFixedWidth(18);
+  AddButton(buttons, "ZoomBtnMinus", "-", "Zoom out form", &TMainForm::ZoomBtnMinusClick)->setFixedWidth(18);
+  ZoomPercentLbl = new QLabel(buttons);
+  ZoomPercentLbl->setObjectName(QStringLiteral("ZoomPercentLbl"));
+  ZoomPercentLbl->setAlignment(Qt::AlignCenter);
+  buttons->layout()->addWidget(ZoomPercentLbl);
+  column->addWidget(buttons);
+  box->layout()->addWidget(zoom);
+  return zoom;
 }
 
 void TMainForm::AddColorPanel(QWidget* box) {
@@ -76,13 +93,13 @@ void TMainForm::AddColorPanel(QWidget* box) {
   ColorPanel->setObjectName(QStringLiteral("ColorPanel"));
   ColorPanel->setToolTip(QStringLiteral("Click to change color"));
   auto* grid = new QGridLayout(ColorPanel);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->setSpacing(2);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(1);
   for (int k = 0; k < 12; ++k) {
     auto* swatch = new QToolButton(ColorPanel);
     swatch->setObjectName(QStringLiteral("clr%1").arg(k));
     swatch->setToolTip(QStringLiteral("Click to change color"));
-    swatch->setFixedSize(12, 12);
+    swatch->setFixedSize(9, 9);
     swatch->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(swatch, k / 6, k % 6);
     connect(swatch, &QToolButton::clicked, this, [this, k] { clr0Click(k); });
@@ -93,9 +110,11 @@ void TMainForm::AddColorPanel(QWidget* box) {
   clrcustom->setText(QStringLiteral(".."));
   clrcustom->setToolTip(QStringLiteral("Click to change color"));
   clrcustom->setFocusPolicy(Qt::NoFocus);
+  clrcustom->setFixedSize(16, 19);
   grid->addWidget(clrcustom, 0, 6, 2, 1);
   connect(clrcustom, &QToolButton::clicked, this, [this] { clr0Click(-1); });
   box->layout()->addWidget(ColorPanel);
+  box->layout()->setAlignment(ColorPanel, Qt::AlignLeft);
 }
 
 void TMainForm::InitColorPanel() {
