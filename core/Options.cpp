@@ -8,7 +8,6 @@
 
 #include "core/ClientTable.h"
 #include "core/Common.h"
-#include "core/DataBackup.h"
 #include "core/Hooks.h"
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
@@ -277,7 +276,6 @@ void WriteDefaultOptions() {
       {"AutoSeniorDiscount", ""},
       {"DiscountForSeniors", "0"},
       {"RolloverProgram", "Dalvenor"},
-      {"BackUpDir", DefaultBackupDir()},
   };
   for (const auto& [key, value] : defaults) SetOption(key, value);
 }
