@@ -36,6 +36,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/Main.h"
 #include "shell/ShellOpen.h"
+#include "shell/StartPage.h"
 #include "shell/Uabout.h"
 
 namespace {
@@ -415,4 +416,8 @@ void TMainForm::AddDesktopActions(QMenu* help) {
   insert(naics, "Checkupdate1", "    Downloads page...", &TMainForm::Checkupdate1Click)->setVisible(site);
   help->addSeparator();
   AddAction(help, "About1", "&About...", {}, &TMainForm::About1Click);
+
+  TStartPageCommands& c = AboutPanel->Commands;
+  c.Tutorials = [this] { TUTORIALS1Click(); };
+  if (!ForumAddress().empty()) c.Forum = [this] { DalvenorForum1Click(); };
 }

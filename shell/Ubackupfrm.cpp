@@ -103,6 +103,7 @@ TBackupFrm::TBackupFrm(QWidget* parent) : QDialog(parent) {
          QStringLiteral("New Backup"), NewBackupDirBox, note, OkBtn, Exit);
   connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
   FormCreate();
+  NewBackupDirBox->setFocus();
 }
 
 void TBackupFrm::FormCreate() {
@@ -148,6 +149,7 @@ TRestoreFrm::TRestoreFrm(QWidget* parent) : QDialog(parent) {
          Exit);
   connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
   FormCreate();
+  RestoreToDirBox->setFocus();
 }
 
 void TRestoreFrm::FormCreate() {

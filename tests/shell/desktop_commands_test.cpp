@@ -16,6 +16,7 @@
 #include "core/Options.h"
 #include "forms/Zoom.h"
 #include "platform/TextFile.h"
+#include "shell/StartPage.h"
 #include "shell/Uabout.h"
 
 namespace {
@@ -191,6 +192,11 @@ TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
     WriteBytes(JoinPath(folder, name), std::string("<html><body><p>Page ") + name + "</p></body></html>");
   StartProgram();
   EXPECT_FALSE(form->TutorialsPanel->isVisible());
+  // The start page's link opens the pane while no return is open.
+  QTest::mouseClick(form->AboutPanel->Label4, Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(form->TutorialsPanel->isVisible());
+  QTest::mouseClick(form->CloseTutorialBtn, Qt::LeftButton);
   NewReturn();
   Run("TUTORIALS1");
   ASSERT_TRUE(form->TutorialsPanel->isVisible());
@@ -253,8 +259,10 @@ TEST_F(DesktopCommands, WebPagesAreOfferedOnlyWhenTheirSiteIsSet) {
     EXPECT_TRUE(form->Action(item)->isVisible()) << item;
     Run(item);
   }
+  QTest::mouseClick(form->AboutPanel->ForumLbl, Qt::LeftButton);
   EXPECT_EQ(catcher.opened, (std::vector<std::string>{"https://www.example.org/links.asp",
                                                       "https://www.example.org/Download.asp",
+                                                      "https://forum.example.org/cgi-bin/dcforum/dcboard.cgi",
                                                       "https://forum.example.org/cgi-bin/dcforum/dcboard.cgi"}));
 }
 
