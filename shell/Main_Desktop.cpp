@@ -312,6 +312,7 @@ void TMainForm::BuildTutorialsPane(QWidget* parent) {
   WebBrowser1 = new QTextBrowser(right);
   WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
   WebBrowser1->setOpenLinks(true);
+  WebBrowser1->setOpenExternalLinks(true);  // web pages go to the desktop browser
   rightColumn->addWidget(WebBrowser1, 1);
   splitter->addWidget(right);
   splitter->setStretchFactor(1, 1);

@@ -273,6 +273,22 @@ TEST_F(ClientToolsTest, AMergeStoppedByAFailureKeepsTheRowsOfTheFilesItCopied) {
   EXPECT_FALSE(fs::exists(to.File("b.t14")));
 }
 
+TEST_F(ClientToolsTest, AMergeCutShortByAFullDiskLeavesNoPartOfAFile) {
+  TempDir from, to;
+  ASSERT_TRUE(CopyClientTable(ProgramDir, from.Path()));
+  Save(from.Path(), "a.t14", "A Trust");
+  Save(from.Path(), "b.t14", "B Trust");
+  // b's file is made large enough that it cannot be written whole.
+  WriteBytes(from.File("b.t14"), ReadBytes(from.File("b.t14")) + std::string(200000, ' ') + "\r\n");
+  EXPECT_TRUE(WithFileSizeLimit(100000, [&] {
+    TableRunResult r = MergeDataFolders(from.Path(), to.Path(), {});
+    return !r.completed && r.error.find("b.t14") != std::string::npos && r.rows == 1;
+  }));
+  EXPECT_EQ(Names(to.Path()), std::vector<std::string>{"A.T14=A Trust"});
+  EXPECT_FALSE(fs::exists(to.File("b.t14")));
+  for (const auto& [name, bytes] : Snapshot(to.Path())) EXPECT_NE(name.front(), '.') << name << " left behind";
+}
+
 TEST_F(ClientToolsTest, ReindexMakesTheTagsAndReportsOnesThatCannotBeMade) {
   ReindexResult r = ReindexClientTable(data.Path());
   EXPECT_TRUE(r.failed.empty());
