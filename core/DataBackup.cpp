@@ -81,12 +81,24 @@ FolderCopyResult CopyFolderFiles(const std::string& fromFolder, const std::strin
     result.error = "The folder " + to + " is the folder the files come from; choose another folder";
     return result;
   }
+  bool created = false;
+  // A folder made for a run that did not end is not left behind empty.
+  struct Unmade {
+    const std::string& folder;
+    const bool& created;
+    const FolderCopyResult& result;
+    ~Unmade() {
+      std::error_code ignored;
+      if (created && !result.ok) fs::remove(folder, ignored);
+    }
+  } unmade{to, created, result};
   try {
     const std::vector<std::string> files = ListFiles(from, "*.*");
     if (files.empty()) {
       result.error = "There are no files in " + from;
       return result;
     }
+    created = !fs::exists(to, ec);
     fs::create_directories(to, ec);
     if (ec || !fs::is_directory(to)) throw FileError("Cannot create " + to + ": " + ec.message());
 

@@ -125,6 +125,11 @@ TEST_F(FolderCopyTest, AFullDiskPartWayIsAFailureAndChangesNothing) {
   EXPECT_TRUE(reported);
   EXPECT_EQ(Snapshot(Target()), before);
   EXPECT_EQ(Snapshot(target.Path()).size(), 1u);
+
+  // A new folder made for the run goes again.
+  const std::string fresh = target.File("Backup02");
+  EXPECT_TRUE(WithFileSizeLimit(50000, [&] { return !CopyFolderFiles(source.Path(), fresh).ok; }));
+  EXPECT_FALSE(fs::exists(fresh));
 }
 
 TEST(BackupFolders, ProposalsFollowTheLastBackup) {

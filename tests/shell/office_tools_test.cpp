@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "core/ClientTable.h"
 #include "core/ReturnFile.h"
 #include "platform/DbfTable.h"
+#include "shell/ProgressWindow.h"
 #include "shell/Ubackupfrm.h"
 #include "shell/Urebuild.h"
 
@@ -108,6 +111,37 @@ TEST_F(OfficeToolsTest, BackupThenRestoreThroughTheDialogs) {
     EXPECT_EQ(ReadBytes(JoinPath(data, "new.t14")), "new") << "files the backup lacks stay";
   }
   EXPECT_TRUE(Said("Data has been successfully restored from " + backups.File("Backup01")));
+}
+
+TEST_F(OfficeToolsTest, TheProgressWindowFollowsTheBackupAndItsAbortWritesNothing) {
+  const std::string data = OptionValues.Dir_Cur;
+  for (int i = 0; i < 40; ++i) WriteBytes(JoinPath(data, "r" + std::to_string(100 + i) + ".t14"), "return");
+  int gaugeMaximum = 0;
+  QString caption;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<TProgress*>(window); progress && progress->isVisible() &&
+                                                             progress->Gauge1->maximum() > 1) {
+        watch.stop();
+        gaugeMaximum = progress->Gauge1->maximum();
+        caption = progress->windowTitle();
+        QTest::mouseClick(progress->BitBtn1, Qt::LeftButton);
+        return;
+      }
+  });
+  watch.start();
+  WhenModalShown<TBackupFrm>([&](TBackupFrm* dialog) {
+    Click(dialog->OkBtn);
+    if (dialog->isVisible()) Click(dialog->Exit);
+  });
+  Run("Backupthetaxdata1");
+  EXPECT_EQ(caption, "Backup");
+  EXPECT_EQ(gaugeMaximum, 42) << "every file of the folder, the table's two too";
+  EXPECT_TRUE(Said("Backup stopped: nothing was written to " + backups.File("Backup01")));
+  EXPECT_TRUE(fs::is_empty(backups.Path())) << "neither the new folder nor a staging folder is left";
+  EXPECT_TRUE(OptionValues.LastBackUpDir.empty());
 }
 
 TEST_F(OfficeToolsTest, BackupRefusals) {
