@@ -208,11 +208,20 @@ TEST_F(OfficeToolsTest, RebuildMergeAndReindexFromTheMenu) {
   WhenModalShown<TRebuild>([&](TRebuild* dialog) {
     EXPECT_EQ(dialog->DataDirBox->text().toStdString(), data);
     EXPECT_EQ(dialog->Label3->text(), QStringLiteral("2")) << "four files less the table's two";
+    // A folder that does not exist is said once and keeps the list.
+    dialog->DataDirBox->setText(QString::fromStdString(data + "/none"));
+    dialog->DataDirBoxExit();
+    dialog->DataDirBoxExit();
+    EXPECT_EQ(dialog->FileListBox1->count(), 4);
+    Click(dialog->OKBtn);
+    dialog->DataDirBox->setText(QString::fromStdString(data));
+    dialog->DataDirBoxExit();
     Click(dialog->OKBtn);
     if (dialog->isVisible()) Click(dialog->CancelBtn);
   });
   Run("RebuildtheClientDataBase1");
-  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Client Data Base has been rebuilt"});
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Invalid Directory", "Data directory does not exist",
+                                                      "Client Data Base has been rebuilt"}));
   EXPECT_EQ(Rows(data), rows);
 
   // Merged into another folder that already holds one of the names.
