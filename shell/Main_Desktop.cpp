@@ -379,6 +379,9 @@ void TMainForm::About1Click() {
 void TMainForm::AddDesktopActions(QMenu* help) {
   ToolBoxSplitter->setCursor(Qt::SplitVCursor);
   ToolBoxSplitter->installEventFilter(this);
+  // The left panel narrows to 35 pixels and no further.
+  LeftPanel->setMinimumWidth(LeftPanelWidthFor(0));
+  VerticalSplitter1->setCollapsible(0, false);
   connect(VerticalSplitter1, &QSplitter::splitterMoved, this, [this](int position, int) {
     if (position >= LeftPanelWidthFor(position)) return;
     setUpdatesEnabled(false);

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <filesystem>
 
@@ -147,6 +148,20 @@ TEST_F(DesktopCommands, TilingAndTheToolbarSplitter) {
     EXPECT_EQ(windows[i]->width(), windows[0]->width());
   }
   SaveShot(form.get(), "tiled_horizontally");
+
+  // The left panel's splitter dragged to 10 pixels leaves a 35-pixel panel.
+  if (!form->LeftPanel->isVisible()) form->AuditOpenBtnClick();
+  Settle();
+  QSplitterHandle* handle = form->VerticalSplitter1->handle(1);
+  const QPoint grip(1, handle->height() / 2);
+  QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+  const QPoint to = form->VerticalSplitter1->mapToGlobal(QPoint(10 + grip.x(), handle->y() + grip.y()));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(handle->mapFromGlobal(to)), QPointF(to), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(handle, &drag);
+  QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, handle->mapFromGlobal(to));
+  Settle();
+  EXPECT_EQ(form->LeftPanel->width(), 35);
 
   // Dragging the red line under the toolbar: 60 pixels become 35.
   QWidget* line = form->ToolBoxSplitter;
