@@ -75,4 +75,5 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
   buttons->addStretch(1);
   buttons->addWidget(OKButton);
   column->addLayout(buttons);
+  column->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -59,6 +59,7 @@ void Layout(QDialog* dialog, const QString& heading, QLineEdit* last, QLabel* ta
   buttons->addWidget(ok);
   buttons->addWidget(exit);
   column->addLayout(buttons);
+  column->setSizeConstraint(QLayout::SetFixedSize);
   // The date of the last backup is not offered.
   takenOn->setVisible(false);
   taken->setVisible(false);
