@@ -170,6 +170,15 @@ TEST_F(OfficeToolsTest, BackupRefusals) {
     EXPECT_TRUE(Said(c.said)) << (prompter.shown.empty() ? "" : prompter.shown.back());
     EXPECT_TRUE(OptionValues.LastBackUpDir.empty());
   }
+  // No backup taken yet: nothing to restore.
+  prompter.shown.clear();
+  WhenModalShown<TRestoreFrm>([&](TRestoreFrm* dialog) {
+    Click(dialog->OkBtn);
+    Click(dialog->Exit);
+  });
+  Run("Restoredatafrombackup1");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"No backup has been taken yet\nRestore failed!"});
+
   SetOption("BackUpDir", "");
   LoadOptions();
   prompter.shown.clear();
