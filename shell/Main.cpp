@@ -96,11 +96,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   column->setSpacing(0);
   BuildToolBar();
   column->addWidget(ToolBar);
-  auto* toolBoxSplitter = new QWidget(central);
-  toolBoxSplitter->setObjectName(QStringLiteral("ToolBoxSplitter"));
-  toolBoxSplitter->setFixedHeight(2);
-  Paint(toolBoxSplitter, RGBColour(255, 0, 0));
-  column->addWidget(toolBoxSplitter);
+  ToolBoxSplitter = new QWidget(central);
+  ToolBoxSplitter->setObjectName(QStringLiteral("ToolBoxSplitter"));
+  ToolBoxSplitter->setFixedHeight(2);
+  Paint(ToolBoxSplitter, RGBColour(255, 0, 0));
+  column->addWidget(ToolBoxSplitter);
+  BuildTutorialsPane(central);
+  column->addWidget(TutorialsPanel);
 
   VerticalSplitter1 = new QSplitter(Qt::Horizontal, central);
   VerticalSplitter1->setObjectName(QStringLiteral("VerticalSplitter1"));
@@ -257,6 +259,8 @@ void TMainForm::BuildMenus() {
   AddAction(help, "Checkupdates1", "    CHECK UPDATE VIA WEB...", {}, &TMainForm::Checkupdates1Click);
   AddAction(help, "NAICSCodes1", "   NAICS Codes", {}, &TMainForm::NAICSCodes1Click);
   AddOutputActions(print, configure, help);
+  AddOfficeActions();
+  AddDesktopActions(help);
 }
 
 void TMainForm::BuildToolBar() {
@@ -304,11 +308,16 @@ void TMainForm::BuildToolBar() {
   AddButton(reviewBox, "ReviewBtn", "Review mark", "Set or remove the review mark of the cell being edited",
             &TMainForm::ReviewBtnClick);
   QGroupBox* desktop = group(QStringLiteral("Desktop/size/colors"));
-  ZoomPercentLbl = new QLabel(desktop);
-  ZoomPercentLbl->setObjectName(QStringLiteral("ZoomPercentLbl"));
-  desktop->layout()->addWidget(ZoomPercentLbl);
-  ToolBarBtn = AddButton(desktop, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
-  AddButton(desktop, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
+  // Two columns: the zoom over the swatches, the switch over help.
+  QWidget* zoom = AddZoomButtons(desktop);
+  auto* switches = new QWidget(desktop);
+  new QVBoxLayout(switches);
+  switches->layout()->setContentsMargins(0, 0, 0, 0);
+  switches->layout()->setSpacing(0);
+  ToolBarBtn = AddButton(switches, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
+  AddButton(switches, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
+  desktop->layout()->addWidget(switches);
+  AddColorPanel(zoom);
   row->addStretch(1);
   auto* mark = new QWidget(ToolBar);
   auto* markColumn = new QVBoxLayout(mark);
@@ -408,6 +417,7 @@ void TMainForm::InstallHooks() {
 
 void TMainForm::FormCreate() {
   AppUpdateDate2Lbl->setText(QStringLiteral("As of: ") + QString::fromLatin1(kReleaseDate));
+  InitColorPanel();
   AboutPanel->ShowMostRecentReturns();
   FormsTreeView1->LoadFromProgramDir();
   const int screenWidth = QApplication::primaryScreen() ? QApplication::primaryScreen()->size().width() : 1024;
@@ -430,6 +440,7 @@ std::vector<std::string> TMainForm::GetListOfLoadedReturns() const {
 }
 
 void TMainForm::FormPaint() {
+  PaintTutorialsPane();
   ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QLatin1Char('%'));
   GetActiveRetNo();
   const bool anyOpen = OpenReturnCount > 0;
