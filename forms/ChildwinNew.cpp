@@ -15,6 +15,7 @@
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
+#include "forms/FormMouse.h"
 #include "forms/FormSections.h"
 #include "forms/OpenForm.h"
 #include "forms/PageWidgets.h"
@@ -447,6 +448,14 @@ bool TMyChild::PreviewKey(QWidget* receiver, QKeyEvent* key) {
   if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && ctrl) {
     // The page control's own tab switch.
     return !MyPageControlChanging();
+  }
+  if (key->matches(QKeySequence::Paste)) {
+    // Pasted text is filtered as typed keys are.
+    if (auto* edit = qobject_cast<TkxEdit*>(receiver)) {
+      PasteIntoCell(edit);
+      key->accept();
+      return true;
+    }
   }
   const int ret = page->RetNo();
   const KeyMods mods = ModsOf(key);
