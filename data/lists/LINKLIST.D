@@ -15,7 +15,7 @@ S11       101 S8
 S11       121 S8
 S11        44 S8
 S11       143 S12
-S11       105 T3FFT
+S11       105 T3FFT#1
 S11       106 POLIT
 S11       108 T2038
 TESTFRM    16 T3,?PRVT3
