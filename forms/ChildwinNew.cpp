@@ -277,6 +277,8 @@ void TMyChild::WirePage(TkxScrollBox* box) {
 }
 
 void TMyChild::WireCell(TkxEdit* cell) {
+  // The right button opens the cell menu of the form engine, not the edit's own.
+  cell->setContextMenuPolicy(Qt::NoContextMenu);
   cell->OnEnterField = [this](TkxEdit* e) { CellEntered(e); };
   cell->OnExitField = [this](TkxEdit* e) { CellLeft(e); };
   cell->OnKxEditDblClick = [this](TkxEdit* e) {
