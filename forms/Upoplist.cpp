@@ -31,7 +31,8 @@ QWidget* OwnerWindow() {
 }  // namespace
 
 TPopList::TPopList(const std::string& caption, const std::vector<std::string>& items, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName("PopList");
   setWindowTitle(QtText(caption));
   setAutoFillBackground(true);
