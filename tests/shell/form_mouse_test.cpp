@@ -183,6 +183,7 @@ TEST_F(FormMouse, PastedAmountsAreFilteredAsTypedKeysAre) {
   };
   const Case cases[] = {
       {"Ctrl+V", [](TkxEdit* cell) { QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier); }},
+      {"Edit menu", [this](TkxEdit*) { Run("EditPaste"); }},
       {"cell menu", [this](TkxEdit* cell) {
          prompter.inputs = {"Paste"};
          RightClick(cell);
