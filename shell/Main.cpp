@@ -25,6 +25,7 @@
 #include "core/Udeclare_Returns.h"
 #include "core/Udeclare_Catalog.h"
 #include "core/Users.h"
+#include "core/WebAddresses.h"
 #include "forms/CellEntry.h"
 #include "platform/LocalServerName.h"
 #include "shell/CloseRequestServer.h"
@@ -36,6 +37,7 @@
 #include "forms/UHeaderFrame.h"
 #include "forms/UmonitorFrame.h"
 #include "forms/kxScrollBox.h"
+#include "forms/kxeditbox.h"
 #include "platform/Prompter.h"
 #include "forms/QtText.h"
 #include "shell/FormsTree.h"
@@ -410,9 +412,32 @@ void TMainForm::InstallHooks() {
   ReturnWindowHooks.HideStartPage = [this] { ClientStack->setCurrentWidget(MdiArea); };
   ReturnWindowHooks.RunCommand = [this](FormCommand command) { RunFormCommand(command); };
   ReturnWindowHooks.ListMultipleBtnClick = [this] { ListMultipleBtnClick(); };
+  ReturnWindowHooks.MainCommand = [this](const std::string& command) { return RunNamedCommand(command); };
+  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { ShellOpenFile(ProgramDir, file); };
+  ReturnWindowHooks.OpenFillableT1135 = [] { OpenUrl(FillableT1135Url()); };
   ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };
   ShellHooks.ShowMostRecentReturns = [this] { AboutPanel->ShowMostRecentReturns(); };
   ShellHooks.SetMainWindowUpdates = [this](bool suspend) { setUpdatesEnabled(!suspend); };
+}
+
+bool TMainForm::RunNamedCommand(const std::string& command) {
+  static const std::pair<const char*, void (TMainForm::*)()> kCommands[] = {
+      {"HelpBtnClick", &TMainForm::HelpBtnClick},
+      {"CurrentPage1Click", &TMainForm::CurrentPage1Click},
+      {"PrintForm1Click", &TMainForm::PrintForm1Click},
+      {"EmailCurrentFormClick", &TMainForm::EmailCurrentFormClick},
+      {"ClearCurrentPageClick", &TMainForm::ClearCurrentPageClick},
+      {"ClearCurrentformClick", &TMainForm::ClearCurrentformClick},
+      {"CopyForm1Click", &TMainForm::CopyForm1Click},
+      {"T5013Slips1Click", &TMainForm::T5013Slips1Click},
+      {"T5013PartnersS501Click", &TMainForm::T5013PartnersS501Click},
+  };
+  for (const auto& [name, handler] : kCommands)
+    if (command == name) {
+      (this->*handler)();
+      return true;
+    }
+  return false;
 }
 
 void TMainForm::FormCreate() {
@@ -496,6 +521,7 @@ void TMainForm::Checkupdates1Click() { RunUpdater(this, kAppTitle); }
 void TMainForm::EditCopyPaste(bool paste) {
   QWidget* focused = QApplication::focusWidget();
   if (!focused) return;
+  if (auto* edit = qobject_cast<TkxEdit*>(focused); edit && paste) return PasteIntoCell(edit);
   CellChanged = true;
   QMetaObject::invokeMethod(focused, paste ? "paste" : "copy");
 }

@@ -133,6 +133,8 @@ class TMainForm : public QMainWindow {
   void ShowCellNumbers1Click();
   void ListMultipleBtnClick();
   void HelpBtnClick();
+  // The command of the handler's name (the form buttons and menus); false when none.
+  bool RunNamedCommand(const std::string& command);
   void YourLatestReleaseClick();
   void InternetWebSite1Click();
   // The internet-filing dialog, after a fresh audit of the return found no error.
