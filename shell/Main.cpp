@@ -257,6 +257,7 @@ void TMainForm::BuildMenus() {
   AddAction(help, "Checkupdates1", "    CHECK UPDATE VIA WEB...", {}, &TMainForm::Checkupdates1Click);
   AddAction(help, "NAICSCodes1", "   NAICS Codes", {}, &TMainForm::NAICSCodes1Click);
   AddOutputActions(print, configure, help);
+  AddConfigActions(file, configure);
 }
 
 void TMainForm::BuildToolBar() {

@@ -159,6 +159,16 @@ class TMainForm : public QMainWindow {
   void FilableFormsWeb1Click();
   void KnownIssues1Click();
 
+  // Configuration: the options dialog, the configuration set, and the
+  // administrators' editors (shell/Main_Config.cpp).
+  void Options2Click();
+  void ExportConfiguration1Click();
+  void ImportConfiguration1Click();
+  void DataDictionary1Click();
+  void FileViewerEditor1Click();
+  void FixClientDataBaseData1Click();
+  void FixFormSpecifications1Click();
+
   // Runs a command the return window's keys ask for.
   void RunFormCommand(FormCommand command);
 
@@ -183,6 +193,7 @@ class TMainForm : public QMainWindow {
   // The output commands' menu items, and the start page's e-mail and
   // known-issues links; items whose form or address is missing stay hidden.
   void AddOutputActions(QMenu* print, QMenu* configure, QMenu* help);
+  void AddConfigActions(QMenu* file, QMenu* configure);
   void OpenCoveringLetter(const std::string& templateFile);
   void ClearAndRedisplay(int ret);
   // Steps of a command that acts on the active return's cell edits.

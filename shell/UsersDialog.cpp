@@ -100,6 +100,11 @@ TUserEdit::TUserEdit(Mode mode, const TUserRecord& user, QWidget* parent)
     rights->addWidget(Rights[static_cast<std::size_t>(i)], i / 2, i % 2);
   }
   layout->addLayout(rights);
+  AdminBox = new QCheckBox("Administrator (users, passwords, configuration import, editors)", this);
+  AdminBox->setObjectName("AdminBox");
+  AdminBox->setChecked(user_.Admin || mode == Mode::FirstAdministrator);
+  AdminBox->setEnabled(mode != Mode::FirstAdministrator);
+  layout->addWidget(AdminBox);
 
   auto* buttons = new QDialogButtonBox(this);
   OKBtn = buttons->addButton(QDialogButtonBox::Ok);
@@ -123,6 +128,7 @@ TUserRecord TUserEdit::Row() const {
   u.Tax_dir = AllTrim(ProgramText(TaxDirEdit->text()));
   std::array<bool*, 8> flags = RightsOf(u);
   for (std::size_t i = 0; i < 8; ++i) *flags[i] = Rights[i]->isChecked();
+  u.Admin = AdminBox->isChecked();
   return u;
 }
 
