@@ -96,6 +96,8 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(key);
     if (maxLength > 0) edit->setMaxLength(maxLength);
+    // A short value gets a short box.
+    if (maxLength > 0 && maxLength <= 8) edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance('W') * (maxLength + 2));
     controls_[key] = edit;
     return edit;
   };
@@ -283,9 +285,14 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
     tab->addWidget(
         flag("Prp_Dates", "Signature date: If checked, the program will automatically fill Signature dates with today's date"));
     auto* caps = new QGroupBox("Name/address: Convert to: ", this);
+    caps->setObjectName("Capitalization");
+    controls_["Capitalization"] = caps;
     auto* c = new QHBoxLayout(caps);
-    QComboBox* capBox = combo("Capitalization", {"UpperCase", "ProperCase"}, false);
-    c->addWidget(capBox);
+    for (const char* item : {"UpperCase", "ProperCase"}) {
+      auto* radio = new QRadioButton(item, caps);
+      radio->setObjectName(item);
+      c->addWidget(radio);
+    }
     c->addStretch(1);
     tab->addWidget(caps);
     tab->addWidget(flag("UseProperName",
@@ -396,7 +403,7 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
   connect(SaveBtn, &QPushButton::clicked, this, &TOptionsFrm::SaveBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, &TOptionsFrm::ExitBtnClick);
   connect(BitBtn2, &QPushButton::clicked, this, [] { ShowHelpTopic("OstrelHelp", "Configuration"); });
-  resize(760, 640);
+  resize(940, 720);
   PageControl1->setCurrentIndex(0);
   LoadOptionsToForm();
 }
@@ -424,13 +431,16 @@ void TOptionsFrm::LoadOptionsToForm() {
       if (key == "PRP_TransmitterType") {
         int at = value.empty() ? 1 : combo->findText(QtText(value.substr(0, 1)), Qt::MatchStartsWith);
         combo->setCurrentIndex(at < 0 ? 1 : at);
-      } else if (key == "Capitalization") {
-        combo->setCurrentIndex(value == "ProperCase" ? 1 : 0);
       } else {
         combo->setCurrentText(QtText(value));
       }
     }
   }
+  Control("Capitalization")->findChild<QRadioButton*>(form["Capitalization"] == "ProperCase" ? "ProperCase" : "UpperCase")
+      ->setChecked(true);
+  bool isNumber = false;
+  int bill = QtText(form["Prp_Bill"]).toInt(&isNumber);
+  if (isNumber && bill >= 0 && bill < ListBox1->count()) ListBox1->setCurrentRow(bill);
   ShowColour();
 }
 
@@ -445,6 +455,8 @@ OptionsForm TOptionsFrm::FormValues() const {
       value = box->isChecked() ? "X" : "";
     else if (auto* combo = qobject_cast<QComboBox*>(w))
       value = ProgramText(combo->currentText());
+    else if (k.key == "Capitalization")
+      value = w->findChild<QRadioButton*>("ProperCase")->isChecked() ? "ProperCase" : "UpperCase";
     if (k.key == "PRP_TransmitterType") value = value.substr(0, std::min<std::size_t>(1, value.size()));
     form[std::string(k.key)] = value;
   }

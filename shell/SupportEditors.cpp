@@ -49,6 +49,8 @@ TFixDBForm::TFixDBForm(const std::string& table, QWidget* parent) : QDialog(pare
   column->addWidget(Warning("Changes must not be made unless you have instructions from the software developer.", this));
   DBGrid1 = new QTableWidget(this);
   DBGrid1->setObjectName("DBGrid1");
+  DBGrid1->setWordWrap(false);
+  DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
   column->addWidget(DBGrid1, 1);
 
   auto* navigator = new QHBoxLayout;
@@ -102,7 +104,7 @@ TFixDBForm::TFixDBForm(const std::string& table, QWidget* parent) : QDialog(pare
   connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic("OstrelHelp", "Utilities_advanced"); });
   resize(1000, 640);
   Load();
-  if (SortBy->isVisible() || SameTextNoCase(table, "OstrelSCR.DBF")) SortByClick(0);
+  if (SameTextNoCase(table, "OstrelSCR.DBF")) SortByClick(0);
 }
 
 void TFixDBForm::Load() {
@@ -143,16 +145,23 @@ void TFixDBForm::SortByClick(int item) {
   const char* field = item == 1 ? "FORMNO" : item == 2 ? "PRNSEQ" : "FORMNAME";
   auto at = std::find_if(fields_.begin(), fields_.end(), [&](const std::string& f) { return SameTextNoCase(f, field); });
   if (at == fields_.end()) return;
-  int column = static_cast<int>(at - fields_.begin());
-  // Numbers sort as numbers: the grid compares texts.
-  if (item == 1) {
-    for (int r = 0; r < DBGrid1->rowCount(); ++r)
-      if (QTableWidgetItem* cell = DBGrid1->item(r, column)) cell->setData(Qt::DisplayRole, cell->text().toInt());
-  }
-  DBGrid1->sortItems(column);
-  if (item == 1)
-    for (int r = 0; r < DBGrid1->rowCount(); ++r)
-      if (QTableWidgetItem* cell = DBGrid1->item(r, column)) cell->setData(Qt::DisplayRole, cell->text());
+  const int column = static_cast<int>(at - fields_.begin());
+  const bool numeric = item != 0;
+  // Rows are taken out whole and put back in order, so each keeps its record number.
+  std::vector<std::vector<QTableWidgetItem*>> rows(static_cast<std::size_t>(DBGrid1->rowCount()));
+  for (int r = 0; r < DBGrid1->rowCount(); ++r)
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) rows[static_cast<std::size_t>(r)].push_back(DBGrid1->takeItem(r, c));
+  auto key = [column](const std::vector<QTableWidgetItem*>& row) {
+    QTableWidgetItem* cell = row[static_cast<std::size_t>(column)];
+    return cell ? cell->text() : QString();
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+    if (numeric) return key(a).trimmed().toDouble() < key(b).trimmed().toDouble();
+    return key(a).compare(key(b), Qt::CaseInsensitive) < 0;
+  });
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int c = 0; c < DBGrid1->columnCount(); ++c)
+      DBGrid1->setItem(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
   if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(0, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -251,6 +252,10 @@ TEST_F(ConfigurationTest, FormSpecificationsAreEditedOnlyWithNoReturnOpen) {
     ASSERT_GE(nameCol, 0);
     ASSERT_GE(feeCol, 0);
     EXPECT_LE(grid->item(0, nameCol)->text(), grid->item(1, nameCol)->text()) << "sorted by form name";
+    QAbstractButton* byNumber = editor->SortByGroup->button(1);
+    QTest::mouseClick(byNumber, Qt::LeftButton, Qt::NoModifier, QPoint(6, byNumber->height() / 2));
+    for (int r = 1; r < grid->rowCount(); ++r)
+      ASSERT_LE(grid->item(r - 1, 0)->text().toInt(), grid->item(r, 0)->text().toInt()) << "form numbers as numbers";
     for (int r = 0; r < grid->rowCount(); ++r)
       if (grid->item(r, nameCol)->text() == "T3") grid->item(r, feeCol)->setText("77");
     QTest::mouseClick(editor->SaveBtn, Qt::LeftButton);
