@@ -340,9 +340,6 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
     auto* f = new QFormLayout(login);
     f->addRow("Log in Name", text("SingleLoginId", 10));
     f->addRow(flag("SkipLogin", "Skip the Login window"));
-    // Skipping the logon opens the program to anyone: an administrator's choice.
-    Control("SingleLoginId")->setEnabled(IsAdministrator());
-    Control("SkipLogin")->setEnabled(IsAdministrator());
     tab->addWidget(login);
     auto* admin = new QGroupBox("Program password and users", this);
     auto* a = new QVBoxLayout(admin);

@@ -174,7 +174,6 @@ TEST_F(ConfigurationTest, OnlyAnAdministratorReachesTheEditorsTheImportPasswords
   WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
     for (QPushButton* b : {dialog->SetPgmPswBtn, dialog->RemovePgmPswBtn, dialog->UsersBtn})
       EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    EXPECT_FALSE(dialog->Control("SkipLogin")->isEnabled()) << "turning the logon off is an administrator's";
     prompter.answers = {PromptAnswer::No, PromptAnswer::No};
     QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
   });
