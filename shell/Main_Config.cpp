@@ -95,12 +95,14 @@ void TMainForm::Options2Click() {
 
 void TMainForm::ExportConfiguration1Click() {
   TExportConfig dialog(this);
+  dialog.setWindowState(Qt::WindowMaximized);
   dialog.exec();
 }
 
 void TMainForm::ImportConfiguration1Click() {
   if (!AdministratorOnly()) return;
   TImportConfig dialog(this);
+  dialog.setWindowState(Qt::WindowMaximized);
   dialog.exec();
   // The options may have changed the zoom, the recent list and the logon.
   ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QStringLiteral("%"));

@@ -32,6 +32,9 @@
 
 namespace {
 
+// Record numbers start at 0: a row added in the grid has none yet.
+constexpr long kNewRow = -1;
+
 QLabel* Warning(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setStyleSheet("color: red; font-weight: bold;");
@@ -121,6 +124,7 @@ void TFixDBForm::Load() {
     for (bool more = table.First(); more; more = table.Next()) {
       std::vector<std::string> row;
       for (const std::string& f : fields_) row.push_back(table.GetString(f));
+      loaded_[table.RecNo()] = row;
       rows.push_back(std::move(row));
       recNos_.push_back(table.RecNo());
     }
@@ -170,7 +174,7 @@ void TFixDBForm::InsertRow() {
   DBGrid1->insertRow(row);
   for (int c = 0; c < DBGrid1->columnCount(); ++c) {
     auto* item = new QTableWidgetItem;
-    if (c == 0) item->setData(Qt::UserRole, qlonglong(0));
+    if (c == 0) item->setData(Qt::UserRole, qlonglong(kNewRow));
     DBGrid1->setItem(row, c, item);
   }
   DBGrid1->setCurrentCell(row, 0);
@@ -179,7 +183,7 @@ void TFixDBForm::InsertRow() {
 void TFixDBForm::DeleteRow() {
   int row = DBGrid1->currentRow();
   if (row < 0) return;
-  if (QTableWidgetItem* first = DBGrid1->item(row, 0); first && first->data(Qt::UserRole).toLongLong() > 0)
+  if (QTableWidgetItem* first = DBGrid1->item(row, 0); first && first->data(Qt::UserRole).toLongLong() >= 0)
     deleted_.push_back(static_cast<long>(first->data(Qt::UserRole).toLongLong()));
   DBGrid1->removeRow(row);
 }
@@ -196,12 +200,12 @@ bool TFixDBForm::SaveBtnClick() {
     };
     auto recNoOf = [&](int row) {
       QTableWidgetItem* first = DBGrid1->item(row, 0);
-      return first ? static_cast<long>(first->data(Qt::UserRole).toLongLong()) : 0L;
+      return first ? static_cast<long>(first->data(Qt::UserRole).toLongLong()) : kNewRow;
     };
     // Every value is tried first, so a bad one leaves the table as it was.
     for (int row = 0; row < DBGrid1->rowCount(); ++row) {
       long rec = recNoOf(row);
-      if (rec > 0) {
+      if (rec != kNewRow) {
         table.GoTo(rec);
         table.Edit();
       } else {
@@ -218,20 +222,30 @@ bool TFixDBForm::SaveBtnClick() {
     }
     for (int row = 0; row < DBGrid1->rowCount(); ++row) {
       long rec = recNoOf(row);
-      bool changed = rec == 0;
-      if (rec > 0) {
-        table.GoTo(rec);
+      // Only rows changed here are written: another preparer's change to a
+      // row left alone stays.
+      bool changed = rec == kNewRow;
+      if (!changed) {
+        const std::vector<std::string>& before = loaded_[rec];
         for (int c = 0; c < static_cast<int>(fields_.size()) && !changed; ++c) {
           QTableWidgetItem* cell = DBGrid1->item(row, c);
-          changed = table.GetString(fields_[static_cast<std::size_t>(c)]) != (cell ? ProgramText(cell->text()) : "");
+          changed = before[static_cast<std::size_t>(c)] != (cell ? ProgramText(cell->text()) : "");
         }
         if (!changed) continue;
+        table.GoTo(rec);
         table.Edit();
       } else {
         table.Append();
       }
       put(row);
       table.Post();
+      // What is written now counts as loaded, so a second try after a failure writes it once.
+      const long written = table.RecNo();
+      std::vector<std::string>& now = loaded_[written];
+      now.clear();
+      for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
+        now.push_back(DBGrid1->item(row, c) ? ProgramText(DBGrid1->item(row, c)->text()) : std::string());
+      if (DBGrid1->item(row, 0)) DBGrid1->item(row, 0)->setData(Qt::UserRole, static_cast<qlonglong>(written));
     }
     for (long rec : deleted_) {
       table.GoTo(rec);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ class TFixDBForm : public QDialog {
   std::string folder_;
   std::string table_;
   std::vector<std::string> fields_;
-  std::vector<long> recNos_;      // by grid row at load; 0 for an inserted row
+  std::vector<long> recNos_;      // by grid row at load
+  std::map<long, std::vector<std::string>> loaded_;  // each record's values as loaded
   std::vector<long> deleted_;
   bool opened_ = false;
 };

@@ -159,8 +159,8 @@ TUsersDialog::TUsersDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setWindowTitle("Users");
   auto* layout = new QHBoxLayout(this);
-  UsersGrid = new QTableWidget(0, 3, this);
-  UsersGrid->setHorizontalHeaderLabels({"Login name", "Preparer's name", "Level"});
+  UsersGrid = new QTableWidget(0, 4, this);
+  UsersGrid->setHorizontalHeaderLabels({"Login name", "Preparer's name", "Level", "Administrator"});
   UsersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   UsersGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   UsersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -200,6 +200,7 @@ void TUsersDialog::Reload() {
     UsersGrid->setItem(row, 0, new QTableWidgetItem(QtText(u.Login_Id)));
     UsersGrid->setItem(row, 1, new QTableWidgetItem(QtText(u.Prep_Name)));
     UsersGrid->setItem(row, 2, new QTableWidgetItem(QtText(u.Auth_Level)));
+    UsersGrid->setItem(row, 3, new QTableWidgetItem(u.Admin ? "Yes" : ""));
   }
   if (!users.empty()) UsersGrid->selectRow(0);
 }

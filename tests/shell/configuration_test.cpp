@@ -238,6 +238,7 @@ TEST_F(ConfigurationTest, FormSpecificationsAreEditedOnlyWithNoReturnOpen) {
   EXPECT_EQ(prompter.shown, std::vector<std::string>{"Close all returns first"});
   form->CloseAllReturns();
   Settle();
+  const std::size_t rowsBefore = DbfTable::Open(ProgramDir, "OstrelSCR.DBF").LiveCount();
 
   WhenModalShown<TFixDBForm>([&](TFixDBForm* editor) {
     EXPECT_EQ(editor->windowTitle(), "Modify OstrelSCR.DBF");
@@ -257,14 +258,28 @@ TEST_F(ConfigurationTest, FormSpecificationsAreEditedOnlyWithNoReturnOpen) {
       ASSERT_LE(grid->item(r - 1, 0)->text().toInt(), grid->item(r, 0)->text().toInt()) << "form numbers as numbers";
     for (int r = 0; r < grid->rowCount(); ++r)
       if (grid->item(r, nameCol)->text() == "T3") grid->item(r, feeCol)->setText("77");
+    {  // Meanwhile someone changes another row; the save must not put it back.
+      DbfTable other = DbfTable::OpenForChange(ProgramDir, "OstrelSCR.DBF");
+      for (bool more = other.First(); more; more = other.Next())
+        if (other.GetString("FormName") == "STATUS") {
+          other.Edit();
+          other.SetString("Fee", "12");
+          other.Post();
+          break;
+        }
+    }
     QTest::mouseClick(editor->SaveBtn, Qt::LeftButton);
   });
   Run("FixFormSpecifications1");
   DbfTable table = DbfTable::Open(ProgramDir, "OstrelSCR.DBF");
-  bool found = false;
-  for (bool more = table.First(); more; more = table.Next())
-    if (table.GetString("FormName") == "T3") found = table.GetString("Fee") == "77";
-  EXPECT_TRUE(found);
+  std::string t3Fee, statusFee;
+  for (bool more = table.First(); more; more = table.Next()) {
+    if (table.GetString("FormName") == "T3") t3Fee = table.GetString("Fee");
+    if (table.GetString("FormName") == "STATUS") statusFee = table.GetString("Fee");
+  }
+  EXPECT_EQ(t3Fee, "77");
+  EXPECT_EQ(statusFee, "12") << "a row left alone keeps another preparer's change";
+  EXPECT_EQ(table.LiveCount(), rowsBefore) << "no row written twice";
   EXPECT_EQ(FindFormEntry(GetFormNo("T3"))->Fee, "77") << "the catalogue was reloaded";
 
   WhenModalShown<TFixDBForm>([&](TFixDBForm* editor) {
