@@ -291,3 +291,43 @@ TEST_F(ConfigurationTest, FormSpecificationsAreEditedOnlyWithNoReturnOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConfigurationTest, ColourFontIncrementAndProgramPasswordButtonsFollowTheirRules) {
+  StartAs("anna", "tulip9");
+  StorePgmPsw("Gate7");
+  const int ret = NewReturn();
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    auto* colour = qobject_cast<QLineEdit*>(dialog->Control("ActiveBoxColor"));
+    struct Case {
+      const char* chosen;
+      const char* number;
+    } cases[] = {{"1. Light Blue (for color consistency", "16440736"},
+                 {"", "16440736"},  // nothing chosen keeps the box
+                 {"2. Light Red (for greater visibility)", "11448063"}};
+    for (const Case& c : cases) {
+      prompter.inputs = {c.chosen};
+      QTest::mouseClick(dialog->UseDefaultBoxColor, Qt::LeftButton);
+      EXPECT_EQ(colour->text(), c.number) << c.chosen;
+    }
+    EXPECT_EQ(colour->palette().color(QPalette::Base), QColor(255, 174, 174)) << "the box shows its colour";
+
+    auto* increment = qobject_cast<QLineEdit*>(dialog->Control("Prn_FontIncr"));
+    Retype(increment, "7");
+    EXPECT_EQ(increment->text(), "1") << "above 1 becomes 1 at once";
+
+    prompter.shown.clear();
+    QTest::mouseClick(dialog->RemovePgmPswBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Program Password Removed"});
+    EXPECT_EQ(ReadPgmPsw(), "");
+
+    prompter.answers = {PromptAnswer::No, PromptAnswer::No};
+    QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
+  });
+  Run("Options2");
+  EXPECT_EQ(GetActiveRetNo(), ret) << "the open return stays the current one";
+  EXPECT_EQ(CurrentRetNo, ret);
+}
+
+}  // namespace
