@@ -157,3 +157,21 @@ TEST_F(OptionsCheckTest, AFolderThatCannotBeMadeKeepsTheDialogOpenWhileADeclined
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OptionsCheckTest, AFailedWriteChangesNeitherTheOptionsNorDirs) {
+  LoadOptions();
+  const std::string nameBefore = OptionValues.Prp_Name;
+  WriteTextLines(program.File("DIRS.d"), {"/old/current", "/old/last"});
+  OptionsForm form = Form();
+  form["Prp_Name"] = "Never written";
+  // A folder where the file should be: the write cannot happen.
+  fs::remove(program.File("Options.txt"));
+  fs::create_directory(program.File("Options.txt"));
+  EXPECT_THROW(SaveOptionsToFile(form), std::exception);
+  EXPECT_EQ(OptionValues.Prp_Name, nameBefore);
+  EXPECT_EQ(ReadTextLines(program.File("DIRS.d")), (std::vector<std::string>{"/old/current", "/old/last"}));
+}
+
+}  // namespace
