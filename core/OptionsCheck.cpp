@@ -31,9 +31,11 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
-// A folder that exists and lacks its client table gets the empty one.
+// A folder that exists and lacks its client table gets the empty one; the
+// program folder is left to the folder check, which refuses it.
 bool EnsureClientTable(const std::string& folder) {
   if (folder.empty() || !FolderExists(folder) || FindFileNoCase(folder, "Clients.DBF")) return true;
+  if (SameFolder(folder, ProgramDir)) return true;
   return CopyClientTable(ProgramDir, folder);
 }
 

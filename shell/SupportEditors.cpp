@@ -60,6 +60,7 @@ TFixDBForm::TFixDBForm(const std::string& table, QWidget* parent) : QDialog(pare
   auto nav = [&](const QString& caption, const char* name, auto action) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
+    button->setToolTip(QString(name).chopped(3));
     connect(button, &QPushButton::clicked, this, action);
     navigator->addWidget(button);
   };
