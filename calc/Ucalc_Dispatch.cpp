@@ -14,6 +14,8 @@
 #include "calc/Ucalc_S8S9.h"
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
+#include "calc/losses/LossForms.h"
+#include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/returns/Ucalc_Charity.h"
 #include "calc/returns/Ucalc_Elections.h"
 #include "calc/returns/Ucalc_OtherReturns.h"
@@ -75,24 +77,24 @@ constexpr DispatchTest kDispatchTests[] = {
     {"S10", false, CalcS10},  // 37
     {"S11", false, CalcS11},  // 38
     {"S12", false, CalcS12},  // 39
-    {"T3ON", false, nullptr},  // 40 CalcT3ON
-    {"T3AB", false, nullptr},  // 41 CalcT3AB
-    {"T3BC", false, nullptr},  // 42 CalcT3BC
-    {"T3NB", false, nullptr},  // 43 CalcT3NB
-    {"T3NS", false, nullptr},  // 44 CalcT3NS
-    {"T3NT", false, nullptr},  // 45 CalcT3NT
-    {"T3MB", false, nullptr},  // 46 CalcT3MB
-    {"T3NL", false, nullptr},  // 47 CalcT3NL
-    {"T3NU", false, nullptr},  // 48 CalcT3NU
-    {"T3PE", false, nullptr},  // 49 CalcT3PE
-    {"T3SK", false, nullptr},  // 50 CalcT3SK
-    {"T3YT", false, nullptr},  // 51 CalcT3YT
+    {"T3ON", false, CalcT3ON},  // 40
+    {"T3AB", false, CalcT3AB},  // 41
+    {"T3BC", false, CalcT3BC},  // 42
+    {"T3NB", false, CalcT3NB},  // 43
+    {"T3NS", false, CalcT3NS},  // 44
+    {"T3NT", false, CalcT3NT},  // 45
+    {"T3MB", false, CalcT3MB},  // 46
+    {"T3NL", false, CalcT3NL},  // 47
+    {"T3NU", false, CalcT3NU},  // 48
+    {"T3PE", false, CalcT3PE},  // 49
+    {"T3SK", false, CalcT3SK},  // 50
+    {"T3YT", false, CalcT3YT},  // 51
     {"AUTOS#", true, nullptr},  // 52 CalcAUTOS
     {"ASSETSB#", true, nullptr},  // 53 CalcASSETSB
     {"ABIL", false, CalcABIL},  // 54
     {"AVLBLE", false, CalcAVLBLE},  // 55
     {"T3SUM", false, CalcT3SUM},  // 56
-    {"T3A", false, nullptr},  // 57 CalcT3A
+    {"T3A", false, CalcT3A},  // 57
     {"T3SL1", false, CalcT3SL1},  // 58
     {"T3SL4", false, CalcT3SL4},  // 59
     {"T3SL23", false, CalcT3SL23},  // 60
@@ -100,16 +102,16 @@ constexpr DispatchTest kDispatchTests[] = {
     {"LETR_1", false, CalcLETR_1},  // 62
     {"LETR_2", false, CalcLETR_2},  // 63
     {"STATUS", false, CalcSTATUS},  // 64
-    {"T3ADJ", false, nullptr},  // 65 CalcT3ADJ
-    {"T3LOSS", false, nullptr},  // 66 CalcT3LOSS
-    {"T3DON", false, nullptr},  // 67 CalcT3DON
+    {"T3ADJ", false, CalcT3ADJ},  // 65
+    {"T3LOSS", false, CalcT3LOSS},  // 66
+    {"T3DON", false, CalcT3DON},  // 67
     {"T3SUPL", true, CalcT3SUPL},  // 68
     {"T3INCOME", true, CalcT3INCOME},  // 69
     {"T5INCOME", true, CalcT5INCOME},  // 70
     {"T5013INC", true, CalcT5013INC},  // 71
     {"NR6#", true, CalcNR6},  // 72
     {"NR6INSTR", false, CalcNR6INSTR},  // 73
-    {"T3OTHDED", false, nullptr},  // 74 CalcT3OTHDED
+    {"T3OTHDED", false, CalcT3OTHDED},  // 74
     {"RC145", false, CalcRC145},  // 75
     {"GST20", false, CalcGST20},  // 76
     {"GST20I", false, CalcGST20I},  // 77
@@ -120,7 +122,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"GS303", false, CalcGS303},  // 82
     {"T106", false, CalcT106},  // 83
     {"T106SL", true, CalcT106SL},  // 84
-    {"T1055", false, nullptr},  // 85 CalcT1055
+    {"T1055", false, CalcT1055},  // 85
     {"T2125", true, nullptr},  // 86 CalcT2125
     {"T2042", true, nullptr},  // 87 CalcT2042
     {"T2121", true, nullptr},  // 88 CalcT2121
@@ -141,7 +143,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"FLDMEM", true, CalcFLDMEM},  // 103
     {"FLDTAPE", true, CalcFLDTAPE},  // 104
     {"ADDINFO", false, CalcADDINFO},  // 105
-    {"POLIT", false, nullptr},  // 106 CalcPOLIT
+    {"POLIT", false, CalcPOLIT},  // 106
     {"INVOICE", false, nullptr},  // 107 CalcINVOICE
     {"INVFORMS", false, nullptr},  // 108 CalcINVFORMS
     {"T1013#", true, CalcT1013},  // 109

@@ -33,3 +33,33 @@ T5INCOME  S1
 T1236     T3010
 T106SL    T106
 GST20I    GST20
+S8        T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+S8        T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+S11       T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+S11       T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+S12       T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+S12       T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+POLIT     T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+POLIT     T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+PRVCR     T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+PRVCR     T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+T3PFT     T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+T3PFT     T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+T3ON      T3        T3PFT
+T3AB      T3        T3PFT
+T3BC      T3        T3PFT
+T3MB      T3        T3PFT
+T3NB      T3        T3PFT
+T3NL      T3        T3PFT
+T3NS      T3        T3PFT
+T3NT      T3        T3PFT
+T3NU      T3        T3PFT
+T3PE      T3        T3PFT
+T3SK      T3        T3PFT
+T3YT      T3        T3PFT
+T3A       T3LOSS
+T3LOSS    T3OTHDED  T3
+T3DON     S11
+T1055     T3        S4        S5        AVLBLE
+S1        T1055
+S1SUPPL   T1055

@@ -21,10 +21,30 @@ T3 Return
   Foreign investment income                                  FINVSTM        
   Capital gains - supplementary list                         S1SUPPL#1      
   Political contributions                                    POLIT          
+  Donations and gifts                                        T3DON          
+  Losses of other years                                      T3LOSS         
+  T3A Request for loss carryback                             T3A            
+  Other deductions and credits                               T3OTHDED       
+  T1055 Summary of deemed dispositions                       T1055          
+  T3ADJ Adjustment request                                   T3ADJ          
   T2038 Investment tax credit                                T2038          
   T3 FFT Federal foreign tax credit                          T3FFT#1        
   T3 PFT Provincial foreign tax credit                       T3PFT          
   T1135 Foreign income verification                          T1135          
+ Provincial and territorial tax                                             
+  T3ON Ontario tax                                           T3ON           
+  T3AB Alberta tax                                           T3AB           
+  T3BC British Columbia tax                                  T3BC           
+  T3MB Manitoba tax                                          T3MB           
+  T3NB New Brunswick tax                                     T3NB           
+  T3NL Newfoundland and Labrador tax                         T3NL           
+  T3NS Nova Scotia tax                                       T3NS           
+  T3NT Northwest Territories tax                             T3NT           
+  T3NU Nunavut tax                                           T3NU           
+  T3PE Prince Edward Island tax                              T3PE           
+  T3SK Saskatchewan tax                                      T3SK           
+  T3YT Yukon tax                                             T3YT           
+  Further provincial tax credits                             PRVCR          
  Allocations                                                                
   Amounts available for allocation                           AVLBLE         
   Preferred beneficiary election                             PRBNFR#1       
