@@ -331,3 +331,31 @@ TEST_F(ConfigurationTest, ColourFontIncrementAndProgramPasswordButtonsFollowThei
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConfigurationTest, TheImportRefusesLastYearAndAMissingFolder) {
+  StartAs("anna", "tulip9");
+  const std::string before = OptionsBytes();
+  WhenModalShown<TImportConfig>([&](TImportConfig* dialog) {
+    QTest::mouseClick(dialog->CheckAllBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog->LastYearBtn, Qt::LeftButton, Qt::NoModifier, QPoint(6, dialog->LastYearBtn->height() / 2));
+    EXPECT_FALSE(dialog->CheckBoxes[8]->isEnabled()) << "no data dictionary from last year";
+    prompter.shown.clear();
+    QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Import from Last Year is not allowed (due to major changes)"});
+
+    QTest::mouseClick(dialog->LastBackupBtn, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, dialog->LastBackupBtn->height() / 2));
+    Retype(dialog->LastConfigDirBox, QString::fromStdString(ProgramDir + "/no-such-set"));
+    prompter.shown.clear();
+    QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Directory " + ProgramDir + "/no-such-set does not exist"});
+    EXPECT_EQ(dialog->ListBox1->count(), 0);
+    QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
+  });
+  Run("ImportConfiguration1");
+  EXPECT_EQ(OptionsBytes(), before);
+}
+
+}  // namespace
