@@ -1,6 +1,6 @@
 // Steps of the whole-return orders that belong to forms this build does not
 // calculate yet (provincial rates, business statements, partnership slips and
-// pages, T5018 list pages, the cover letter). Each does nothing, so the orders
+// pages, T5018 list pages). Each does nothing, so the orders
 // run whole.
 #pragma once
 
@@ -13,7 +13,6 @@ void FillT5018ListPages(int ret);
 void GenerateT5013Slips(int ret);
 void FillPS50Pages(int ret);
 void FillPS50PG3Pages(int ret);
-void BuildCoverLetter(int ret, const std::string& key, int formNo, int page);
 // The provincial tax the provincial foreign tax credit is limited by; 0 until
 // the provincial forms are calculated.
 double ProvTaxForForeignCredit(int ret);

@@ -401,6 +401,7 @@ void TMainForm::InstallHooks() {
   ReturnWindowHooks.HideStartPage = [this] { ClientStack->setCurrentWidget(MdiArea); };
   ReturnWindowHooks.RunCommand = [this](FormCommand command) { RunFormCommand(command); };
   ReturnWindowHooks.ListMultipleBtnClick = [this] { ListMultipleBtnClick(); };
+  ReturnWindowHooks.ShowInterpretedRichData = ShowInterpretedRichData;
   ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };
   ShellHooks.ShowMostRecentReturns = [this] { AboutPanel->ShowMostRecentReturns(); };
   ShellHooks.SetMainWindowUpdates = [this](bool suspend) { setUpdatesEnabled(!suspend); };
