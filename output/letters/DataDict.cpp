@@ -83,15 +83,13 @@ bool AddDataDictKeyword(std::string_view formKey, int elementNo, bool isAmount) 
     DbfTable table = DbfTable::OpenForChange(ProgramDir, kDataDictTable);
     const std::string defaultKey = formName + "_" + std::to_string(elementNo);
     long ownRow = -1;
+    for (bool more = table.First(); more; more = table.Next())
+      if (SameTextNoCase(table.GetString("KEYWORD"), defaultKey)) ownRow = table.RecNo();
     for (bool more = table.First(); more; more = table.Next()) {
-      const std::string held = table.GetString("KEYWORD");
-      const bool sameCell = SameTextNoCase(table.GetString("FORMNAME"), formName) && table.GetInt("FIELD_NO") == elementNo;
-      if (SameTextNoCase(held, defaultKey) || (sameCell && ownRow < 0)) ownRow = table.RecNo();
-      if (SameTextNoCase(held, keyword) && !sameCell) {
-        ShowMessage("The keyWord " + keyword + " is already used for " + table.GetString("FORMNAME") + " cell " +
-                    std::to_string(table.GetInt("FIELD_NO")) + ". Please choose another name.");
-        return false;
-      }
+      if (table.RecNo() == ownRow || !SameTextNoCase(table.GetString("KEYWORD"), keyword)) continue;
+      ShowMessage("The keyWord " + keyword + " is already used for " + table.GetString("FORMNAME") + " cell " +
+                  std::to_string(table.GetInt("FIELD_NO")) + ". Please choose another name.");
+      return false;
     }
     if (ownRow >= 0) {
       table.GoTo(ownRow);
