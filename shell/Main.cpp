@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 #include "output/print/PrintRun.h"
+#include "output/print/RtfTextDocument.h"
 #include "output/print/SlipPrint.h"
 #include "shell/PrintDialog.h"
 
