@@ -91,6 +91,7 @@ class Reader {
           continue;
         }
         stack_.push_back(stack_.back());
+        if (S().dest == Dest::Picture) S().dest = Dest::Skip;  // a picture's own groups hold no picture data
         afterStar_ = false;
         skipFallback_ = 0;
         continue;
@@ -185,6 +186,7 @@ class Reader {
   }
 
   void AppendCodePoint(std::uint32_t cp) {
+    if (cp < 0x20 || cp == 0x7F) return;  // control characters, as for bytes
     if (S().dest == Dest::FontEntry || S().dest == Dest::FontTable) {
       fontName_ += Utf8ToCp1252([&] { std::string s; AppendUtf8(s, cp); return s; }());
       return;
@@ -379,9 +381,11 @@ class Reader {
   void PictureWord(std::string_view w, int n) {
     if (w == "pngblip") {
       picture_.Kind = RtfPictureKind::Png;
+      picture_.MetaTag.clear();
       pictureKnown_ = true;
     } else if (w == "jpegblip") {
       picture_.Kind = RtfPictureKind::Jpeg;
+      picture_.MetaTag.clear();
       pictureKnown_ = true;
     } else if (w == "wmetafile" || w == "emfblip" || w == "macpict" || w == "pmmetafile" || w == "dibitmap" ||
                w == "wbitmap") {
@@ -588,6 +592,8 @@ RtfDocument RtfFromPlainText(std::string_view utf8Text) {
   RtfDocument doc;
   std::vector<std::string> lines = SplitTextLines(utf8Text);
   for (std::string& line : lines) {
+    // control bytes (a stray CR) have no place in a letter, as in RTF text
+    std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
     RtfParagraph p;
     AppendRun(p, RtfRun{std::move(line), RtfFormat{}, std::nullopt});
     doc.Paragraphs.push_back(std::move(p));
