@@ -26,6 +26,7 @@
 #include "output/email/SendMail.h"
 #include "output/print/PrintRun.h"
 #include "output/print/PrintSets.h"
+#include "output/print/URichForm.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/ProcessRun.h"
@@ -84,6 +85,8 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
       ->setVisible(false);
 
   AddAction(configure, "PrintTemplates1", "Print Templates...", {}, &TMainForm::PrintTemplates1Click);
+  AddAction(configure, "ClientLetter1", "CLIENT LETTER DESIGN...", {}, &TMainForm::ClientLetter1Click)
+      ->setVisible(letters);
 
   QMenu* utilities = new QMenu(QStringLiteral("&Utilities"), menuBar());
   menuBar()->insertMenu(help->menuAction(), utilities);
@@ -118,6 +121,20 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
 void TMainForm::PrintTemplates1Click() {
   TPrSet dialog(this);
   dialog.exec();
+}
+
+void TMainForm::ClientLetter1Click() {
+  TRichForm designer(this);
+  designer.ActiveRetNo = GetActiveRetNo();
+  designer.PrintLetterForm = [this](int ret) {
+    std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(GetReturnName(ret));
+    if (!device) return;
+    PrintDocument doc(*device);
+    WindowPrintProgress progress(this);
+    StartPrintForm(ret, "ALETTER", 99, doc, progress);
+  };
+  designer.FormCreate();
+  designer.exec();
 }
 
 void TMainForm::Partnershipreturn1Click() {
