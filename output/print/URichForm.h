@@ -18,6 +18,8 @@ class QPushButton;
 class QTextEdit;
 
 class TRichForm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TRichForm(QWidget* parent = nullptr);
 
@@ -70,6 +72,8 @@ class TRichForm : public QDialog {
 
 // The merged letter, read only, with "Exit".
 class TPreviewRich : public QDialog {
+  Q_OBJECT
+
  public:
   TPreviewRich(const RtfDocument& letter, QWidget* parent = nullptr);
   QTextEdit* RichEdit1 = nullptr;
