@@ -2,6 +2,9 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QToolTip>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +23,7 @@
 #include "output/letters/DataDict.h"
 #include "output/letters/LetterMerge.h"
 #include "output/print/RtfTextDocument.h"
+#include "output/print/URtfForm.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
@@ -99,6 +103,7 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
   button("PreviewBtn", "Preview/Validate Letter...", &TRichForm::PreviewBtnClick);
   button("InsertKeyWBtn", "Insert Key Word...", &TRichForm::InsertKeyWBtnClick);
   button("InsertGraphicBtn", "Insert Logo or other graphic", &TRichForm::InsertGraphicBtnClick);
+  button("InsertFileBtn", "Copy/Paste text from... ", &TRichForm::InsertFileBtnClick);
   SaveBtn = button("SaveBtn", "&Save", &TRichForm::SaveBtnClick);
   button("PrintBtn", "P&rint", &TRichForm::PrintBtnClick);
   auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
@@ -124,6 +129,36 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
   });
   font->addAction(QStringLiteral("&Italic"), QKeySequence::Italic, this,
                   [this] { RichEdit1->setFontItalic(!RichEdit1->fontItalic()); });
+  font->addAction(QStringLiteral("&Font..."), this, [this] {
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, RichEdit1->currentFont(), this);
+    if (ok) RichEdit1->setCurrentFont(chosen);
+  });
+  QMenu* size = font->addMenu(QStringLiteral("Font Size"));
+  size->addAction(QStringLiteral("Larger"), this, [this] {
+    RichEdit1->setFontPointSize(std::max(1.0, RichEdit1->fontPointSize()) + 2);
+  });
+  for (auto [caption, points] : {std::pair{"Small", 10}, std::pair{"Medium", 16}, std::pair{"Large", 32}})
+    size->addAction(QString::fromLatin1(caption), this, [this, p = points] { RichEdit1->setFontPointSize(p); });
+  QMenu* options = menus->addMenu(QStringLiteral("&Options"));
+  options->addAction(QStringLiteral("&Background Color..."), this, [this] {
+    QColor c = QColorDialog::getColor(RichEdit1->palette().color(QPalette::Base), this);
+    if (!c.isValid()) return;
+    QPalette p = RichEdit1->palette();
+    p.setColor(QPalette::Base, c);
+    RichEdit1->setPalette(p);
+  });
+  options->addAction(QStringLiteral("&Count chars..."), this, [this] {
+    UserPrompt().ShowMessage("The text has " + std::to_string(RichEdit1->document()->characterCount() - 1) +
+                             " characters");
+  });
+  options->addAction(QStringLiteral("Hint Color"), this, [this] {
+    QColor c = QColorDialog::getColor(QToolTip::palette().color(QPalette::ToolTipBase), this);
+    if (!c.isValid()) return;
+    QPalette p = QToolTip::palette();
+    p.setColor(QPalette::ToolTipBase, c);
+    QToolTip::setPalette(p);
+  });
   paragraph->addAction(QStringLiteral("&Left"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
                        [this] { RichEdit1->setAlignment(Qt::AlignLeft); });
   paragraph->addAction(QStringLiteral("&Right"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
@@ -387,6 +422,11 @@ void TRichForm::InsertGraphicBtnClick() {
   RichEdit1->insertPlainText(QStringLiteral("[FImg ('") + dialog.selectedFiles().first() + QStringLiteral("')]"));
   HighLightKeyWords();
   LoadDataDict();
+}
+
+void TRichForm::InsertFileBtnClick() {
+  TRTFForm reader(this);
+  reader.exec();
 }
 
 void TRichForm::PreviewBtnClick() {

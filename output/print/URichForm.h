@@ -35,6 +35,7 @@ class TRichForm : public QDialog {
   void FileListBox1Click(int row);
   void InsertKeyWBtnClick();
   void InsertGraphicBtnClick();
+  void InsertFileBtnClick();
   void PreviewBtnClick();
   void SaveBtnClick();
   bool Save1Click();

@@ -2,6 +2,8 @@
 // keyword marks, the refusals, the question when another letter is chosen,
 // and a letter printed through the letter form to a PDF file.
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QTextEdit>
 
@@ -10,6 +12,7 @@
 #include "core/Common2.h"
 #include "output/letters/LetterMerge.h"
 #include "output/print/URichForm.h"
+#include "output/print/URtfForm.h"
 #include "platform/TextFile.h"
 #include "support/PdfRead.h"
 
@@ -116,6 +119,28 @@ TEST_F(LetterDesigner, PrintsTheSavedLetterThroughTheLetterForm) {
   EXPECT_NE(text.find("Maple Trust"), std::string::npos) << text;
   EXPECT_NE(text.find(Cp1252ToUtf8(LongDateText(Today()))), std::string::npos) << text;
   EXPECT_EQ(text.find("[Date]"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LetterDesigner, TheFileReaderShowsATextLetterForCopying) {
+  StartProgram();
+  bool read = false;
+  WhenModalShown<TRTFForm>([&](TRTFForm* r) {
+    EXPECT_EQ(r->FolderBox->text().toStdString(), ProgramDir);
+    r->ExtensionBox->setCurrentText(QStringLiteral("LTR"));
+    ASSERT_EQ(r->FileList->count(), 1);
+    EXPECT_EQ(r->FileList->item(0)->text(), QStringLiteral("COVER1.LTR"));
+    r->OpenClick();
+    EXPECT_EQ(r->SelectedLbl->text().toStdString(), ProgramDir + "/COVER1.LTR");
+    EXPECT_TRUE(r->Reader->toPlainText().contains(QStringLiteral("Dear \\Client_Contact\\,")));
+    read = true;
+    r->accept();
+  });
+  InDesigner([&](TRichForm* d) { d->InsertFileBtnClick(); });
+  EXPECT_TRUE(read);
 }
 
 }  // namespace
