@@ -340,8 +340,10 @@ bool TRichForm::Save1Click() {
 
 bool TRichForm::SaveAsExecute(const std::string& proposed) {
   if (RefuseInvalid()) return false;
-  QFileDialog dialog(this, QStringLiteral("Save As"), Q(proposed.empty() ? JoinPath(ProgramDir, CurrentFile) : proposed),
+  const std::filesystem::path start(proposed.empty() ? JoinPath(ProgramDir, CurrentFile) : proposed);
+  QFileDialog dialog(this, QStringLiteral("Save As"), Q(start.parent_path().string()),
                      QStringLiteral("Rich Text File (*.RTF);;Any file (*)"));
+  dialog.selectFile(Q(start.filename().string()));
   dialog.setObjectName(QStringLiteral("LetterSaveDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -3,6 +3,7 @@
 // and a letter printed through the letter form to a PDF file.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QGroupBox>
 #include <QTextEdit>
@@ -10,6 +11,7 @@
 #include "FakePrintDialog.h"
 #include "MainFormFixture.h"
 #include "core/Common2.h"
+#include "forms/OpenForm.h"
 #include "output/letters/LetterMerge.h"
 #include "output/print/URichForm.h"
 #include "output/print/URtfForm.h"
@@ -141,6 +143,41 @@ TEST_F(LetterDesigner, TheFileReaderShowsATextLetterForCopying) {
   });
   InDesigner([&](TRichForm* d) { d->InsertFileBtnClick(); });
   EXPECT_TRUE(read);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LetterDesigner, ALetterSavedForTheClientIsWhatTheClientLetterPageShows) {
+  StartProgram();
+  const int ret = NewReturn();
+  Enter("T3", 1, "Maple Trust");
+  InDesigner([&](TRichForm* d) {
+    d->RichEdit1->clear();
+    QTest::keyClicks(d->RichEdit1, QStringLiteral("Our own words for [Client_CorporateName]."));
+    bool asked = false;
+    WhenModalShown<QFileDialog>([&](QFileDialog* f) {
+      asked = true;
+      EXPECT_TRUE(f->nameFilters().contains(QStringLiteral("Rich Text File (*.RTF)")));
+      QMetaObject::invokeMethod(f, "accept");
+    });
+    d->Savespecificallyforthisclient1Click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(d->TemplateTypeBox->checkedId(), 1);
+  });
+  // The name as the return holds it (in capitals), found without regard to case.
+  const std::string own = ResolveFileNoCase(ClientLettersDir(), "Maple Trust.RTF");
+  ASSERT_TRUE(std::filesystem::exists(own));
+  EXPECT_EQ(GetLetterTemplateFile(ret, "CLETTER"), own);
+
+  // The page shows the letter merged, through the return window's own hook.
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("CLETTER"), 0));
+  Settle();
+  QString shown;
+  for (QTextEdit* edit : WindowOfReturn(ret)->findChildren<QTextEdit*>())
+    if (edit->toPlainText().contains(QStringLiteral("Our own words"))) shown = edit->toPlainText();
+  EXPECT_EQ(shown.compare(QStringLiteral("Our own words for Maple Trust."), Qt::CaseInsensitive), 0) << shown.toStdString();
 }
 
 }  // namespace
