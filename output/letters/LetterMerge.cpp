@@ -28,6 +28,7 @@ bool IsLetterForm(std::string_view formKey) {
 }
 
 std::string ClientLettersDir() {
+  if (OptionValues.Dir_Cur.empty()) throw std::runtime_error("Cannot create letters directory ClientLetters");
   std::string folder = JoinPath(OptionValues.Dir_Cur, "ClientLetters");
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -46,8 +47,12 @@ std::string GetLetterTemplateFile(int ret, std::string_view formKey) {
   if (formKey == "CLETTER") {
     std::string name = ClientLetterName(ret);
     if (!name.empty()) {
-      std::string own = ResolveFileNoCase(ClientLettersDir(), name);
-      if (FileExists(own)) return own;
+      try {
+        std::string own = ResolveFileNoCase(ClientLettersDir(), name);
+        if (FileExists(own)) return own;
+      } catch (const std::runtime_error&) {
+        // no letters folder: no client letter either
+      }
     }
     return inProgram("PaperFiledLetter.RTF");
   }

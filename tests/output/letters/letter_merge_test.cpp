@@ -182,6 +182,11 @@ TEST_F(LetterMergeTest, FindsEachLetterFormsTemplate) {
     EXPECT_EQ(ClientLetterName(ret), "");
     EXPECT_EQ(GetLetterTemplateFile(ret, "CLETTER"), program_.File("PaperFiledLetter.RTF"));
   }
+  // Without a data folder there is no letters folder, and no client letter.
+  Put("T3", 1, "Maple Trust");
+  OptionValues.Dir_Cur.clear();
+  EXPECT_THROW(ClientLettersDir(), std::runtime_error);
+  EXPECT_EQ(GetLetterTemplateFile(ret, "CLETTER"), program_.File("PaperFiledLetter.RTF"));
 }
 
 TEST_F(LetterMergeTest, AMissingTemplateIsNamed) {
