@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
+#include <QTextDocument>
 #include <memory>
 
 #include "calc/Ucalc.h"
@@ -132,6 +133,10 @@ void TMainForm::ClientLetter1Click() {
     PrintDocument doc(*device);
     WindowPrintProgress progress(this);
     StartPrintForm(ret, "ALETTER", 99, doc, progress);
+  };
+  designer.PrintDocument = [](QTextDocument& document, const std::string& jobName) {
+    std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(jobName);
+    if (device) document.print(device.get());
   };
   designer.FormCreate();
   designer.exec();

@@ -52,6 +52,7 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
   file->addAction(QStringLiteral("Save template specifically for this client only"), this,
                   [this] { Savespecificallyforthisclient1Click(); });
   file->addAction(QStringLiteral("Delete this template..."), this, [this] { Deletethistemplate1Click(); });
+  file->addAction(QStringLiteral("&Print"), QKeySequence::Print, this, [this] { PrintEditorClick(); });
   file->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
   QMenu* edit = menus->addMenu(QStringLiteral("&Edit"));
   QMenu* font = menus->addMenu(QStringLiteral("F&ont"));
@@ -399,6 +400,10 @@ void TRichForm::New1Click() {
   RichEdit1->document()->setModified(false);
   CurrentFile.clear();
   SetCaption("[Untitled]");
+}
+
+void TRichForm::PrintEditorClick() {
+  if (PrintDocument) PrintDocument(*RichEdit1->document(), CurrentFile.empty() ? std::string("[Untitled]") : CurrentFile);
 }
 
 void TRichForm::InsertKeyWBtnClick() {

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
 
 class TRichForm : public QDialog {
@@ -26,6 +27,9 @@ class TRichForm : public QDialog {
   // Prints form ALETTER of the return on the printer the preparer picks; set
   // by the main window, which owns the print dialog.
   std::function<void(int ret)> PrintLetterForm;
+  // Prints a document as it stands on the printer the preparer picks (the job
+  // named after the template); set by the main window.
+  std::function<void(QTextDocument& document, const std::string& jobName)> PrintDocument;
   // The return whose letter is designed (the active return window's; 0: none).
   int ActiveRetNo = 0;
 
@@ -44,6 +48,7 @@ class TRichForm : public QDialog {
   void Deletethistemplate1Click();
   void PrintBtnClick();
   void New1Click();
+  void PrintEditorClick();
 
   void HighLightKeyWords();
   void UnHighLightKeyWords();

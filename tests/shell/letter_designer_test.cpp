@@ -118,6 +118,12 @@ TEST_F(LetterDesigner, PrintsTheSavedLetterThroughTheLetterForm) {
   });
   EXPECT_EQ(dialog.asked, 1);
   std::string text = PdfPageText(out.File("letter.pdf"));
+  // The editor's own Print prints the template as it stands.
+  FakePrintDialog editorDialog(out.File("template.pdf"));
+  SetPrintDialog(&editorDialog);
+  InDesigner([&](TRichForm* d) { d->PrintEditorClick(); });
+  EXPECT_NE(PdfPageText(out.File("template.pdf")).find("[Client_CorporateName]"), std::string::npos);
+  SetPrintDialog(&dialog);
   EXPECT_NE(text.find("Maple Trust"), std::string::npos) << text;
   EXPECT_NE(text.find(Cp1252ToUtf8(LongDateText(Today()))), std::string::npos) << text;
   EXPECT_EQ(text.find("[Date]"), std::string::npos) << text;
