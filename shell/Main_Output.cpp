@@ -32,6 +32,7 @@
 #include "platform/FileSys.h"
 #include "platform/ProcessRun.h"
 #include "platform/Prompter.h"
+#include "shell/HelpWindow.h"
 #include "shell/Main.h"
 #include "shell/PrintDialog.h"
 #include "shell/PrintProgressWindow.h"
@@ -138,6 +139,7 @@ void TMainForm::ClientLetter1Click() {
     std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(jobName);
     if (device) document.print(device.get());
   };
+  designer.ShowHelpTopic = [](const std::string& file, const std::string& topic) { ShowHelpTopic(file, topic); };
   designer.FormCreate();
   designer.exec();
 }

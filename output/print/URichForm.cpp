@@ -111,6 +111,7 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
   exit->setObjectName(QStringLiteral("ExitBtn"));
   connect(exit, &QPushButton::clicked, this, &QWidget::close);
   panel->addWidget(exit);
+  button("HelpBtn", "Help", &TRichForm::HelpBtnClick);
 
   EditorFrame = new QGroupBox(this);
   auto* frameLayout = new QVBoxLayout(EditorFrame);
@@ -400,6 +401,10 @@ void TRichForm::New1Click() {
   RichEdit1->document()->setModified(false);
   CurrentFile.clear();
   SetCaption("[Untitled]");
+}
+
+void TRichForm::HelpBtnClick() {
+  if (ShowHelpTopic) ShowHelpTopic("OstrelHelp", "Cletr");
 }
 
 void TRichForm::PrintEditorClick() {

@@ -30,6 +30,8 @@ class TRichForm : public QDialog {
   // Prints a document as it stands on the printer the preparer picks (the job
   // named after the template); set by the main window.
   std::function<void(QTextDocument& document, const std::string& jobName)> PrintDocument;
+  // Opens a topic of the program's help; set by the main window.
+  std::function<void(const std::string& helpFile, const std::string& topic)> ShowHelpTopic;
   // The return whose letter is designed (the active return window's; 0: none).
   int ActiveRetNo = 0;
 
@@ -49,6 +51,7 @@ class TRichForm : public QDialog {
   void PrintBtnClick();
   void New1Click();
   void PrintEditorClick();
+  void HelpBtnClick();
 
   void HighLightKeyWords();
   void UnHighLightKeyWords();

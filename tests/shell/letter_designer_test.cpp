@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QGroupBox>
 #include <QTextEdit>
 
@@ -15,6 +16,7 @@
 #include "output/letters/LetterMerge.h"
 #include "output/print/URichForm.h"
 #include "output/print/URtfForm.h"
+#include "shell/HelpWindow.h"
 #include "platform/TextFile.h"
 #include "support/PdfRead.h"
 
@@ -103,6 +105,10 @@ TEST_F(LetterDesigner, ChoosingAnotherLetterAfterAChangeAsksAndYesKeepsTheChange
     d->FileListBox1Click(1);
     EXPECT_EQ(d->CurrentFile, "T5013Letter.RTF");
     EXPECT_FALSE(d->Modified());
+    // Help opens over the designer (a window of the modal dialog's own).
+    d->HelpBtnClick();
+    ASSERT_NE(SharedHelpWindow(), nullptr);
+    EXPECT_EQ(SharedHelpWindow()->Browser->documentTitle(), QStringLiteral("Client letters"));
   });
 }
 
