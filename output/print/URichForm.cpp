@@ -47,7 +47,7 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
   root->setMenuBar(menus);
   QMenu* file = menus->addMenu(QStringLiteral("&File"));
   file->addAction(QStringLiteral("&New"), QKeySequence(Qt::Key_F2), this, [this] { New1Click(); });
-  file->addAction(QStringLiteral("Save"), QKeySequence::Save, this, [this] { Save1Click(); });
+  QAction* save = file->addAction(QStringLiteral("Save"), QKeySequence::Save, this, [this] { Save1Click(); });
   file->addAction(QStringLiteral("Save template &as..."), this, [this] { SaveAsExecute(); });
   file->addAction(QStringLiteral("Save template specifically for this client only"), this,
                   [this] { Savespecificallyforthisclient1Click(); });
@@ -122,14 +122,14 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
   frameLayout->addWidget(RichEdit1);
   body->addWidget(EditorFrame, 1);
 
-  edit->addAction(QStringLiteral("&Undo"), QKeySequence::Undo, RichEdit1, &QTextEdit::undo);
-  edit->addAction(QStringLiteral("Cu&t"), QKeySequence::Cut, RichEdit1, &QTextEdit::cut);
-  edit->addAction(QStringLiteral("&Copy"), QKeySequence::Copy, RichEdit1, &QTextEdit::copy);
+  QAction* undo = edit->addAction(QStringLiteral("&Undo"), QKeySequence::Undo, RichEdit1, &QTextEdit::undo);
+  QAction* cut = edit->addAction(QStringLiteral("Cu&t"), QKeySequence::Cut, RichEdit1, &QTextEdit::cut);
+  QAction* copy = edit->addAction(QStringLiteral("&Copy"), QKeySequence::Copy, RichEdit1, &QTextEdit::copy);
   edit->addAction(QStringLiteral("&Paste"), QKeySequence::Paste, RichEdit1, &QTextEdit::paste);
-  font->addAction(QStringLiteral("&Bold"), QKeySequence::Bold, this, [this] {
+  QAction* bold = font->addAction(QStringLiteral("&Bold"), QKeySequence::Bold, this, [this] {
     RichEdit1->setFontWeight(RichEdit1->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
   });
-  font->addAction(QStringLiteral("&Italic"), QKeySequence::Italic, this,
+  QAction* italic = font->addAction(QStringLiteral("&Italic"), QKeySequence::Italic, this,
                   [this] { RichEdit1->setFontItalic(!RichEdit1->fontItalic()); });
   font->addAction(QStringLiteral("&Font..."), this, [this] {
     bool ok = false;
@@ -150,7 +150,7 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
     p.setColor(QPalette::Base, c);
     RichEdit1->setPalette(p);
   });
-  options->addAction(QStringLiteral("&Count chars..."), this, [this] {
+  QAction* count = options->addAction(QStringLiteral("&Count chars..."), this, [this] {
     UserPrompt().ShowMessage("The text has " + std::to_string(RichEdit1->document()->characterCount() - 1) +
                              " characters");
   });
@@ -161,12 +161,32 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
     p.setColor(QPalette::ToolTipBase, c);
     QToolTip::setPalette(p);
   });
-  paragraph->addAction(QStringLiteral("&Left"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+  QAction* left = paragraph->addAction(QStringLiteral("&Left"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
                        [this] { RichEdit1->setAlignment(Qt::AlignLeft); });
-  paragraph->addAction(QStringLiteral("&Right"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
+  QAction* right = paragraph->addAction(QStringLiteral("&Right"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                        [this] { RichEdit1->setAlignment(Qt::AlignRight); });
-  paragraph->addAction(QStringLiteral("&Centered"), QKeySequence(Qt::CTRL | Qt::Key_E), this,
+  QAction* centred = paragraph->addAction(QStringLiteral("&Centered"), QKeySequence(Qt::CTRL | Qt::Key_E), this,
                        [this] { RichEdit1->setAlignment(Qt::AlignHCenter); });
+  // What each command can do follows the editor: its selection, its undo
+  // history, its text and the format at the caret.
+  for (QAction* a : {bold, italic, left, right, centred}) a->setCheckable(true);
+  for (QAction* a : {save, undo, cut, copy, count}) a->setEnabled(false);
+  connect(RichEdit1, &QTextEdit::copyAvailable, cut, &QAction::setEnabled);
+  connect(RichEdit1, &QTextEdit::copyAvailable, copy, &QAction::setEnabled);
+  connect(RichEdit1, &QTextEdit::undoAvailable, undo, &QAction::setEnabled);
+  connect(RichEdit1->document(), &QTextDocument::modificationChanged, save, &QAction::setEnabled);
+  connect(RichEdit1, &QTextEdit::textChanged, this, [this, count] { count->setEnabled(!RichEdit1->document()->isEmpty()); });
+  auto follow = [this, bold, italic, left, right, centred] {
+    bold->setChecked(RichEdit1->fontWeight() >= QFont::Bold);
+    italic->setChecked(RichEdit1->fontItalic());
+    const Qt::Alignment a = RichEdit1->alignment();
+    left->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight)));
+    right->setChecked(a & Qt::AlignRight);
+    centred->setChecked(a & Qt::AlignHCenter);
+  };
+  connect(RichEdit1, &QTextEdit::currentCharFormatChanged, this, follow);
+  connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, follow);
+  for (QAction* a : {left, right, centred}) connect(a, &QAction::triggered, this, follow);
   connect(RichEdit1->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
     SaveBtn->setText(CurrentType() == TemplateType::SpecificClients
                          ? QStringLiteral("Save template specifically for this client only")
