@@ -90,6 +90,19 @@ TEST_F(LetterDesigner, RefusesWhatCannotBeSavedOrPreviewed) {
   EXPECT_FALSE(std::filesystem::exists(ClientLettersDir() + "/../Maple.RTF"));
 }
 
+TEST_F(LetterDesigner, InsertsAKeywordWithBracketsOrBareForACondition) {
+  StartProgram();
+  InDesigner([&](TRichForm* d) {
+    d->RichEdit1->clear();
+    prompter.inputs = {"Client_City", "Y", "Balance_Owing", "N"};
+    d->InsertKeyWBtnClick();
+    d->InsertKeyWBtnClick();
+    EXPECT_EQ(d->RichEdit1->toPlainText(), QStringLiteral("[Client_City] Balance_Owing "));
+    EXPECT_EQ(Marked(d, Qt::blue), 1);
+    d->RichEdit1->document()->setModified(false);
+  });
+}
+
 TEST_F(LetterDesigner, ChoosingAnotherLetterAfterAChangeAsksAndYesKeepsTheChange) {
   StartProgram();
   InDesigner([&](TRichForm* d) {
