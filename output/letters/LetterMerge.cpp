@@ -1,5 +1,6 @@
 #include "output/letters/LetterMerge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -213,7 +214,7 @@ class Variables {
       return TextValue(used ? "Y" : "N");
     }
     if (StartsNoCase(k, "Line_")) {
-      int element = static_cast<int>(StrToReal(k.substr(5)));
+      int element = static_cast<int>(std::clamp(StrToReal(k.substr(5)), 0.0, 32767.0));
       return TextValue(Cp1252ToUtf8(CentsSpaceToPoint(::Fetch(ret_, "T3", element))));
     }
     std::string raw = fetched();
