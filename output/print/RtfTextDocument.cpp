@@ -171,6 +171,7 @@ bool MergedLetterDocument(int ret, const std::string& key, QTextDocument& docume
     ShowMessage(e.what());
     return false;
   }
+  if (path.empty()) return false;  // ALETTER before a covering letter was chosen: the page alone
   RtfDocument letter;
   if (!FileExists(path)) {
     ShowMessage("Template " + path + " was not found");
