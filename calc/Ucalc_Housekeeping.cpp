@@ -6,6 +6,11 @@
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Display.h"
 #include "core/Common.h"
+#include "core/Hooks.h"
+#include "core/Udeclare_Elements.h"
+#include "core/Udeclare_Returns.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
 #include "core/Options.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
@@ -83,8 +88,35 @@ void CalcADDINFO(int ret, const std::string& key, int formNo) {
   StoreDollarFields(ret, key, formNo);
 }
 
-void CalcLETR_1(int ret, const std::string& key, int formNo) { BuildCoverLetter(ret, key, formNo, 1); }
-void CalcLETR_2(int ret, const std::string& key, int formNo) { BuildCoverLetter(ret, key, formNo, 2); }
+void BuildCoverLetter(int ret, const std::string& key, int formNo) {
+  if (PrintJobKind != "Cover") return;
+  for (int k = 1; k <= 60; ++k) StoreElmFNo(ret, formNo, k, "");
+  if (ReviewHooks.LoadDataDict) ReviewHooks.LoadDataDict();
+  std::vector<std::string> lines;
+  std::string path = ResolveFileNoCase(ProgramDir, "COVER1.LTR");
+  if (FileExists(path)) {
+    try {
+      lines = ReadTextLines(path);
+    } catch (const FileError&) {
+      lines.clear();  // an unreadable template gives the empty letter a missing one gives
+    }
+  }
+  for (std::string& line : lines)
+    if (ReviewHooks.ReplaceLetterKeywords) ReviewHooks.ReplaceLetterKeywords(ret, line, 255);
+  if (ReviewHooks.ApplyLetterConditions) ReviewHooks.ApplyLetterConditions(lines);
+  const int page1 = GetFormNo("LETR_1"), page2 = GetFormNo("LETR_2");
+  ARetData* record = RetData(ret);
+  if (!record || !record->HoldsForm(page1) || !record->HoldsForm(page2)) return;
+  const int n = static_cast<int>(lines.size());
+  record->FormPresent[static_cast<std::size_t>(page2)] = n > 59;
+  InitFormPage(ret, page1);
+  InitFormPage(ret, page2);
+  for (int k = 1; k <= std::min(n, 59); ++k) StoreElmFNo(ret, page1, k, lines[static_cast<std::size_t>(k - 1)]);
+  for (int k = 1; k <= n - 59; ++k) StoreElmFNo(ret, page2, k, lines[static_cast<std::size_t>(59 + k - 1)]);
+}
+
+void CalcLETR_1(int ret, const std::string& key, int formNo) { BuildCoverLetter(ret, key, formNo); }
+void CalcLETR_2(int ret, const std::string& key, int formNo) { BuildCoverLetter(ret, key, formNo); }
 
 void CalcPS50PG1(int ret, const std::string& key, int formNo) {
   FillPS50Pages(ret);

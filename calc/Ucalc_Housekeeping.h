@@ -18,6 +18,8 @@ void CalcNPAD(int ret, const std::string& key, int formNo);
 void CalcNPADC(int ret, const std::string& key, int formNo);
 void CalcPRIVAT(int ret, const std::string& key, int formNo);
 void CalcADDINFO(int ret, const std::string& key, int formNo);
+// The cover letter's pages from COVER1.LTR, while a cover letter is printed.
+void BuildCoverLetter(int ret, const std::string& key, int formNo);
 void CalcLETR_1(int ret, const std::string& key, int formNo);
 void CalcLETR_2(int ret, const std::string& key, int formNo);
 void CalcT3SL1(int ret, const std::string& key, int formNo);

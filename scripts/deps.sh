@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev libgl-dev fonts-liberation fonts-liberation2
   libsodium-dev libpugixml-dev libxml2-utils
-  poppler-utils
+  poppler-utils unrtf
   xdg-utils
 )
 

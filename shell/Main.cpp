@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 #include "output/print/PrintRun.h"
+#include "output/print/RtfTextDocument.h"
 #include "output/print/SlipPrint.h"
 #include "shell/PrintDialog.h"
 
@@ -416,6 +417,7 @@ void TMainForm::InstallHooks() {
   ReturnWindowHooks.MainCommand = [this](const std::string& command) { return RunNamedCommand(command); };
   ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { ShellOpenFile(ProgramDir, file); };
   ReturnWindowHooks.OpenFillableT1135 = [] { OpenUrl(FillableT1135Url()); };
+  ReturnWindowHooks.ShowInterpretedRichData = ShowInterpretedRichData;
   ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };
   ShellHooks.ShowMostRecentReturns = [this] { AboutPanel->ShowMostRecentReturns(); };
   ShellHooks.SetMainWindowUpdates = [this](bool suspend) { setUpdatesEnabled(!suspend); };

@@ -158,6 +158,7 @@ class TMainForm : public QMainWindow {
   void T5018AllRecipientslips1Click();
   // Print sets, other returns, letters, every form (shell/Main_Output.cpp).
   void PrintTemplates1Click();
+  void ClientLetter1Click();
   void Partnershipreturn1Click();
   void CharityReturn1Click();
   void T3coveringletter1Click();

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
+#include <QTextDocument>
 #include <memory>
 
 #include "calc/Ucalc.h"
@@ -26,10 +27,12 @@
 #include "output/email/SendMail.h"
 #include "output/print/PrintRun.h"
 #include "output/print/PrintSets.h"
+#include "output/print/URichForm.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/ProcessRun.h"
 #include "platform/Prompter.h"
+#include "shell/HelpWindow.h"
 #include "shell/Main.h"
 #include "shell/PrintDialog.h"
 #include "shell/PrintProgressWindow.h"
@@ -84,6 +87,8 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
       ->setVisible(false);
 
   AddAction(configure, "PrintTemplates1", "Print Templates...", {}, &TMainForm::PrintTemplates1Click);
+  AddAction(configure, "ClientLetter1", "CLIENT LETTER DESIGN...", {}, &TMainForm::ClientLetter1Click)
+      ->setVisible(letters);
 
   QMenu* utilities = new QMenu(QStringLiteral("&Utilities"), menuBar());
   utilities->setObjectName(QStringLiteral("Utilities1"));
@@ -120,6 +125,25 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
 void TMainForm::PrintTemplates1Click() {
   TPrSet dialog(this);
   dialog.exec();
+}
+
+void TMainForm::ClientLetter1Click() {
+  TRichForm designer(this);
+  designer.ActiveRetNo = GetActiveRetNo();
+  designer.PrintLetterForm = [this](int ret) {
+    std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(GetReturnName(ret));
+    if (!device) return;
+    PrintDocument doc(*device);
+    WindowPrintProgress progress(this);
+    StartPrintForm(ret, "ALETTER", 99, doc, progress);
+  };
+  designer.PrintDocument = [](QTextDocument& document, const std::string& jobName) {
+    std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(jobName);
+    if (device) document.print(device.get());
+  };
+  designer.ShowHelpTopic = [](const std::string& file, const std::string& topic) { ShowHelpTopic(file, topic); };
+  designer.FormCreate();
+  designer.exec();
 }
 
 void TMainForm::Partnershipreturn1Click() {

@@ -22,6 +22,7 @@
 #include "forms/kxScrollBox.h"
 #include "forms/OpenForm.h"
 #include "output/Diagnostics.h"
+#include "output/letters/TextLetters.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "shell/HelpWindow.h"
@@ -67,6 +68,7 @@ void InstallProgramHooks(Prompter* prompter, PasswordHashCost cost) {
   InstallPasswordPrompts();
   InstallCalcHooks();
   InstallReviewHooks();
+  InstallLetterHooks();
   InstallOpenFormHook();
   InstallSaveAsDialog();
   LogonHooks.ShowHelpTopic = [](const std::string& file, const std::string& topic) { ShowHelpTopic(file, topic); };

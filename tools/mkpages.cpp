@@ -348,6 +348,18 @@ class PageBuilder {
     y_ += height + 6;
   }
 
+  // The rich-text area of a letter page, filled by the letter merge.
+  void Rich(int height) {
+    Room(height + 6);
+    PageControl rich = PageControl::Make("TwwDBRichEdit", "RichEdit" + std::to_string(++richCount_));
+    Place(rich, kMargin, y_, width_ - 2 * kMargin, height);
+    rich.SetFlag("ReadOnly", true);
+    rich.SetFlag("WordWrap", true);
+    SetFont(rich, -13, {});
+    root_.Children.push_back(std::move(rich));
+    y_ += height + 6;
+  }
+
   void Line(const std::string& tag, const std::string& text, const std::vector<CellDef>& cells) {
     // Cells from the right margin leftwards, each caption just left of its cell.
     struct Placed {
@@ -571,6 +583,7 @@ class PageBuilder {
   bool content_ = false;  // the printed page being filled holds something
   int tabOrder_ = 0;
   int labelCount_ = 0;
+  int richCount_ = 0;
   int shapeCount_ = 0;
   int frameCount_ = 0;
 };
@@ -646,6 +659,9 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
       } else if (word == "text") {
         need(2);
         content(where).Text(t[1].text);
+      } else if (word == "rich") {
+        need(2);
+        content(where).Rich(ReadNumber(t[1].text, where, "a height"));
       } else if (word == "page") {
         need(1);
         content(where).PageEnd();

@@ -98,4 +98,3 @@ std::vector<std::string> AllFormKeysToPrint() {
   return keys;
 }
 
-std::string CurLetterTemplate;

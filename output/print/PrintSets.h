@@ -46,6 +46,5 @@ bool CatalogHoldsFormType(const std::string& formType);
 // copy suffix sorts before "#2" as text (none, "#1", but also "#10"-"#19").
 std::vector<std::string> AllFormKeysToPrint();
 
-// The letter template the ALETTER form merges, set by the covering-letter
-// commands.
-extern std::string CurLetterTemplate;
+// CurLetterTemplate, the template the ALETTER form merges, lives with the letters.
+#include "output/letters/LetterMerge.h"

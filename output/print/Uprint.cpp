@@ -26,6 +26,8 @@
 #include "forms/CellDisplay.h"
 #include "forms/PageWidgets.h"
 #include "forms/kxShape.h"
+#include "output/letters/LetterMerge.h"
+#include "output/print/RtfTextDocument.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
@@ -366,10 +368,12 @@ void PrintRichText(Sheet& s, int ret, std::string_view key, int pageLength, Prin
   QTextDocument text;
   QFont f = PrintFont(PointSizeOf(c) + FontIncrease(), &c);
   text.setDefaultFont(f);
-  QString body;
-  for (const std::string& line : c.Get("Lines.Strings").items) body += QtText(line) + QLatin1Char('\n');
-  if (body.endsWith(QLatin1Char('\n'))) body.chop(1);
-  text.setPlainText(body);
+  if (!IsLetterForm(key) || !MergedLetterDocument(ret, std::string(key), text)) {
+    QString body;
+    for (const std::string& line : c.Get("Lines.Strings").items) body += QtText(line) + QLatin1Char('\n');
+    if (body.endsWith(QLatin1Char('\n'))) body.chop(1);
+    text.setPlainText(body);
+  }
   const int dpiX = doc.Device().logicalDpiX();
   int lMargin = static_cast<int>(std::lround(StrToReal(OptionValues.Prn_LMargin)));
   int rMargin = static_cast<int>(std::lround(StrToReal(OptionValues.Prn_RMargin)));

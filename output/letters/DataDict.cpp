@@ -1,0 +1,114 @@
+#include "output/letters/DataDict.h"
+
+#include <algorithm>
+
+#include "core/Common.h"
+#include "core/Hooks.h"
+#include "core/Udeclare_Catalog.h"
+#include "platform/AsciiCase.h"
+#include "platform/Prompter.h"
+
+std::vector<DataDictEntry> DataDictList;
+
+const std::vector<DbfField>& DataDictTableFields() {
+  static const std::vector<DbfField> fields = {
+      {"KEYWORD", 'C', 40, 0}, {"FORMNAME", 'C', 10, 0}, {"FIELD_NO", 'N', 6, 0},
+      {"IS_AMOUNT", 'C', 1, 0}, {"DESCR", 'C', 60, 0}};
+  return fields;
+}
+
+bool LoadDataDict() {
+  DataDictList.clear();
+  try {
+    DbfTable table = DbfTable::Open(ProgramDir, kDataDictTable);
+    bool tagged = false;
+    for (const DbfTag& tag : table.Tags()) tagged = tagged || tag.name == "KEYWORD";
+    if (tagged) table.SetOrder("KEYWORD");
+    for (bool more = table.First(); more; more = table.Next()) {
+      DataDictEntry e;
+      e.KeyWord = LeftStr(table.GetString("KEYWORD"), 40);
+      e.FormName = UpperAscii(LeftStr(table.GetString("FORMNAME"), 10));
+      e.Field_No = static_cast<std::int16_t>(std::clamp<long>(table.GetInt("FIELD_NO"), -32768, 32767));
+      e.Is_Amount = LeftStr(table.GetString("IS_AMOUNT"), 1);
+      DataDictList.push_back(std::move(e));
+    }
+  } catch (const std::exception&) {
+    DataDictList.clear();
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+const DataDictEntry* FindEntry(std::string_view keyword) {
+  for (const DataDictEntry& e : DataDictList)
+    if (SameTextNoCase(e.KeyWord, keyword)) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsTemplateKeyword(std::string_view keyword) {
+  std::string upper = UpperAscii(keyword);
+  if (upper.rfind("LINE_", 0) == 0 || upper.rfind("FORM_", 0) == 0 || upper.rfind("FNUM", 0) == 0 ||
+      upper.rfind("FIMG", 0) == 0)
+    return true;
+  return FindEntry(keyword) != nullptr;
+}
+
+DataDictLookup LookupDataDictKeyword(std::string_view keyword) {
+  const DataDictEntry* e = FindEntry(keyword);
+  if (!e) return {};
+  return {e->FormName, e->Field_No, e->Is_Amount};
+}
+
+std::string DataDictForm(std::string_view keyword) { return LookupDataDictKeyword(keyword).FormName; }
+
+int DataDictField(std::string_view keyword) { return LookupDataDictKeyword(keyword).Field_No; }
+
+bool AddDataDictKeyword(std::string_view formKey, int elementNo, bool isAmount) {
+  std::string answer;
+  if (!UserPrompt().InputText("Input Box", "Enter a keyWord name for this data field", answer) || answer.empty()) {
+    ShowMessage("Cancelled");
+    return false;
+  }
+  std::string keyword = RemoveChar(ReplaceChar(answer, ' ', "_"), '#');
+  if (keyword.empty() || keyword.size() > 40) {
+    ShowMessage("A keyword has 1 to 40 characters.");
+    return false;
+  }
+  const std::string formName = FormBaseName(formKey);
+  try {
+    DbfTable table = DbfTable::OpenForChange(ProgramDir, kDataDictTable);
+    const std::string defaultKey = formName + "_" + std::to_string(elementNo);
+    long ownRow = -1;
+    for (bool more = table.First(); more; more = table.Next())
+      if (SameTextNoCase(table.GetString("KEYWORD"), defaultKey)) ownRow = table.RecNo();
+    for (bool more = table.First(); more; more = table.Next()) {
+      if (table.RecNo() == ownRow || !SameTextNoCase(table.GetString("KEYWORD"), keyword)) continue;
+      ShowMessage("The keyWord " + keyword + " is already used for " + table.GetString("FORMNAME") + " cell " +
+                  std::to_string(table.GetInt("FIELD_NO")) + ". Please choose another name.");
+      return false;
+    }
+    if (ownRow >= 0) {
+      table.GoTo(ownRow);
+      table.Edit();
+    } else {
+      table.Append();
+      table.SetString("FORMNAME", formName);
+      table.SetInt("FIELD_NO", elementNo);
+      table.SetString("DESCR", std::string(formKey) + " cell number" + std::to_string(elementNo));
+      table.SetString("IS_AMOUNT", isAmount ? "Y" : "");
+    }
+    table.SetString("KEYWORD", keyword);
+    table.Post();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    return false;
+  }
+  ShowMessage("The keyWord was added with name: " + keyword + "\r" + " " +
+              "You can further refine/delete keywords by clicking on Configure | Data Dictionary");
+  LoadDataDict();
+  return true;
+}

@@ -1,0 +1,48 @@
+// The letter keyword table DataDict.DBF of the program folder: which form and
+// element each template keyword stands for, and whether it is an amount.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DbfTable.h"
+
+struct DataDictEntry {
+  std::string KeyWord;    // at most 40
+  std::string FormName;   // at most 10, capitals
+  std::int16_t Field_No = 0;
+  std::string Is_Amount;  // "Y" or empty
+};
+
+// The table's rows in KeyWord order, as LoadDataDict read them last.
+extern std::vector<DataDictEntry> DataDictList;
+
+inline constexpr const char* kDataDictTable = "DataDict.DBF";
+const std::vector<DbfField>& DataDictTableFields();
+
+// Rebuilds DataDictList from the table; false (and an empty list) when the
+// table is missing or cannot be read.
+bool LoadDataDict();
+
+// True for the names a template may hold: Line_ and Form_ names, the FNum and
+// FImg functions, and the table's keywords, all without regard to case.
+bool IsTemplateKeyword(std::string_view keyword);
+
+struct DataDictLookup {
+  std::string FormName;
+  int Field_No = 0;
+  std::string Is_Amount;
+};
+// The entry of the keyword, found as IsTemplateKeyword finds it (without regard
+// to case), so that a keyword the check accepts always has its value.
+DataDictLookup LookupDataDictKeyword(std::string_view keyword);
+std::string DataDictForm(std::string_view keyword);
+int DataDictField(std::string_view keyword);
+
+// The cell command "Add to Data Dictionary": asks the preparer for a keyword
+// and stores the form's cell under it (blanks become "_", "#" goes). A
+// keyword another cell already holds is refused with a message. True when a
+// row was written.
+bool AddDataDictKeyword(std::string_view formKey, int elementNo, bool isAmount);

@@ -1,0 +1,23 @@
+// Plain-text cover-letter templates (COVER1.LTR): keywords between
+// backslashes, and \If\ (value > number) ... \Else\ ... \Endif\ blocks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Replaces the keywords of one line in place; the line ends with one blank
+// and is cut to maxLength.
+void ReplaceLetterKeywords(std::string& line, int maxLength, int ret);
+// Puts value in place of the keyword at start (its backslashes included).
+void SpliceKeywordValue(std::string& line, int maxLength, std::size_t start, std::string_view value,
+                        std::size_t keywordLength);
+// Keeps the lines of the branch each condition chooses; on an unreadable
+// condition the lines stay as they are.
+void ApplyLetterConditions(std::vector<std::string>& lines);
+// A condition line from "#If#" on: its value; error set (and "Invalid Number"
+// shown) when it cannot be read. A condition without an operator is false.
+bool EvalLetterCondition(std::string_view condition, bool& error);
+
+// The letter routines the calculation engine reaches through ReviewHooks.
+void InstallLetterHooks();

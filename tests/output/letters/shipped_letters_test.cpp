@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/Common2.h"
+#include "core/Hooks.h"
+#include "output/letters/DataDict.h"
+#include "output/letters/LetterMerge.h"
+#include "output/letters/TextLetters.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
+#include "support/CalcFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const char* const kTemplates[] = {"PaperFiledLetter.RTF", "PIPEDALetter.RTF", "EngagementLetter.RTF",
+                                  "CustInvLetter.RTF",    "T3Letter.RTF",     "T5013Letter.RTF"};
+
+std::string Golden(const std::string& name) {
+  return std::string(OSTREL_FIXTURES_DIR) + "/letters/" + name + ".txt";
+}
+
+// Today's date stands as <date> in the golden texts.
+std::string WithoutToday(std::string text) {
+  const std::string today = Cp1252ToUtf8(LongDateText(Today()));
+  for (std::size_t at; (at = text.find(today)) != std::string::npos;) text.replace(at, today.size(), "<date>");
+  return text;
+}
+
+// OSTREL_WRITE_GOLDEN=1 rewrites the golden texts from what the merge gives.
+void ExpectGolden(const std::string& name, const std::string& text) {
+  if (std::getenv("OSTREL_WRITE_GOLDEN")) WriteBytes(Golden(name), text);
+  EXPECT_EQ(text, ReadBytes(Golden(name))) << name;
+}
+
+class ShippedLettersTest : public FixtureReturnTest {
+ protected:
+  void SetUp() override {
+    FixtureReturnTest::SetUp();
+    Load("testamentary_interest.t14");
+    Put("T3", 3, "Jane Doe");
+    Put("T3", 4, "12 Lake Road");
+    Put("T3", 7, "Kingston");
+    Put("T3", 8, "K7L 1A1");
+    saved_ = ProgramDir;
+    ProgramDir = OSTREL_PROGRAM_DIR;
+  }
+  void TearDown() override {
+    ProgramDir = saved_;
+    DataDictList.clear();
+    FixtureReturnTest::TearDown();
+  }
+  std::string saved_;
+};
+
+TEST_F(ShippedLettersTest, EachTemplateReadsBackAsTheSameModel) {
+  for (const char* name : kTemplates) {
+    SCOPED_TRACE(name);
+    RtfDocument doc = ReadRtf(ReadWholeFile(ResolveFileNoCase(ProgramDir, name)));
+    EXPECT_GT(doc.Paragraphs.size(), 5u);
+    EXPECT_TRUE(ReadRtf(WriteRtf(doc)) == doc);
+  }
+}
+
+TEST_F(ShippedLettersTest, EachTemplateMergesWithAWholeReturn) {
+  for (const char* name : kTemplates) {
+    SCOPED_TRACE(name);
+    RtfDocument letter;
+    ASSERT_TRUE(MergeLetterTemplate(ret, ResolveFileNoCase(ProgramDir, name), letter));
+    ExpectGolden(name, WithoutToday(letter.PlainText()) + "\n");
+  }
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+TEST_F(ShippedLettersTest, TheTextCoverLetterMergesWithAWholeReturn) {
+  LoadDataDict();
+  std::vector<std::string> lines = ReadTextLines(ResolveFileNoCase(ProgramDir, "COVER1.LTR"));
+  for (std::string& line : lines) ReplaceLetterKeywords(line, 255, ret);
+  ApplyLetterConditions(lines);
+  ExpectGolden("COVER1.LTR", WithoutToday(Cp1252ToUtf8(JoinCrlfLines(lines))));
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The letter designer on the real main window: the client's own letter, the
+// keyword marks, the refusals, the question when another letter is chosen,
+// and a letter printed through the letter form to a PDF file.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QGroupBox>
+#include <QTextEdit>
+
+#include "FakePrintDialog.h"
+#include "MainFormFixture.h"
+#include "core/Common2.h"
+#include "forms/OpenForm.h"
+#include "output/letters/LetterMerge.h"
+#include "output/print/URichForm.h"
+#include "output/print/URtfForm.h"
+#include "shell/HelpWindow.h"
+#include "platform/TextFile.h"
+#include "support/PdfRead.h"
+
+namespace {
+
+class LetterDesigner : public MainFormTest {
+ protected:
+  void TearDown() override {
+    SetPrintDialog(nullptr);
+    CurLetterTemplate.clear();
+    MainFormTest::TearDown();
+  }
+  // Opens the designer, runs the check inside it, then closes it.
+  void InDesigner(const std::function<void(TRichForm*)>& check) {
+    bool ran = false;
+    WhenModalShown<TRichForm>([&](TRichForm* d) {
+      check(d);
+      ran = true;
+      d->close();
+    });
+    Run("ClientLetter1");
+    EXPECT_TRUE(ran);
+  }
+  static int Marked(TRichForm* d, const QColor& colour) {
+    int n = 0;
+    for (const auto& mark : d->RichEdit1->extraSelections())
+      if (mark.format.foreground().color() == colour) ++n;
+    return n;
+  }
+  TempDir out;
+};
+
+TEST_F(LetterDesigner, OpensOnTheClientsOwnLetterWithItsKeywordsMarked) {
+  StartProgram();
+  NewReturn();
+  Enter("T3", 1, "Maple Trust");
+  const std::string own = ClientLettersDir() + "/Maple Trust.RTF";
+  WriteBytes(own, "{\\rtf1\\ansi Dear [Client_Contact], [Nowhere] on the date: [Date]\\par}");
+  InDesigner([&](TRichForm* d) {
+    EXPECT_EQ(d->TemplateTypeBox->checkedId(), 1);
+    EXPECT_EQ(d->CurrentFile, own);
+    EXPECT_EQ(d->EditorFrame->title().toStdString(), own);
+    EXPECT_EQ(d->FileListBox1->currentItem()->text(), QStringLiteral("Maple Trust.RTF"));
+    EXPECT_EQ(Marked(d, Qt::red), 1);   // Nowhere
+    EXPECT_EQ(Marked(d, Qt::blue), 3);  // Client_Contact, and "date" wherever it stands
+    EXPECT_FALSE(d->Modified());
+  });
+}
+
+TEST_F(LetterDesigner, RefusesWhatCannotBeSavedOrPreviewed) {
+  StartProgram();
+  NewReturn();
+  Enter("T3", 1, "../Maple");
+  InDesigner([&](TRichForm* d) {
+    EXPECT_EQ(d->TemplateTypeBox->checkedId(), 0);
+    d->RichEdit1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(d->RichEdit1, QStringLiteral(" [Nowhere]"));
+    prompter.shown.clear();
+    EXPECT_FALSE(d->Save1Click());
+    d->PreviewBtnClick();
+    EXPECT_EQ(prompter.shown, (std::vector<std::string>{
+                                  "Keyword: Nowhere not in Data Dictionary. Please remove or replace",
+                                  "Keyword: Nowhere not in Data Dictionary. Please remove or replace"}));
+    EXPECT_EQ(d->RichEdit1->textCursor().selectedText(), QStringLiteral("Nowhere"));
+    prompter.shown.clear();
+    d->Savespecificallyforthisclient1Click();
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_NE(prompter.shown[0].find("cannot be the name of a letter file"), std::string::npos);
+    d->RichEdit1->document()->setModified(false);
+  });
+  EXPECT_FALSE(std::filesystem::exists(ClientLettersDir() + "/../Maple.RTF"));
+}
+
+TEST_F(LetterDesigner, InsertsAKeywordWithBracketsOrBareForACondition) {
+  StartProgram();
+  InDesigner([&](TRichForm* d) {
+    d->RichEdit1->clear();
+    prompter.inputs = {"Client_City", "Y", "Balance_Owing", "N"};
+    d->InsertKeyWBtnClick();
+    d->InsertKeyWBtnClick();
+    EXPECT_EQ(d->RichEdit1->toPlainText(), QStringLiteral("[Client_City] Balance_Owing "));
+    EXPECT_EQ(Marked(d, Qt::blue), 1);
+    d->RichEdit1->document()->setModified(false);
+  });
+}
+
+TEST_F(LetterDesigner, ChoosingAnotherLetterAfterAChangeAsksAndYesKeepsTheChange) {
+  StartProgram();
+  InDesigner([&](TRichForm* d) {
+    ASSERT_EQ(d->FileListBox1->count(), 2);
+    EXPECT_EQ(d->CurrentFile, "T3Letter.RTF");
+    QTest::keyClicks(d->RichEdit1, QStringLiteral("Changed "));
+    prompter.answers = {PromptAnswer::Yes};
+    d->FileListBox1Click(1);
+    EXPECT_EQ(prompter.shown.back(), "Letter Changed. Save it?");
+    EXPECT_EQ(d->CurrentFile, "T3Letter.RTF");
+    EXPECT_TRUE(d->RichEdit1->toPlainText().startsWith(QStringLiteral("Changed ")));
+    prompter.answers = {PromptAnswer::No};
+    d->FileListBox1Click(1);
+    EXPECT_EQ(d->CurrentFile, "T5013Letter.RTF");
+    EXPECT_FALSE(d->Modified());
+    // Help opens over the designer (a window of the modal dialog's own).
+    d->HelpBtnClick();
+    ASSERT_NE(SharedHelpWindow(), nullptr);
+    EXPECT_EQ(SharedHelpWindow()->Browser->documentTitle(), QStringLiteral("Client letters"));
+  });
+}
+
+TEST_F(LetterDesigner, PrintsTheSavedLetterThroughTheLetterForm) {
+  StartProgram();
+  NewReturn();
+  Enter("T3", 1, "Maple Trust");
+  FakePrintDialog dialog(out.File("letter.pdf"));
+  SetPrintDialog(&dialog);
+  InDesigner([&](TRichForm* d) {
+    prompter.answers = {PromptAnswer::Yes};
+    d->PrintBtnClick();
+  });
+  EXPECT_EQ(dialog.asked, 1);
+  std::string text = PdfPageText(out.File("letter.pdf"));
+  // The editor's own Print prints the template as it stands.
+  FakePrintDialog editorDialog(out.File("template.pdf"));
+  SetPrintDialog(&editorDialog);
+  InDesigner([&](TRichForm* d) { d->PrintEditorClick(); });
+  EXPECT_NE(PdfPageText(out.File("template.pdf")).find("[Client_CorporateName]"), std::string::npos);
+  SetPrintDialog(&dialog);
+  EXPECT_NE(text.find("Maple Trust"), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp1252ToUtf8(LongDateText(Today()))), std::string::npos) << text;
+  EXPECT_EQ(text.find("[Date]"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LetterDesigner, TheFileReaderShowsATextLetterForCopying) {
+  StartProgram();
+  bool read = false;
+  WhenModalShown<TRTFForm>([&](TRTFForm* r) {
+    EXPECT_EQ(r->FolderBox->text().toStdString(), ProgramDir);
+    r->ExtensionBox->setCurrentText(QStringLiteral("LTR"));
+    ASSERT_EQ(r->FileList->count(), 1);
+    EXPECT_EQ(r->FileList->item(0)->text(), QStringLiteral("COVER1.LTR"));
+    r->OpenClick();
+    EXPECT_EQ(r->SelectedLbl->text().toStdString(), ProgramDir + "/COVER1.LTR");
+    EXPECT_TRUE(r->Reader->toPlainText().contains(QStringLiteral("Dear \\Client_Contact\\,")));
+    read = true;
+    r->accept();
+  });
+  InDesigner([&](TRichForm* d) { d->InsertFileBtnClick(); });
+  EXPECT_TRUE(read);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LetterDesigner, ALetterSavedForTheClientIsWhatTheClientLetterPageShows) {
+  StartProgram();
+  const int ret = NewReturn();
+  Enter("T3", 1, "Maple Trust");
+  InDesigner([&](TRichForm* d) {
+    d->RichEdit1->clear();
+    QTest::keyClicks(d->RichEdit1, QStringLiteral("Our own words for [Client_CorporateName]."));
+    bool asked = false;
+    WhenModalShown<QFileDialog>([&](QFileDialog* f) {
+      asked = true;
+      EXPECT_TRUE(f->nameFilters().contains(QStringLiteral("Rich Text File (*.RTF)")));
+      QMetaObject::invokeMethod(f, "accept");
+    });
+    d->Savespecificallyforthisclient1Click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(d->TemplateTypeBox->checkedId(), 1);
+  });
+  // The name as the return holds it (in capitals), found without regard to case.
+  const std::string own = ResolveFileNoCase(ClientLettersDir(), "Maple Trust.RTF");
+  ASSERT_TRUE(std::filesystem::exists(own));
+  EXPECT_EQ(GetLetterTemplateFile(ret, "CLETTER"), own);
+
+  // The page shows the letter merged, through the return window's own hook.
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("CLETTER"), 0));
+  Settle();
+  QString shown;
+  for (QTextEdit* edit : WindowOfReturn(ret)->findChildren<QTextEdit*>())
+    if (edit->toPlainText().contains(QStringLiteral("Our own words"))) shown = edit->toPlainText();
+  EXPECT_EQ(shown.compare(QStringLiteral("Our own words for Maple Trust."), Qt::CaseInsensitive), 0) << shown.toStdString();
+}
+
+}  // namespace
