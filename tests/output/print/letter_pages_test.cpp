@@ -73,7 +73,7 @@ TEST(LetterPages, TheClientLetterPrintsMergedWithTheReturn) {
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_NE(lower.find("return of maple"), std::string::npos) << text;  // proper case by the option
   EXPECT_NE(text.find(Cp1252ToUtf8(LongDateText(Today()))), std::string::npos) << text;
-  EXPECT_NE(text.find("$750.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("$1,002.50"), std::string::npos) << text;
   EXPECT_EQ(text.find("[Client"), std::string::npos) << text;
 }
 
