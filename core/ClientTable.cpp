@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "core/Common.h"
 #include "core/FileServices.h"
@@ -55,14 +56,19 @@ std::string DueDateText(const std::string& date) {
 
 // Puts back the current return number and releases the temporary return
 // however the copy ends.
+// The loading of a return presses the main window's audit button, which
+// would toggle the window's left panel for a return it never shows.
 class TemporaryReturn {
  public:
-  explicit TemporaryReturn(int ret) : ret_(ret), previous_(CurrentRetNo) {
+  explicit TemporaryReturn(int ret)
+      : ret_(ret), previous_(CurrentRetNo), auditButton_(std::move(ShellHooks.AuditOpenBtnClick)) {
+    ShellHooks.AuditOpenBtnClick = nullptr;
     if (ret_ != 0) CurrentRetNo = ret_;
   }
   ~TemporaryReturn() {
     if (ret_ != 0) ReleaseReturnSlot(ret_);
     CurrentRetNo = previous_;
+    ShellHooks.AuditOpenBtnClick = std::move(auditButton_);
   }
   TemporaryReturn(const TemporaryReturn&) = delete;
   TemporaryReturn& operator=(const TemporaryReturn&) = delete;
@@ -70,6 +76,7 @@ class TemporaryReturn {
  private:
   int ret_;
   int previous_;
+  std::function<void()> auditButton_;
 };
 
 }  // namespace

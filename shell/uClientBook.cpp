@@ -317,8 +317,16 @@ void TClientBook::ShowReturns() {
   }
   DataDirBox->setText(QtText(OptionValues.Dir_Cur));
   model_->Reset();
-  for (int i = 0; i < model_->columnCount(); ++i)
-    if (int width = GridWidth(list_.Columns()[static_cast<std::size_t>(model_->ListColumn(i))])) DBGrid1->setColumnWidth(i, width);
+  // The design widths are for a narrower font: scaled to this one, and a
+  // whole date always fits.
+  const QFontMetrics metrics(DBGrid1->font());
+  const double scale = std::max(1.0, metrics.averageCharWidth() / 5.0);
+  const int dateWidth = metrics.horizontalAdvance(QStringLiteral("2014-12-31")) + 12;
+  for (int i = 0; i < model_->columnCount(); ++i) {
+    const std::string& column = list_.Columns()[static_cast<std::size_t>(model_->ListColumn(i))];
+    if (int width = GridWidth(column))
+      DBGrid1->setColumnWidth(i, std::max(static_cast<int>(width * scale), column == "YEAR_END" ? dateWidth : 0));
+  }
   if (list_.RowCount() > 0) SelectRow(0);
   else ShowMessage("DataBase is empty. Press Cancel");
 }

@@ -80,6 +80,7 @@ TCopyMoveFrm::TCopyMoveFrm(const std::string& fileName, const std::string& folde
 
   // The destination starts empty: the preparer names it.
   FromDirBox->setText(QtText(folder));
+  ToDirBox->setFocus();
 }
 
 bool TCopyMoveFrm::IsValid(const std::string& folder) {

@@ -290,6 +290,10 @@ TEST_F(ClientBookTest, CopyAndMoveBetweenFoldersFromTheBook) {
     prompter.shown.clear();
     copyMove(book, target, &TCopyMoveFrm::CopyBtn);
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"Done"});
+    // The copy read the return in passing: the window keeps its look of no
+    // return open.
+    EXPECT_EQ(OpenReturnCount, 0);
+    EXPECT_TRUE(form->LeftPanel->isHidden());
     Search(book, "ZETA");
     prompter.shown.clear();
     copyMove(book, target, &TCopyMoveFrm::MoveBtn);
