@@ -45,6 +45,9 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
 // earlier tax year is read through the conversion hooks; without them it is
 // refused (told, naming the file), never read as this year's data.
 int LoadReturnFile(int ret, const std::string& folder, const std::string& file);
+// A plain name inside its folder, as a return file's name must be; false after
+// saying why not.
+bool AcceptReturnFileName(std::string_view file);
 int OpenReturnByName(int ret, const std::string& folder, const std::string& file);
 
 struct FetchedElms {
@@ -56,7 +59,9 @@ struct FetchedElms {
 FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,
                                int b, int widthB);
 
-void CopyFormToReturn(int source, std::string_view key, int target);
+// Replaces the target's form (its elements and table rows) with the source's;
+// false, changing nothing, for the same return or a form not in the catalogue.
+bool CopyFormToReturn(int source, std::string_view key, int target);
 void ClearFormAndRecalc(int ret, std::string_view key);
 void SetStatusDefaults(int ret, int statusFormNo);
 void ReopenUsedForms(int ret);
