@@ -1,14 +1,12 @@
 // Steps of the whole-return orders that belong to forms this build does not
-// calculate yet (provincial rates, business statements, partnership slips and
-// pages, T5018 list pages, the cover letter). Each does nothing, so the orders
-// run whole.
+// calculate yet (provincial rates, partnership slips and pages, T5018 list
+// pages, the cover letter). Each does nothing, so the orders run whole.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 void InitProvincialRates(std::string_view code);
-void CalcBusinessStatements(int ret);
 void FillT5018ListPages(int ret);
 void GenerateT5013Slips(int ret);
 void FillPS50Pages(int ret);

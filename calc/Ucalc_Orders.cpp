@@ -11,6 +11,7 @@
 #include "calc/Ucalc_Credits.h"
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
+#include "calc/statements/Ucalc_Statements.h"
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
