@@ -31,7 +31,7 @@ void CalcT2042(int ret, const std::string& key, int formNo) {
   // Identification
   StatementIdentification(copy, 2, 3, 4, 5, 6, 7);
   if (copy.IsEmpty(19)) copy.Store(19, PreparerLine(true, ",", 125));
-  e[24] = DefaultPercent(copy, 24);
+  const double share = DefaultPercent(copy, 24);
 
   // Income
   const ScheduleTotals schedules = StatementScheduleTotals(copy);
@@ -56,7 +56,7 @@ void CalcT2042(int ret, const std::string& key, int formNo) {
   e[140] = e[101] - e[139];  // net income before adjustments
   if (copy.IsY(154)) e[141] = e[142] = 0;
   e[143] = e[140] + e[141] + e[142];
-  e[144] = e[143] * e[24] / 100;
+  e[144] = e[143] * share / 100;
   e[156] = e[144] + e[155];
   e[157] = e[156];
   e[145] = loaded613;
@@ -87,6 +87,8 @@ void CalcT2042(int ret, const std::string& key, int formNo) {
   FillEligibleCapitalAccount(copy, kT2042Layout);
 
   // Partners, chart of other amounts deductible, business-use-of-home
+  // No first partner: its name goes (the fifth partner's share in 657 is
+  // computed below whatever it held).
   if (StrToReal(copy.Text(642)) <= 0) {
     copy.Store(657, "");
     copy.Store(643, "");

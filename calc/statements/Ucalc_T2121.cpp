@@ -20,7 +20,7 @@ void CalcT2121(int ret, const std::string& key, int formNo) {
   if (copy.IsEmpty(13)) copy.Store(13, OptionValues.Prp_Name);
   if (copy.IsEmpty(30)) copy.Store(30, PreparerLine(false, ",", 73));
   TickPairDefault(copy, 19, 76);
-  e[18] = DefaultPercent(copy, 18);
+  const double share = DefaultPercent(copy, 18);
 
   // Income; only the first copy takes in the return's T4 slips.
   if (copy.suffix == "#1") e[32] = SumElmAllInst(ret, "T4_1", 35);
@@ -50,7 +50,7 @@ void CalcT2121(int ret, const std::string& key, int formNo) {
   e[67] = e[64] + e[65] + e[66];
   e[68] = e[67];
   e[69] = e[77] - e[68];  // net income before adjustments
-  e[70] = e[69] * e[18] / 100;
+  e[70] = e[69] * share / 100;
   e[78] = e[70] + e[10];
   e[62] = e[78];
   e[71] = loaded109;

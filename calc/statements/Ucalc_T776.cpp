@@ -33,18 +33,17 @@ void CalcT776(int ret, const std::string& key, int formNo) {
   DefaultPercent(copy, 18);
   copy.Store(19, "531111");
   if (copy.IsEmpty(138)) copy.Store(138, "N");
-  e[114] = CappedPercent(copy, 114, copy.IsY(141) ? copy.Text(114) : copy.Text(18));
-  e[115] = CappedPercent(copy, 115, copy.Text(115));
+  // Percentages live in text cells; their values are kept here.
+  const double capitalCostShare = CappedPercent(copy, 114, copy.IsY(141) ? copy.Text(114) : copy.Text(18));
+  const double partnershipShare = CappedPercent(copy, 115, copy.Text(115));
 
   // Co-owners and partners
-  e[24] = StrToReal(copy.Text(24));
-  if (e[24] <= 0) copy.Store(22, "");
+  if (StrToReal(copy.Text(24)) <= 0) copy.Store(22, "");
+  double owners = 0;
   for (int r = 24; r <= 44; r += 4) {
-    e[r] = StrToReal(copy.Text(r));
-    if (e[r] < 0 || e[r] > 100) {
-      e[r] = 0;
-      copy.Store(r, "");
-    }
+    const double percent = StrToReal(copy.Text(r));
+    if (percent < 0 || percent > 100) copy.Store(r, "");
+    else owners += percent;
   }
   for (int element = 118; element <= 128; element += 2)
     copy.Store(element, RemoveChar(RemoveChar(copy.Text(element), ' '), '-'));
@@ -59,12 +58,12 @@ void CalcT776(int ret, const std::string& key, int formNo) {
   for (int r = 58; r <= 91; r += 3) personalUse(r, r - 1);
   personalUse(95, 130);
 
-  e[143] = e[24] + e[28] + e[32] + e[36] + e[40] + e[44];
-  copy.Store(143, PercentText(e[143]));
+  copy.Store(143, PercentText(owners));
   for (int r = 23; r <= 43; r += 4) {
-    const std::string text = PercentText(StrToReal(copy.Text(r + 1)));
+    const double percent = StrToReal(copy.Text(r + 1));
+    const std::string text = PercentText(percent);
     copy.Store(r + 1, text == "0.0000" ? "" : text);
-    e[r] = loaded103 * e[r + 1] / 100;
+    e[r] = loaded103 * percent / 100;
   }
 
   // Income and expenses
@@ -93,11 +92,11 @@ void CalcT776(int ret, const std::string& key, int formNo) {
     e[8] = e[104] - e[7];
     e[21] = e[8] + loaded20;
     e[100] = e[21] - loaded98;
-    e[20] = schedules.recapture * e[114] / 100;
-    e[98] = schedules.terminalLoss * e[114] / 100;
-    e[105] = schedules.cca * e[114] / 100;
+    e[20] = schedules.recapture * capitalCostShare / 100;
+    e[98] = schedules.terminalLoss * capitalCostShare / 100;
+    e[105] = schedules.cca * capitalCostShare / 100;
     e[101] = e[100] - e[105];
-    e[107] = e[101] * e[115] / 100;
+    e[107] = e[101] * partnershipShare / 100;
     e[106] = e[107] + e[144] - e[108];  // your net income
   }
 
