@@ -17,7 +17,7 @@ auto& e = WorkValues;
 
 void ClearCells(const StatementCopy& copy, int first, int last) {
   if (first <= 0) return;
-  ClearElmRange(copy.ret, copy.formNo, first, last);
+  copy.Clear(first, last);
   for (int element = first; element <= last; ++element) e[element] = 0;
 }
 
@@ -223,7 +223,7 @@ void FillMotorVehiclePage(const StatementCopy& copy, const StatementLayout& layo
     }
   });
   // Several vehicles: only the amounts stand for them together.
-  if (!layout.vehiclePageSums && count > 1) ClearElmRange(copy.ret, copy.formNo, 10 + o, 130 + o);
+  if (!layout.vehiclePageSums && count > 1) copy.Clear(10 + o, 130 + o);
   copy.Store(6 + o, "");
 
   for (int i = 0; i < kStatementAutoSlots; ++i) {

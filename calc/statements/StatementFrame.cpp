@@ -1,17 +1,45 @@
 #include "calc/statements/StatementFrame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
 #include "core/Common.h"
 #include "core/Options.h"
 #include "core/Presence.h"
+#include "core/Udeclare.h"
 #include "core/Udeclare_Elements.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 
-std::string StatementCopy::Text(int element) const { return FetchElmFNo(ret, formNo, element); }
+const ElementList* StatementCopy::Page() const {
+  const ARetData* record = RetData(ret);
+  return record && formNo > 0 && record->HoldsForm(formNo) ? &record->FormLists[formNo] : nullptr;
+}
 
-void StatementCopy::Store(int element, std::string_view text) const { StoreElmFNo(ret, formNo, element, text); }
+std::string StatementCopy::Text(int element) const {
+  const ElementList* page = Page();
+  return page ? page->Get(element) : std::string();
+}
+
+// Every recalculation writes the same texts again: only a change is stored.
+void StatementCopy::Store(int element, std::string_view text) const {
+  const ElementList* page = Page();
+  if (page && page->HasLine(element) && page->Get(element) == text) return;
+  StoreElmFNo(ret, formNo, element, text);
+}
+
+void StatementCopy::Clear(int first, int last) const {
+  const ElementList* page = Page();
+  if (!page) return;
+  std::vector<int> filled;
+  const auto& lines = page->Filled();
+  auto it = std::lower_bound(lines.begin(), lines.end(), first,
+                             [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
+  for (; it != lines.end() && it->first <= last; ++it) filled.push_back(it->first);
+  for (int element : filled) StoreElmFNo(ret, formNo, element, "");
+}
 
 bool StatementCopy::IsY(int element) const { return UpperText(Text(element)) == "Y"; }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class ElementList;
+
 // One statement copy being calculated: its return, form number, form name
 // ("T2125") and copy suffix ("#2").
 struct StatementCopy {
@@ -17,6 +19,9 @@ struct StatementCopy {
   void Store(int element, std::string_view text) const;
   bool IsY(int element) const;
   bool IsEmpty(int element) const { return Text(element).empty(); }
+  // Empties the texts of the elements first to last that hold one.
+  void Clear(int first, int last) const;
+  const ElementList* Page() const;
 };
 
 // Percentages are shown with four decimals ("12.5000").
