@@ -336,3 +336,54 @@ inline constexpr StatementFigures kStatements2014{
     .EligibleCapitalRate = 0.07,
     .EligibleCapitalGainFactor = 2.0 / 3.0,
 };
+
+// --- capital cost allowance and motor vehicles ---------------------------------------------
+
+// The ceilings on a passenger vehicle, by the year it was bought or leased:
+// the list price that enters the lease limit, the monthly lease and the cost.
+struct VehicleCeilings {
+  double ListPrice;
+  double LeasePerMonth;
+  double Cost;
+};
+
+// The bands of the ceilings are chosen by the year's text (first four
+// characters of the date): before FirstBandYear, up to Year1997 excluded, in
+// Year1997, after it and before Year2000, in Year2000, and from LastBandYear.
+struct VehicleFigures {
+  std::string_view FirstBandYear;
+  std::string_view Year1997;
+  std::string_view Year2000;
+  std::string_view LastBandYear;
+  VehicleCeilings Before1990;
+  VehicleCeilings From1990To1996;
+  VehicleCeilings In1997;
+  VehicleCeilings In1998To1999;
+  VehicleCeilings In2000;
+  VehicleCeilings From2001;
+  std::string_view TaxesFromYear;  // ceilings of earlier years are taken without sales taxes
+  double Class101Cost;             // the cost a class 10.1 car enters its class at, before taxes
+  std::string_view VehicleRate;    // classes 10 and 10.1, percent
+  double LeaseListPriceShare;      // of the list price, in the lease limit
+  double LeaseDaysPerMonth;
+  double DailyInterestCeiling;     // on money borrowed to buy the vehicle
+};
+
+inline constexpr VehicleFigures kVehicles2014{
+    .FirstBandYear = "1990",
+    .Year1997 = "1997",
+    .Year2000 = "2000",
+    .LastBandYear = "2001",
+    .Before1990 = {23529, 600, 20000},
+    .From1990To1996 = {28235, 650, 24000},
+    .In1997 = {29412, 550, 25000},
+    .In1998To1999 = {30588, 650, 26000},
+    .In2000 = {31765, 700, 27000},
+    .From2001 = {35294, 800, 30000},
+    .TaxesFromYear = "1991",
+    .Class101Cost = 30000,
+    .VehicleRate = "30",
+    .LeaseListPriceShare = 0.85,
+    .LeaseDaysPerMonth = 30,
+    .DailyInterestCeiling = 10,
+};

@@ -19,6 +19,7 @@
 #include "calc/returns/Ucalc_OtherReturns.h"
 #include "calc/returns/Ucalc_SlipForms.h"
 #include "calc/returns/Ucalc_T106.h"
+#include "calc/statements/AssetsAutos.h"
 #include "calc/statements/Ucalc_Statements.h"
 #include "core/Udeclare_Catalog.h"
 
@@ -88,8 +89,8 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T3PE", false, nullptr},  // 49 CalcT3PE
     {"T3SK", false, nullptr},  // 50 CalcT3SK
     {"T3YT", false, nullptr},  // 51 CalcT3YT
-    {"AUTOS#", true, nullptr},  // 52 CalcAUTOS
-    {"ASSETSB#", true, nullptr},  // 53 CalcASSETSB
+    {"AUTOS#", true, CalcAUTOS},  // 52
+    {"ASSETSB#", true, CalcASSETSB},  // 53
     {"ABIL", false, CalcABIL},  // 54
     {"AVLBLE", false, CalcAVLBLE},  // 55
     {"T3SUM", false, CalcT3SUM},  // 56

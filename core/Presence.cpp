@@ -44,8 +44,12 @@ bool ElementFilled(int ret, int formNo, const ElementList& page, int element) {
 // Elements a calculation writes into every copy regardless (the trust's
 // identification, defaults, rates): "R" followed by items "-n" or "-n-m".
 // They alone do not make a form present; anything else filled does.
+// "-n=text" excludes element n only while it holds that text (any case): the
+// default a calculation writes, not another answer the preparer typed.
 struct ElementRange {
   int first, last;
+  bool onlyValue = false;
+  std::string value;
 };
 
 std::vector<ElementRange> ExcludedElements(const std::vector<std::string>& items) {
@@ -53,8 +57,13 @@ std::vector<ElementRange> ExcludedElements(const std::vector<std::string>& items
   for (std::size_t i = 1; i < items.size(); ++i) {
     std::string item = AllTrim(items[i]);
     if (item.size() < 2 || item[0] != '-') continue;
-    std::size_t dash = item.find('-', 1);
     ElementRange range{};
+    if (std::size_t equals = item.find('='); equals != std::string::npos) {
+      range.onlyValue = true;
+      range.value = UpperAscii(AllTrim(item.substr(equals + 1)));
+      item.resize(equals);
+    }
+    std::size_t dash = item.find('-', 1);
     if (!ReadElementItem(item.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), range.first))
       continue;
     range.last = range.first;
@@ -70,7 +79,9 @@ bool AnyFilledUpTo(const ElementList& page, int lastElement, const std::vector<E
     if (line < 1 || text.empty()) continue;
     bool counts = true;
     for (const ElementRange& range : excluded)
-      if (line >= range.first && line <= range.last) counts = false;
+      if (line >= range.first && line <= range.last &&
+          (!range.onlyValue || UpperAscii(AllTrim(text)) == range.value))
+        counts = false;
     if (counts) return true;
   }
   return false;

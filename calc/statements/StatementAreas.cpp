@@ -119,8 +119,25 @@ double VehicleExpenses(const StatementCopy& copy) {
 double FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) {
   const AreaRows& rows = layout.classRows;
   if (UsesAssetsSchedule(copy.ret)) {
+    // The fill also leaves the assets' terminal loss and recapture in 215 and
+    // 216. Here those are the statement's own cells (chart total and home
+    // heat, an equipment row, the last class row): they keep its figures.
+    const bool own = copy.name != "T776";
+    const double value215 = e[215], value216 = e[216];
+    const std::string text216 = copy.Text(216);
     FillCCAClassRows(copy.ret, copy.name, copy.suffix, copy.formNo, rows.first, rows.lastStart, rows.step,
                      rows.clearTo, rows.supplementary, rows.total);
+    if (own && 215 >= rows.first && 216 <= rows.clearTo) {
+      const std::size_t lastRow = static_cast<std::size_t>((rows.lastStart - rows.first) / rows.step);
+      const bool filled = AssetList.size() > lastRow;
+      e[215] = filled ? AssetList[lastRow].Closing : 0;
+      e[216] = 0;
+      copy.Store(216, filled ? AssetList[lastRow].DisposalMarker : "");
+    } else if (own) {
+      e[215] = value215;
+      e[216] = value216;
+      copy.Store(216, text216);
+    }
   } else {
     for (const auto& range : layout.classClear) ClearCells(copy, range[0], range[1]);
   }

@@ -1,28 +1,378 @@
 #include "calc/statements/StatementSupport.h"
 
+#include <cmath>
+
+#include "calc/Ucalc.h"
+#include "calc/Ucalc_Display.h"
+#include "calc/Ucalc_FedRates.h"
+#include "core/Common.h"
+#include "core/Common2.h"
+#include "core/Presence.h"
+#include "core/Udeclare.h"
+#include "platform/AsciiCase.h"
+
 std::vector<AssetEntry> AssetList;
 std::vector<AutoEntry> AutoList;
 StatementAutosTable StatementAutos;
 
+namespace {
+
+constexpr int kLinkRows[] = {215, 221, 227};
+
+double Num(int ret, int formNo, int element) { return StrToReal(FetchElmFNo(ret, formNo, element)); }
+
+std::string Cut(std::string text, std::size_t n) {
+  if (text.size() > n) text.resize(n);
+  return text;
+}
+
+std::int32_t RoundedInt(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+
+// "###.##": up to two decimals, no separator, nothing for zero (a class
+// without a rate shows an empty rate).
+std::string ShortNumber(double value) { return PictureAmountText(value, false, false); }
+
+// A date the day counter can read: ten characters and a real calendar day.
+bool IsCalendarDate(const std::string& date) {
+  if (date.size() != 10) return false;
+  try {
+    std::string mdy = YMDToMDY(date);
+    return DaysInclusive(mdy, mdy) == 1;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
+// Where a statement keeps its fiscal period: the copy itself for the
+// one-form statements, the named page for the paged ones.
+struct PeriodSource {
+  std::string key;
+  int start = 0, end = 0;
+};
+
+PeriodSource PeriodSourceOf(std::string_view key) {
+  std::string stem(key.substr(0, 5));
+  std::string suffix = FormInstPart(key);
+  if (stem == "T2125" || stem == "T2121" || stem == "T2042") return {stem + suffix, 4, 5};
+  if (stem == "T1163") return {"T1163_2" + suffix, 13, 14};
+  if (stem == "T1273") return {"T1273_3" + suffix, 13, 14};
+  if (key.substr(0, 4) == "T776") return {"T776" + suffix, 3, 6};
+  return {};
+}
+
+// The link rows of one schedule copy that name the statement, added together.
+struct LinkShare {
+  bool named = false;
+  double percentage = 0;
+  double expenseShare = 0;
+  double ccaShare = 0;
+  std::string marker;
+};
+
+template <typename Matches>
+LinkShare SharesFor(int ret, int formNo, Matches matches) {
+  LinkShare share;
+  for (int k : kLinkRows) {
+    if (!matches(FetchElmFNo(ret, formNo, k))) continue;
+    if (!share.named) share.marker = FetchElmFNo(ret, formNo, k + 5);
+    share.named = true;
+    share.percentage += Num(ret, formNo, k + 1);
+    share.expenseShare += Num(ret, formNo, k + 2);
+    share.ccaShare += Num(ret, formNo, k + 3);
+  }
+  return share;
+}
+
+// A row of a link table counts only with a percentage above 0.
+template <typename Matches>
+LinkShare AssignedShares(int ret, int formNo, Matches matches) {
+  LinkShare share = SharesFor(ret, formNo, [&](const std::string& key) { return matches(key); });
+  bool anyPositive = false;
+  for (int k : kLinkRows)
+    if (matches(FetchElmFNo(ret, formNo, k)) && Num(ret, formNo, k + 1) > 0) anyPositive = true;
+  share.named = share.named && anyPositive;
+  return share;
+}
+
+AssetEntry MakeAssetEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
+  AssetEntry a;
+  a.StatementName = Cut(name, 12);
+  a.Class = Cut(AllTrim(FetchElmFNo(ret, formNo, 134)), 4);
+  a.Description = Cut(FetchElmFNo(ret, formNo, 1), 40);
+  a.PersonalUse = Num(ret, formNo, 4);
+  a.AcquisitionDate = Cut(FetchElmFNo(ret, formNo, 137), 10);
+  a.Cost = Num(ret, formNo, 12) > 0 ? Num(ret, formNo, 12) : Num(ret, formNo, 20);
+  a.Percentage = link.percentage;
+  a.Cca = Num(ret, formNo, 173);
+  a.Opening = Num(ret, formNo, 191);
+  a.Additions = Num(ret, formNo, 158);
+  a.PersonalAdditions = Num(ret, formNo, 8);
+  a.Proceeds = Num(ret, formNo, 15);
+  a.PersonalProceeds = Num(ret, formNo, 14);
+  a.HalfYear = Num(ret, formNo, 164);
+  a.Balance = Num(ret, formNo, 29);
+  a.Base = Num(ret, formNo, 167);
+  a.Rate = Num(ret, formNo, 170);
+  a.CcaShare = link.ccaShare;
+  a.Closing = Num(ret, formNo, 176);
+  a.DisposalMarker = Cut(FetchElmFNo(ret, formNo, 6), 1);
+  a.TerminalLossShare = Num(ret, formNo, 16) * a.Percentage / 100;
+  a.RecaptureShare = Num(ret, formNo, 19) * a.Percentage / 100;
+  return a;
+}
+
+AutoEntry MakeAutoEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
+  AutoEntry v;
+  v.StatementName = Cut(name, 12);
+  v.Class = Cut(FetchElmFNo(ret, formNo, 134), 4);
+  v.Description = Cut(FetchElmFNo(ret, formNo, 1), 40);
+  v.BusinessKm = StrToIntSafe(FetchElmFNo(ret, formNo, 4));
+  v.TotalKm = StrToIntSafe(FetchElmFNo(ret, formNo, 7));
+  v.AcquisitionDate = Cut(FetchElmFNo(ret, formNo, 137), 10);
+  v.Cost = Num(ret, formNo, 149) > 0 ? Num(ret, formNo, 158) : Num(ret, formNo, 20);
+  v.BusinessUse = v.TotalKm > 0 ? 100.0 * v.BusinessKm / v.TotalKm : 0;
+  v.Percentage = link.percentage;
+  v.ExpenseShare = link.expenseShare;
+  v.Cca = Num(ret, formNo, 173);
+  v.Opening = Num(ret, formNo, 191);
+  v.CapitalCost = Num(ret, formNo, 158);
+  v.PersonalCost = Num(ret, formNo, 8);
+  v.Proceeds = Num(ret, formNo, 15);
+  v.PersonalProceeds = Num(ret, formNo, 14);
+  v.HalfYear = Num(ret, formNo, 164);
+  v.Base = Num(ret, formNo, 167);
+  v.Rate = Num(ret, formNo, 170);
+  v.CcaShare = link.ccaShare;
+  v.Closing = Num(ret, formNo, 176);
+  v.TerminalLossShare = Num(ret, formNo, 21) * v.Percentage / 100 * v.BusinessUse / 100;
+  v.RecaptureShare = Num(ret, formNo, 12) * v.Percentage / 100 * v.BusinessUse / 100;
+  v.LinkMarker = Cut(link.marker, 1);
+  return v;
+}
+
+// The rows of the fillers' tables, by what each routine takes of an asset.
+struct RowFill {
+  bool buildings;      // the class test: building classes or the others
+  bool proceedsSide;   // dispositions: proceeds and their personal part
+  bool writesNet;      // e(pos+4) := max(0, A - B)
+};
+
+void FillRows(int ret, std::string_view name, std::string_view suffix, int formNo, int firstRow, int lastRowStart,
+              int step, int clearTo, int supplementary, const RowFill& fill) {
+  double unusedTerminal = 0, unusedRecapture = 0, unusedCca = 0;
+  SumStatementAssets(ret, name, suffix, unusedTerminal, unusedRecapture, unusedCca);
+  for (int n = firstRow; n <= clearTo; ++n) {
+    WorkValues[n] = 0;
+    StoreElmFNo(ret, formNo, n, "");
+  }
+  double overflow = 0;
+  WorkValues[supplementary] = 0;
+  int pos = firstRow;
+  for (const AssetEntry& asset : AssetList) {
+    if (IsBuildingClass(asset.Class) != fill.buildings) continue;
+    double test = fill.proceedsSide ? asset.Proceeds : asset.Additions;
+    if (test <= 0) continue;
+    double a = fill.proceedsSide ? asset.Proceeds : asset.Cost;
+    double b = fill.proceedsSide ? asset.PersonalProceeds : asset.PersonalAdditions;
+    if (pos > lastRowStart) {
+      overflow = MaxReal(0, overflow + a - b);
+      continue;
+    }
+    StoreElmFNo(ret, formNo, pos, asset.Class);
+    StoreElmFNo(ret, formNo, pos + 1, asset.Description);
+    WorkValues[pos + 2] = a;
+    WorkValues[pos + 3] = b;
+    if (fill.writesNet) WorkValues[pos + 4] = MaxReal(0, a - b);
+    pos += step;
+  }
+  WorkValues[supplementary] = overflow;
+}
+
+}  // namespace
+
 void ResetAssetList() { AssetList.clear(); }
 void ResetAutoList() { AutoList.clear(); }
-void ListBusinessStatements(int, std::vector<std::string>& list) { list.clear(); }
-int StatementPeriodDays(int, std::string_view) { return 365; }
-bool UsesAssetsSchedule(int) { return false; }
-bool StatementHasPartnerShare(int, std::string_view) { return false; }
+
+void ListBusinessStatements(int ret, std::vector<std::string>& list) {
+  list.clear();
+  for (const FormCatEntry& entry : FormCatalog) {
+    if (!FormInUse(ret, entry.FormNo)) continue;
+    const std::string& name = entry.FormName;
+    const bool first = entry.FormInst == "#1";
+    int nameElement = -1;
+    if (name.starts_with("T2125")) nameElement = 8;
+    else if (name == "T2121") nameElement = first ? 61 : 8;
+    else if (name.starts_with("T2042")) nameElement = 8;
+    else if (name.starts_with("T1163_1") || name.starts_with("T1273_1")) nameElement = first ? 0 : 8;
+    else if (name == "T776") nameElement = 45;
+    if (nameElement < 0) continue;
+    std::string line = PadTrim(FormNameOf(name) + entry.FormInst, 13);
+    if (nameElement > 0) line += FetchElmFNo(ret, entry.FormNo, nameElement);
+    list.push_back(line);
+  }
+}
+
+int StatementPeriodDays(int ret, std::string_view key) {
+  const TaxYearDates& year = FederalFiguresOf(ret).Dates;
+  PeriodSource source = PeriodSourceOf(key);
+  std::string start = source.key.empty() ? std::string() : Fetch(ret, source.key, source.start);
+  std::string end = source.key.empty() ? std::string() : Fetch(ret, source.key, source.end);
+  // A date the counter cannot read counts as missing, as a short one does.
+  if (!IsCalendarDate(start)) start = year.FirstDay;
+  if (!IsCalendarDate(end)) end = year.LastDay;
+  int days = DaysInclusive(YMDToMDY(start), YMDToMDY(end));
+  if (days < 0) return 0;
+  return days > 365 ? 365 : days;
+}
+
+bool UsesAssetsSchedule(int ret) { return UpperAscii(Fetch(ret, "ASSETSB#1", 10)) == "Y"; }
+
+bool StatementHasPartnerShare(int ret, std::string_view key) {
+  std::string suffix = FormInstPart(key);
+  std::string_view stem = key.substr(0, 5);
+  if (stem == "T2125") return FetchValue(ret, "T2125" + suffix, 238) > 0;
+  if (stem == "T2121") return FetchValue(ret, "T2121" + suffix, 505) > 0;
+  if (stem == "T2042") return FetchValue(ret, "T2042" + suffix, 642) > 0;
+  if (key.substr(0, 4) == "T776") return FetchValue(ret, "T776" + suffix, 24) > 0;
+  return false;
+}
+
 bool IsBuildingClass(std::string_view cls) { return cls == "1" || cls == "3" || cls == "6"; }
-void SumStatementAssets(int, std::string_view, std::string_view, double& terminalLoss, double& recapture,
-                        double& cca) {
+
+void SumStatementAssets(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,
+                        double& recapture, double& cca) {
   terminalLoss = recapture = cca = 0;
+  ResetAssetList();
+  std::string statement = AllTrim(name);
+  std::string key = statement + AllTrim(suffix);
+  for (int formNo : FormNumbersNamed("ASSETSB")) {
+    if (UpperAscii(FetchElmFNo(ret, formNo, 10)) != "Y") continue;
+    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return AllTrim(k) == key; });
+    if (link.named) AssetList.push_back(MakeAssetEntry(ret, formNo, statement, link));
+  }
+  for (const AssetEntry& asset : AssetList) {
+    terminalLoss += asset.TerminalLossShare;
+    recapture += asset.RecaptureShare;
+    cca += asset.CcaShare;
+  }
 }
-void SumStatementAutos(int, std::string_view, std::string_view, double& terminalLoss, double& recapture,
-                       double& cca) {
+
+void SumStatementAutos(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,
+                       double& recapture, double& cca) {
   terminalLoss = recapture = cca = 0;
+  ResetAutoList();
+  std::string statement(name);
+  std::string key = statement + std::string(suffix);
+  for (int formNo : FormNumbersNamed("AUTOS")) {
+    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return k == key; });
+    if (link.named) AutoList.push_back(MakeAutoEntry(ret, formNo, statement, link));
+  }
+  for (const AutoEntry& vehicle : AutoList) {
+    terminalLoss += vehicle.TerminalLossShare;
+    recapture += vehicle.RecaptureShare;
+    cca += vehicle.CcaShare;
+  }
 }
-void CollectStatementAutos(int, std::string_view) { StatementAutos = {}; }
-void FillCCAClassRows(int, std::string_view, std::string_view, int, int, int, int, int, int, int) {}
-void FillAdditionRows(int, std::string_view, std::string_view, int, int, int, int, int, int) {}
-void FillBuildingAdditionRows(int, std::string_view, std::string_view, int, int, int, int, int, int) {}
-void FillDispositionRows(int, std::string_view, std::string_view, int, int, int, int, int, int) {}
-void FillBuildingDispositionRows(int, std::string_view, std::string_view, int, int, int, int, int, int) {}
-void RefreshFormPresence(int, std::string_view) {}
+
+void CollectStatementAutos(int ret, std::string_view key) {
+  StatementAutos = {};
+  for (int formNo : FormNumbersNamed("AUTOS")) {
+    if (!FormInUse(ret, formNo)) continue;
+    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return k == key; });
+    if (!link.named) continue;
+    if (StatementAutos.Count == kStatementAutoSlots) return;
+    StatementAutoSlot& slot = StatementAutos.Slots[StatementAutos.Count++];
+    slot.Description = Cut(FetchElmFNo(ret, formNo, 1), 50);
+    slot.Percentage = link.percentage;
+    slot.BusinessKm = RoundedInt(Num(ret, formNo, 4));
+    slot.TotalKm = RoundedInt(Num(ret, formNo, 7));
+    slot.LinkKey = Cut(std::string(key), 10);
+    slot.LinkMarker = Cut(link.marker, 255);
+    slot.ExpenseShare = link.expenseShare;
+    slot.CcaShare = link.ccaShare;
+  }
+}
+
+void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, int formNo, int firstRow,
+                      int lastRowStart, int step, int clearTo, int supplementary, int total) {
+  double terminalLoss = 0, recapture = 0, unusedCca = 0;
+  SumStatementAssets(ret, name, suffix, terminalLoss, recapture, unusedCca);
+  for (int n = firstRow; n <= clearTo; ++n) {
+    WorkValues[n] = 0;
+    StoreElmFNo(ret, formNo, n, "");
+  }
+  // The rental statement shows each row's disposal marker in texts 160
+  // onward, below its recapture text 183; the other statements in the
+  // row's tenth cell, which no other figure uses.
+  const bool rental = name.substr(0, 4) == "T776";
+  const int rows = step > 0 && lastRowStart >= firstRow ? (lastRowStart - firstRow) / step + 1 : 0;
+  if (rental)
+    for (int k = 1; k <= rows && 159 + k < 183; ++k) StoreElmFNo(ret, formNo, 159 + k, "");
+
+  WorkValues[supplementary] = 0;
+  WorkValues[total] = 0;
+  double overflow = 0;
+  int pos = firstRow;
+  int k = 0;
+  for (const AssetEntry& asset : AssetList) {
+    if (pos > lastRowStart) {
+      overflow += asset.CcaShare;
+      continue;
+    }
+    ++k;
+    StoreElmFNo(ret, formNo, pos, asset.Class);
+    WorkValues[pos + 1] = asset.Opening;
+    WorkValues[pos + 2] = asset.Additions;
+    WorkValues[pos + 3] = MaxReal(0, asset.Proceeds - asset.PersonalProceeds);
+    WorkValues[pos + 4] = asset.HalfYear;
+    WorkValues[pos + 5] = asset.Base;
+    StoreElmFNo(ret, formNo, pos + 6, ShortNumber(asset.Rate));
+    WorkValues[pos + 7] = asset.Cca;
+    WorkValues[pos + 8] = asset.Closing;
+    if (rental) {
+      if (159 + k < 183) StoreElmFNo(ret, formNo, 159 + k, asset.DisposalMarker);
+    } else {
+      StoreElmFNo(ret, formNo, pos + 9, asset.DisposalMarker);
+    }
+    WorkValues[total] += WorkValues[pos + 7];
+    pos += step;
+  }
+  WorkValues[supplementary] = overflow;
+  WorkValues[total] += overflow;
+
+  std::string_view stem = name.substr(0, 5);
+  if (rental) {
+    StoreElmFNo(ret, formNo, 159, ShortNumber(terminalLoss));
+    StoreElmFNo(ret, formNo, 183, ShortNumber(recapture));
+  } else if (stem == "T2125" || stem == "T2121" || stem == "T2042" || stem == "T1163" || stem == "T1273") {
+    StoreElmFNo(ret, formNo, 215, ShortNumber(terminalLoss));
+    StoreElmFNo(ret, formNo, 216, ShortNumber(recapture));
+    WorkValues[215] = terminalLoss;
+    WorkValues[216] = recapture;
+  }
+}
+
+void FillAdditionRows(int ret, std::string_view name, std::string_view suffix, int formNo, int firstRow,
+                      int lastRowStart, int step, int clearTo, int supplementary) {
+  FillRows(ret, name, suffix, formNo, firstRow, lastRowStart, step, clearTo, supplementary, {false, false, false});
+}
+
+void FillBuildingAdditionRows(int ret, std::string_view name, std::string_view suffix, int formNo, int firstRow,
+                              int lastRowStart, int step, int clearTo, int supplementary) {
+  FillRows(ret, name, suffix, formNo, firstRow, lastRowStart, step, clearTo, supplementary, {true, false, true});
+}
+
+void FillDispositionRows(int ret, std::string_view name, std::string_view suffix, int formNo, int firstRow,
+                         int lastRowStart, int step, int clearTo, int supplementary) {
+  FillRows(ret, name, suffix, formNo, firstRow, lastRowStart, step, clearTo, supplementary, {false, true, true});
+}
+
+void FillBuildingDispositionRows(int ret, std::string_view name, std::string_view suffix, int formNo, int firstRow,
+                                 int lastRowStart, int step, int clearTo, int supplementary) {
+  FillRows(ret, name, suffix, formNo, firstRow, lastRowStart, step, clearTo, supplementary, {true, true, false});
+}
+
+void RefreshFormPresence(int ret, std::string_view key) {
+  for (const FormCatEntry& entry : FormCatalog)
+    if (entry.FormNo > 0 && entry.Key() == key) MarkFormPresent(ret, entry.FormNo, entry.DataIndic);
+}

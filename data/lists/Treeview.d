@@ -29,6 +29,8 @@ T3 Return
   T776 Real estate rentals                                   T776#1         
   T2042 Farming activities                                   T2042#1        
   T2121 Fishing activities                                   T2121#1        
+  Capital cost allowance - assets schedule                   ASSETSB#1      
+  Motor vehicle chart                                        AUTOS#1        
  Allocations                                                                
   Amounts available for allocation                           AVLBLE         
   Preferred beneficiary election                             PRBNFR#1       

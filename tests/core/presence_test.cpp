@@ -36,6 +36,7 @@ std::vector<FormCatEntry> PresenceCatalog() {
       Row(14, "T3NS", "", "49"),
       Row(15, "T3010", "", "37"),
       Row(16, "DEFAULTS", "", "R,-2-4,-38,x,-9-"),
+      Row(17, "ANSWER", "", "R,-10=Y,-4=1"),
   };
   for (int copy = 1; copy <= 5; ++copy) {
     std::string inst = "#" + std::to_string(copy);
@@ -111,6 +112,23 @@ TEST_F(PresenceTest, ElementsACalculationAlwaysWritesDoNotMakeAFormPresent) {
     RefreshFormsPresent(ret);
     EXPECT_TRUE(Present("DEFAULTS")) << element;
     Put("DEFAULTS", element, "");
+  }
+}
+
+// "-n=text": element n holding that default (any case) alone leaves the form
+// absent; any other answer there is an entry.
+TEST_F(PresenceTest, ADefaultAnswerAloneDoesNotMakeAFormPresent) {
+  struct Case {
+    const char* ten;
+    const char* four;
+    bool present;
+  };
+  for (const Case& c : {Case{"Y", "1", false}, Case{"y", "", false}, Case{" Y ", "1", false},
+                        Case{"N", "1", true}, Case{"Y", "2", true}, Case{"YES", "", true}}) {
+    Put("ANSWER", 10, c.ten);
+    Put("ANSWER", 4, c.four);
+    RefreshFormsPresent(ret);
+    EXPECT_EQ(Present("ANSWER"), c.present) << c.ten << "/" << c.four;
   }
 }
 
