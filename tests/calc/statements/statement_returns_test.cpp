@@ -123,6 +123,114 @@ const StatementReturnCase kBusiness = {
     },
 };
 
+// Professional fees of 60 000 and a car bought before the year (class 10.1,
+// 20 000 left of its cost) driven 15 000 of 20 000 km for the business, with
+// fuel of 3 000 and insurance of 1 200.
+const StatementReturnCase kBusinessCar = {
+    "statements_business_car.t14",
+    {
+        {"AUTOS#1", 173, "6000.00"},      // 30 % of 20 000
+        {"AUTOS#1", 93, "4500.00"},       // 15 000 / 20 000 of it
+        {"AUTOS#1", 54, "3150.00"},       // 75 % of 4 200
+        {"T2125#1", 154, "3150.00"},      // the chart's expense share
+        {"T2125#1", 168, "4500.00"},      // its CCA share
+        {"T2125#1", 170, "7650.00"},
+        {"T2125#1", 172, "52350.00"},
+        {"T2125#1", 106, "52350.00"},
+        {"T2125#1", 383, "10.1"},         // the vehicle's class row
+        {"T2125#1", 384, "20000.00"},
+        {"T2125#1", 389, "30"},
+        {"T2125#1", 390, "6000.00"},
+        {"T2125#1", 391, "14000.00"},
+        {"T2125#1", 424, "6000.00"},
+        {"T2125#1", 517, "4500.00"},      // no assets schedule: the vehicle's share
+        {"T2125#1", 710, "3000.00"},      // the chart on the motor vehicle page
+        {"T2125#1", 742, "4200.00"},
+        {"T2125#1", 831, "Sedan"},
+        {"T2125#1", 832, "15000"},
+        {"T2125#1", 833, "20000"},
+        {"T2125#1", 834, "T2125#1"},
+        {"T2125#1", 835, "100.00"},
+        {"T2125#1", 837, "3150.00"},
+        {"T2125#1", 839, "0"},            // no second vehicle
+        {"T2125#1", 873, "3150.00"},
+        {"T2125#1", 706, ""},
+        {"T3", 106, "60000.00"},
+        {"T3", 107, "52350.00"},
+    },
+};
+
+// The same car named by two link rows of its chart (60 % and 40 %) on the
+// one statement: it counts once, with the two rows' shares added.
+const StatementReturnCase kChartTwoRows = {
+    "statements_chart_two_rows.t14",
+    {
+        {"AUTOS#1", 217, "1890.00"},      // 60 % of 3 150
+        {"AUTOS#1", 223, "1260.00"},
+        {"T2125#1", 154, "3150.00"},
+        {"T2125#1", 168, "4500.00"},
+        {"T2125#1", 106, "52350.00"},
+        {"T2125#1", 393, ""},             // one vehicle class row
+        {"T2125#1", 424, "6000.00"},
+        {"T2125#1", 710, "3000.00"},      // the chart added once
+        {"T2125#1", 706, ""},
+        {"T2125#1", 835, "100.00"},       // one row on the page, the shares added
+        {"T2125#1", 837, "3150.00"},
+        {"T2125#1", 838, ""},
+        {"T2125#1", 873, "3150.00"},
+        {"T3", 107, "52350.00"},
+    },
+};
+
+// A duplex (class 1, 4 %) bought in the year for 200 000, owned half with a
+// co-owner; rents of 30 000 and interest of 5 000. The half-year rule halves
+// the base; the trust's half of the allowance is 2 000.
+const StatementReturnCase kRentalBuilding = {
+    "statements_rental_building.t14",
+    {
+        {"ASSETSB#1", 164, "100000.00"},  // half of the addition
+        {"ASSETSB#1", 177, "4000.00"},    // 4 % of 100 000
+        {"ASSETSB#1", 218, "4000.00"},     // the statement's share
+        {"T776#1", 56, "30000.00"},
+        {"T776#1", 103, "25000.00"},
+        {"T776#1", 104, "12500.00"},      // 50 % ownership
+        {"T776#1", 23, "12500.00"},       // the co-owner's share
+        {"T776#1", 114, "50.0000"},
+        {"T776#1", 105, "2000.00"},       // 50 % of 4 000
+        {"T776#1", 101, "10500.00"},
+        {"T776#1", 106, "10500.00"},
+        {"T776#1", 201, "1"},             // the class row
+        {"T776#1", 205, "100000.00"},
+        {"T776#1", 207, "4"},
+        {"T776#1", 208, "4000.00"},
+        {"T776#1", 381, "4000.00"},
+        {"T776#1", 265, "4000.00"},
+        {"T776#1", 289, "1"},             // the building addition
+        {"T776#1", 291, "200000.00"},
+        {"T776#1", 293, "200000.00"},
+        {"T776#1", 310, "200000.00"},
+        {"T3", 112, "30000.00"},
+        {"T3", 113, "10500.00"},
+    },
+};
+
+// A business that began on 2014-07-01 (184 days) with computers (class 8,
+// 20 %) of 10 000: the allowance is 184/365 of a year's.
+const StatementReturnCase kShortPeriod = {
+    "statements_short_period.t14",
+    {
+        {"ASSETSB#1", 177, "1008.22"},    // 20 % of 10 000 x 184 / 365 = 1 008.2192
+        {"T2125#1", 168, "1008.22"},
+        {"T2125#1", 301, "8"},
+        {"T2125#1", 308, "1008.22"},
+        {"T2125#1", 382, "1008.22"},
+        {"T2125#1", 517, "1008.22"},
+        {"T2125#1", 172, "18991.78"},
+        {"T2125#1", 106, "18991.78"},
+        {"T3", 107, "18991.78"},
+    },
+};
+
 void PrintTo(const StatementReturnCase& c, std::ostream* os) { *os << c.file; }
 
 class StatementReturn : public FixtureReturnTest, public ::testing::WithParamInterface<StatementReturnCase> {};
@@ -152,7 +260,8 @@ std::string CaseName(const ::testing::TestParamInfo<StatementReturnCase>& info) 
   return name.substr(0, name.find('.'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StatementReturn, ::testing::Values(kFarmLoss, kFishing, kDirectEntry, kBusiness),
+INSTANTIATE_TEST_SUITE_P(Cases, StatementReturn, ::testing::Values(kFarmLoss, kFishing, kDirectEntry, kBusiness, kBusinessCar,
+                                                           kChartTwoRows, kRentalBuilding, kShortPeriod),
                          CaseName);
 
 }  // namespace
