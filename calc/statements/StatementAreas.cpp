@@ -8,6 +8,7 @@
 #include "calc/statements/StatementSupport.h"
 #include "core/CellProps.h"
 #include "core/Common.h"
+#include "core/Udeclare.h"
 #include "core/Udeclare_Elements.h"
 #include "platform/NumberText.h"
 
@@ -65,8 +66,6 @@ void ForEachCarriedVehicle(Visit visit) {
 
 void FillVehicleTable(const StatementCopy& copy, const VehicleRows& table, double equipmentTotal, bool dispositions,
                       bool neverNegative) {
-  double terminalLoss = 0, recapture = 0, cca = 0;
-  SumStatementAutos(copy.ret, copy.name, copy.suffix, terminalLoss, recapture, cca);
   for (int i = 0; i < table.count; ++i) ClearCells(copy, table.rows[i], table.rows[i] + 4);
   ClearCells(copy, table.supplementary, table.supplementary);
   ClearCells(copy, table.total, table.total);
@@ -105,18 +104,17 @@ ScheduleTotals StatementScheduleTotals(const StatementCopy& copy) {
   ScheduleTotals assets, autos;
   SumStatementAssets(copy.ret, copy.name, copy.suffix, assets.terminalLoss, assets.recapture, assets.cca);
   SumStatementAutos(copy.ret, copy.name, copy.suffix, autos.terminalLoss, autos.recapture, autos.cca);
-  return {assets.terminalLoss + autos.terminalLoss, assets.recapture + autos.recapture, assets.cca + autos.cca};
+  return {assets.terminalLoss + autos.terminalLoss, assets.recapture + autos.recapture, assets.cca + autos.cca,
+          autos.cca};
 }
 
-double VehicleExpenses(const StatementCopy& copy) {
-  double terminalLoss = 0, recapture = 0, cca = 0;
-  SumStatementAutos(copy.ret, copy.name, copy.suffix, terminalLoss, recapture, cca);
+double VehicleExpenses() {
   double expenses = 0;
   ForEachCarriedVehicle([&](const AutoEntry& entry) { expenses += entry.ExpenseShare; });
   return expenses;
 }
 
-double FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) {
+void FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) {
   const AreaRows& rows = layout.classRows;
   if (UsesAssetsSchedule(copy.ret)) {
     // The fill also leaves the assets' terminal loss and recapture in 215 and
@@ -142,8 +140,6 @@ double FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) 
     for (const auto& range : layout.classClear) ClearCells(copy, range[0], range[1]);
   }
 
-  double terminalLoss = 0, recapture = 0, vehicleCca = 0;
-  SumStatementAutos(copy.ret, copy.name, copy.suffix, terminalLoss, recapture, vehicleCca);
   // Cleared before the rows: the supplementary cell only ever adds.
   for (const auto& range : layout.vehicleClassClear) ClearCells(copy, range[0], range[1]);
   int used = 0;
@@ -166,7 +162,6 @@ double FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) 
   double total = e[layout.vehicleClassSupplementary];
   for (int i = 0; i < layout.vehicleClassCount; ++i) total += e[layout.vehicleClassRows[i] + 7];
   e[layout.vehicleClassTotal] = total;
-  return vehicleCca;
 }
 
 void FillAdditionAndDispositionAreas(const StatementCopy& copy, const StatementLayout& layout) {
@@ -222,21 +217,25 @@ void FillMotorVehiclePage(const StatementCopy& copy, const StatementLayout& layo
   // its rows that do.
   int count = 0;
   int firstChart = 0;
+  const ARetData* record = RetData(copy.ret);
   ForEachCopyInUse(copy.ret, "AUTOS", [&](int chart) {
+    const ElementList& page = record->FormLists[chart];
     bool assigned = false;
     for (int row : {215, 221, 227})
-      if (FetchElmFNo(copy.ret, chart, row) == key && FetchValueFNo(copy.ret, chart, row + 1) > 0) assigned = true;
+      if (page.Get(row) == key && StrToReal(page.Get(row + 1)) > 0) assigned = true;
     if (!assigned) return;
     ++count;
     if (firstChart == 0) firstChart = chart;
     if (!layout.vehiclePageSums && count > 1) return;
-    for (int k = 10; k <= 130; ++k) {
-      std::string text = FetchElmFNo(copy.ret, chart, k);
-      if (text.empty()) continue;
-      bool money = IsDollarCell(key, copy.formNo, k + o);
-      if (money) e[k + o] += StrToReal(text);
+    const auto& lines = page.Filled();
+    auto it = std::lower_bound(lines.begin(), lines.end(), 10,
+                               [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
+    for (; it != lines.end() && it->first <= 130; ++it) {
+      const int k = it->first;
+      const bool money = IsDollarCell(key, copy.formNo, k + o);
+      if (money) e[k + o] += StrToReal(it->second);
       // The copying statements show the vehicle's own texts.
-      if (!layout.vehiclePageSums && !money) copy.Store(k + o, text);
+      if (!layout.vehiclePageSums && !money) copy.Store(k + o, it->second);
     }
   });
   // Several vehicles: only the amounts stand for them together.

@@ -59,19 +59,24 @@ extern const StatementLayout kT2042Layout;
 extern const StatementLayout kT2121Layout;
 extern const StatementLayout kT776Layout;
 
-// The class rows and the vehicle class rows; gives the vehicles' CCA total.
-double FillClassAreas(const StatementCopy& copy, const StatementLayout& layout);
+// The vehicle lines and rows below read the vehicles that
+// StatementScheduleTotals collected for the copy (nothing changes them during
+// its calculation, so they are collected once).
+// The class rows and the vehicle class rows.
+void FillClassAreas(const StatementCopy& copy, const StatementLayout& layout);
 // Additions and dispositions of equipment, vehicles and buildings.
 void FillAdditionAndDispositionAreas(const StatementCopy& copy, const StatementLayout& layout);
 void FillEligibleCapitalAccount(const StatementCopy& copy, const StatementLayout& layout);
 void FillMotorVehiclePage(const StatementCopy& copy, const StatementLayout& layout);
 // The motor vehicle expense line: the expense shares of the vehicles that
 // carry their share (empty link marker).
-double VehicleExpenses(const StatementCopy& copy);
-// Recapture, terminal loss and CCA of both schedules for the statement.
+double VehicleExpenses();
+// Recapture, terminal loss and CCA of both schedules for the statement, and
+// the vehicles' part of the CCA.
 struct ScheduleTotals {
   double terminalLoss = 0;
   double recapture = 0;
   double cca = 0;
+  double vehicleCca = 0;
 };
 ScheduleTotals StatementScheduleTotals(const StatementCopy& copy);

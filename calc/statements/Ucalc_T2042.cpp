@@ -43,7 +43,7 @@ void CalcT2042(int ret, const std::string& key, int formNo) {
 
   // Expenses
   e[101] = e[66];
-  e[110] = VehicleExpenses(copy);
+  e[110] = VehicleExpenses();
   e[135] = SumEvery(102, 128, 1);
   e[134] = schedules.terminalLoss;
   e[136] = schedules.cca;

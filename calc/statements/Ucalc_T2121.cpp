@@ -40,7 +40,7 @@ void CalcT2121(int ret, const std::string& key, int formNo) {
   e[77] = e[35];
 
   // Expenses
-  e[44] = copy.IsY(79) ? e[80] : VehicleExpenses(copy);
+  e[44] = copy.IsY(79) ? e[80] : VehicleExpenses();
   e[52] = e[49] + e[50] + e[51];
   e[54] = e[52] - e[53];  // repairs less the insurance recovery
   e[55] = e[54];

@@ -87,7 +87,7 @@ void CalcT2125(int ret, const std::string& key, int formNo) {
   if (copy.IsEmpty(36)) copy.Store(36, "50");
   if (StrToReal(copy.Text(36)) > 100) copy.Store(36, "100");
   e[153] = RoundCents(e[165] * StrToReal(copy.Text(36)) / 100);  // meals
-  e[154] = copy.IsY(178) ? e[179] : VehicleExpenses(copy);
+  e[154] = copy.IsY(178) ? e[179] : VehicleExpenses();
   e[181] = e[164] + e[180];
   e[170] = SumEvery(144, 162, 1) + e[169] + e[168] + e[181];
   e[171] = e[170];
@@ -132,8 +132,8 @@ void CalcT2125(int ret, const std::string& key, int formNo) {
   copy.Store(204, PercentText(partners));
 
   // Capital cost, eligible capital and motor vehicle areas
-  const double vehicleCca = FillClassAreas(copy, kT2125Layout);
-  e[517] = e[382] + vehicleCca;
+  FillClassAreas(copy, kT2125Layout);
+  e[517] = e[382] + schedules.vehicleCca;
   FillAdditionAndDispositionAreas(copy, kT2125Layout);
   FillEligibleCapitalAccount(copy, kT2125Layout);
   FillMotorVehiclePage(copy, kT2125Layout);

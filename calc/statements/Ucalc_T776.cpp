@@ -49,7 +49,8 @@ void CalcT776(int ret, const std::string& key, int formNo) {
     copy.Store(element, RemoveChar(RemoveChar(copy.Text(element), ' '), '-'));
 
   // Expenses: motor vehicles, then the personal-use percentages
-  if (!copy.IsY(142)) e[72] = VehicleExpenses(copy);
+  const ScheduleTotals schedules = StatementScheduleTotals(copy);
+  if (!copy.IsY(142)) e[72] = VehicleExpenses();
   const bool uniform = copy.IsY(140) && e[139] > 0;
   auto personalUse = [&](int percent, int amount) {
     if (uniform && e[amount] > 0) e[percent] = e[139];
@@ -85,7 +86,6 @@ void CalcT776(int ret, const std::string& key, int formNo) {
   e[97] = amounts + e[94];
   e[99] = personal + e[96] + e[135] + e[137];
   if (!directEntry) {
-    const ScheduleTotals schedules = StatementScheduleTotals(copy);
     e[102] = e[97] - e[99];
     e[103] = e[56] - e[102];  // net income before adjustments
     e[104] = StrToReal(copy.Text(18)) * e[103] / 100;
