@@ -35,9 +35,14 @@ void LoadDollarFields(int ret, std::string_view key, int formNo) {
   try {
     ElementList* page = PreparedPage(ret, formNo);
     if (!page) return;
-    for (int element : DollarElements(key, formNo)) {
-      if (element >= kWorkValueCount) break;
-      WorkValues[element] = StrToReal(page->Get(element));
+    // Both lists are in element order: only the filled money cells are read.
+    const std::vector<int>& money = DollarElements(key, formNo);
+    auto cell = money.begin();
+    for (const auto& [line, text] : page->Filled()) {
+      if (line >= kWorkValueCount) break;
+      while (cell != money.end() && *cell < line) ++cell;
+      if (cell == money.end()) break;
+      if (*cell == line) WorkValues[line] = StrToReal(text);
     }
   } catch (const std::exception& e) {
     ShowMessage(e.what());
@@ -64,7 +69,12 @@ void StoreDollarFields(int ret, std::string_view key, int formNo) {
   const std::vector<int>& money = DollarElements(key, formNo);
   for (int element : money) {
     if (element >= kWorkValueCount) break;
-    page->Set(element, MoneyText(WorkValues[element]));
+    const double value = WorkValues[element];
+    // Nothing to write for a zero into an empty cell or for the same text.
+    const std::string& stored = page->Get(element);
+    if (value == 0 && stored.empty()) continue;
+    std::string text = MoneyText(value);
+    if (text != stored) page->Set(element, std::move(text));
   }
   if (CheckUnstoredWorkValues) NoteUnstoredValues(key, money);
 }
