@@ -303,7 +303,8 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
   }
   // The rental statement shows each row's disposal marker in texts 160
   // onward, below its recapture text 183; the other statements in the
-  // row's tenth cell, which no other figure uses.
+  // row's tenth cell, which no other figure uses, but for 215 and 216,
+  // which take the totals below.
   const bool rental = name.substr(0, 4) == "T776";
   const int rows = step > 0 && lastRowStart >= firstRow ? (lastRowStart - firstRow) / step + 1 : 0;
   if (rental)
@@ -331,7 +332,7 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
     WorkValues[pos + 8] = asset.Closing;
     if (rental) {
       if (159 + k < 183) StoreElmFNo(ret, formNo, 159 + k, asset.DisposalMarker);
-    } else {
+    } else if (pos + 9 != 215 && pos + 9 != 216) {
       StoreElmFNo(ret, formNo, pos + 9, asset.DisposalMarker);
     }
     WorkValues[total] += WorkValues[pos + 7];
@@ -345,10 +346,9 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
     StoreElmFNo(ret, formNo, 159, ShortNumber(terminalLoss));
     StoreElmFNo(ret, formNo, 183, ShortNumber(recapture));
   } else if (stem == "T2125" || stem == "T2121" || stem == "T2042" || stem == "T1163" || stem == "T1273") {
+    // Money cells of these statements: their own store replaces the texts.
     StoreElmFNo(ret, formNo, 215, ShortNumber(terminalLoss));
     StoreElmFNo(ret, formNo, 216, ShortNumber(recapture));
-    WorkValues[215] = terminalLoss;
-    WorkValues[216] = recapture;
   }
 }
 

@@ -268,9 +268,10 @@ TEST_F(StagedCatalogTest, EveryElementOfAPresenceRuleIsOnItsPage) {
     PageControl page(PrintFormClass(), "");
     ASSERT_TRUE(ReadPageFile(path, page).ok);
     if (selector == "R" || selector == "r") {
-      // The elements that alone leave the form absent, "-n" or "-n-m".
+      // The elements that alone leave the form absent, "-n", "-n-m" or "-n=text".
       for (std::size_t i = 1; i < items.size(); ++i) {
         std::string item = AllTrim(items[i]);
+        item = item.substr(0, item.find('='));
         ASSERT_TRUE(item.size() > 1 && item[0] == '-') << "'" << item << "' is no excluded element";
         std::size_t dash = item.find('-', 1);
         for (const std::string& end : {item.substr(1, dash - 1), dash == std::string::npos ? "" : item.substr(dash + 1)}) {

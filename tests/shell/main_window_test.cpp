@@ -45,7 +45,7 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
   for (QAction* menu : form->menuBar()->actions())
     if (menu->isVisible()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "&Print", "Confi&gure", "Review", "InternetFiling",
-                                "&Utilities", "&Help"}));
+                                "&Utilities", "FillableForms", "&Help"}));
   for (const char* missing : {"OpenBtn", "ImportBtn", "ZoomBtnPlus"})
     EXPECT_EQ(form->Button(missing), nullptr) << missing;
 }

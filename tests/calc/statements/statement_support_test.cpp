@@ -178,6 +178,26 @@ TEST_F(StatementSupportTest, AdditionRowsPutTheRestInTheSupplementaryElement) {
   EXPECT_EQ(Get("T2125#1", 476), "");
 }
 
+TEST_F(StatementSupportTest, DispositionRowsByKindOfProperty) {
+  Asset(1, {{134, "8"}, {1, "Press"}, {191, "5000"}, {15, "2000"}, {4, "25"}, {215, "T2125#1"}, {216, "100"}});
+  Asset(2, {{134, "3"}, {1, "Barn"}, {191, "9000"}, {15, "4000"}, {215, "T2125#1"}, {216, "100"}});
+  Asset(3, {{134, "8"}, {1, "Kept"}, {191, "100"}, {215, "T2125#1"}, {216, "100"}});  // nothing sold
+  Put("T2125#1", 8, "Shop");
+  int formNo = GetFormNo("T2125#1");
+  WorkValues.fill(0);
+  FillDispositionRows(ret, "T2125", "#1", formNo, 492, 507, 5, 511, 512);
+  EXPECT_EQ(Get("T2125#1", 493), "Press");
+  EXPECT_DOUBLE_EQ(WorkValues[494], 2000);
+  EXPECT_DOUBLE_EQ(WorkValues[495], 500);
+  EXPECT_DOUBLE_EQ(WorkValues[496], 1500);
+  EXPECT_EQ(Get("T2125#1", 498), "") << "only property that was sold";
+  WorkValues.fill(0);
+  FillBuildingDispositionRows(ret, "T2125", "#1", formNo, 618, 633, 5, 637, 638);
+  EXPECT_EQ(Get("T2125#1", 619), "Barn");
+  EXPECT_DOUBLE_EQ(WorkValues[620], 4000);
+  EXPECT_DOUBLE_EQ(WorkValues[622], 0) << "no net column for buildings";
+}
+
 TEST_F(StatementSupportTest, ClassRowsOfARentalStatement) {
   Asset(1, {{134, "8"}, {191, "1000"}, {15, "700"}, {6, "X"}, {215, "T776#1"}, {216, "100"}});
   Asset(2, {{134, "1"}, {191, "800"}, {15, "600"}, {6, "X"}, {215, "T776#1"}, {216, "100"}});
