@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/Ucalc.h"
+#include "calc/Ucalc_Orders.h"
 #include "core/Options.h"
 #include "support/CalcFixture.h"
 
@@ -320,6 +321,40 @@ TEST_F(StatementTest, RentalStatementLines) {
   PutAll("T776#1", {{113, "Y"}, {56, "999"}, {106, "111"}});
   Calc("T776#1");
   ExpectAll("T776#1", {{56, "999.00"}, {106, "111.00"}});
+}
+
+// Three vehicles bought in the year (class 10, 25 000 each) on a rental
+// statement with two vehicle rows: the third goes to the supplementary lines,
+// both fixed rows count in the totals, and nothing grows from one
+// recalculation to the next.
+TEST_F(StatementTest, RentalVehicleRowsAndTheirOverflow) {
+  Put("T776#1", 47, "30000");
+  for (int copy = 1; copy <= 3; ++copy) {
+    const std::string key = "AUTOS#" + std::to_string(copy);
+    if (copy > 1) AddCopy("AUTOS", copy);
+    PutAll(key, {{1, "Van " + std::to_string(copy)},
+                 {134, "10"},
+                 {137, "2014-03-01"},
+                 {143, "25000"},
+                 {215, "T776#1"},
+                 {216, "100"}});
+  }
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    RecalcReturn(ret);
+    ExpectAll("T776#1", {{282, "10"},
+                         {286, "25000.00"},   // the first fixed row
+                         {369, "10"},
+                         {373, "25000.00"},
+                         {287, "25000.00"},   // the third vehicle
+                         {288, "75000.00"},
+                         {246, "10"},
+                         {253, "3750.00"},    // 30 % of half of 25 000
+                         {262, "3750.00"},
+                         {380, "3750.00"},
+                         {382, "11250.00"},
+                         {105, "11250.00"}});
+  }
 }
 
 }  // namespace
