@@ -50,10 +50,34 @@ double TableTotal(const AreaRows& rows, bool neverNegative) {
 
 using RowFill = void (*)(int, std::string_view, std::string_view, int, int, int, int, int, int);
 
-double FillTable(const StatementCopy& copy, const AreaRows& rows, RowFill fill, bool neverNegative) {
-  if (UsesAssetsSchedule(copy.ret))
-    fill(copy.ret, copy.name, copy.suffix, copy.formNo, rows.first, rows.lastStart, rows.step, rows.clearTo,
-         rows.supplementary);
+// Which assets a table lists: buildings or not, by additions or by proceeds.
+struct TableKind {
+  RowFill fill;
+  bool buildings;
+  bool proceeds;
+};
+
+bool HasTableText(const StatementCopy& copy, int first, int last) {
+  const ElementList* page = copy.Page();
+  if (!page) return false;
+  const auto& lines = page->Filled();
+  auto it = std::lower_bound(lines.begin(), lines.end(), first,
+                             [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
+  return it != lines.end() && it->first <= last;
+}
+
+double FillTable(const StatementCopy& copy, const AreaRows& rows, const TableKind& kind, bool neverNegative) {
+  if (UsesAssetsSchedule(copy.ret)) {
+    // A table that is empty and gets no asset stays as it is: the fill,
+    // which collects the statement's assets again, is spared.
+    bool listed = false;
+    for (const AssetEntry& asset : AssetList)
+      if (IsBuildingClass(asset.Class) == kind.buildings && (kind.proceeds ? asset.Proceeds : asset.Additions) > 0)
+        listed = true;
+    if (listed || HasTableText(copy, rows.first, rows.clearTo) || e[rows.supplementary] != 0)
+      kind.fill(copy.ret, copy.name, copy.suffix, copy.formNo, rows.first, rows.lastStart, rows.step, rows.clearTo,
+                rows.supplementary);
+  }
   return TableTotal(rows, neverNegative);
 }
 
@@ -166,12 +190,13 @@ void FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) {
 
 void FillAdditionAndDispositionAreas(const StatementCopy& copy, const StatementLayout& layout) {
   const bool rental = layout.rentalBusinessParts;
-  double equipment = FillTable(copy, layout.equipmentAdditions, FillAdditionRows, rental);
+  // Reads the assets StatementScheduleTotals collected for the copy.
+  double equipment = FillTable(copy, layout.equipmentAdditions, {FillAdditionRows, false, false}, rental);
   FillVehicleTable(copy, layout.vehicleAdditions, equipment, false, rental);
-  FillTable(copy, layout.buildingAdditions, FillBuildingAdditionRows, false);
-  equipment = FillTable(copy, layout.equipmentDispositions, FillDispositionRows, rental);
+  FillTable(copy, layout.buildingAdditions, {FillBuildingAdditionRows, true, false}, false);
+  equipment = FillTable(copy, layout.equipmentDispositions, {FillDispositionRows, false, true}, rental);
   FillVehicleTable(copy, layout.vehicleDispositions, equipment, true, rental);
-  FillTable(copy, layout.buildingDispositions, FillBuildingDispositionRows, false);
+  FillTable(copy, layout.buildingDispositions, {FillBuildingDispositionRows, true, true}, false);
 }
 
 void FillEligibleCapitalAccount(const StatementCopy& copy, const StatementLayout& layout) {

@@ -323,6 +323,20 @@ TEST_F(StatementTest, RentalStatementLines) {
   ExpectAll("T776#1", {{56, "999.00"}, {106, "111.00"}});
 }
 
+// An asset moved to another statement leaves the first one's tables at the
+// next recalculation.
+TEST_F(StatementTest, AReassignedAssetLeavesTheStatementsTables) {
+  PutAll("T2125#1", {{90, "X"}, {89, "10000"}});
+  PutAll("T776#1", {{47, "20000"}});
+  PutAll("ASSETSB#1", {{1, "Lathe"}, {134, "8"}, {30, "5000"}, {215, "T2125#1"}, {216, "100"}});
+  RecalcReturn(ret);
+  ExpectAll("T2125#1", {{301, "8"}, {425, "8"}, {426, "Lathe"}, {427, "5000.00"}, {446, "5000.00"}, {168, "500.00"}});
+  Put("ASSETSB#1", 215, "T776#1");
+  RecalcReturn(ret);
+  ExpectAll("T2125#1", {{301, ""}, {425, ""}, {426, ""}, {427, ""}, {446, ""}, {168, ""}});
+  ExpectAll("T776#1", {{201, "8"}, {267, "8"}, {269, "5000.00"}, {288, "5000.00"}, {105, "500.00"}});
+}
+
 // Three vehicles bought in the year (class 10, 25 000 each) on a rental
 // statement with two vehicle rows: the third goes to the supplementary lines,
 // both fixed rows count in the totals, and nothing grows from one
