@@ -234,6 +234,121 @@ inline constexpr ProvincialFigures kProvincial2014[] = {
     {"YT", kPoliticalBandsBCPEYTNU2014, 44.0},
 };
 
+// The tax rates of a province or territory for a trust's provincial form. A
+// jurisdiction with n brackets fills n rate texts and n - 1 thresholds; the
+// rest stay 0 or empty. CumTax[k] is the tax on an income equal to the
+// threshold that opens bracket k + 1, in whole dollars.
+struct ProvRateRecord {
+  std::array<double, 5> Thresh{};
+  std::array<double, 6> CumTax{};
+  std::array<std::string_view, 6> RateTxt{};
+  double LowRate = 0;        // credit rate on the first 200 of donations
+  double DonHighRate = 0;    // on the part above
+  double DtcOtherPct = 0;    // dividend tax credit, percent of the gross-up of other than eligible dividends
+  double DtcEligPct = 0;     // of the gross-up of eligible dividends
+  double DtcOther13Pct = 0;  // of the gross-up at the earlier rate
+};
+
+// Record 0 serves the tax years up to 2014, record 1 the later ones; they
+// differ only where the published cumulative tax was rounded otherwise.
+struct ProvincialRates {
+  std::string_view Code;
+  std::array<ProvRateRecord, 2> Records;
+};
+
+inline constexpr ProvRateRecord kRatesON2014{
+    {40120, 80242, 150000, 220000}, {0, 2026, 5697, 13482, 21994}, {"5.05", "9.15", "11.16", "12.16", "13.16"},
+    5.05, 11.16, 29.5, 36.3158, 22.5};
+inline constexpr ProvRateRecord kRatesAB2014{{}, {}, {"10"}, 10, 21, 20.31, 36.32, 17.5};
+inline constexpr ProvRateRecord kRatesMB2014{
+    {31000, 67000}, {0, 3348, 7938}, {"10.8", "12.75", "17.4"}, 10.8, 17.4, 5.4411, 29.0526, 8.75};
+inline constexpr ProvRateRecord kRatesBC2014{{37606, 75213, 86354, 104858, 150000},
+                                             {0, 1903, 4799, 5969, 8243, 14879},
+                                             {"5.06", "7.7", "10.5", "12.29", "14.7", "16.8"},
+                                             5.06,
+                                             14.7,
+                                             17,
+                                             36.32,
+                                             0};
+inline constexpr ProvRateRecord kRatesNL2014{
+    {34254, 68508}, {0, 2638, 6919}, {"7.7", "12.5", "13.3"}, 7.7, 13.3, 4.1, 11, 0};
+inline constexpr ProvRateRecord kRatesNL2015{
+    {34254, 68508}, {0, 2638, 6920}, {"7.7", "12.5", "13.3"}, 7.7, 13.3, 4.1, 11, 0};
+inline constexpr ProvRateRecord kRatesSK2014{
+    {43292, 123692}, {0, 4762, 15214}, {"11", "13", "15"}, 11, 15, 22.29, 39.95, 20};
+inline constexpr ProvRateRecord kRatesNT2014{
+    {39808, 79618, 129441}, {0, 2349, 5772, 11850}, {"5.9", "8.6", "12.2", "14.05"}, 5.9, 14.05, 39.3333, 41.7632, 30};
+inline constexpr ProvRateRecord kRatesNB2014{
+    {39305, 78609, 127802}, {0, 3805, 9630, 17756}, {"9.68", "14.82", "16.52", "17.84"}, 9.68, 17.95, 34.74, 43.58, 26.5};
+inline constexpr ProvRateRecord kRatesPE2014{
+    {31984, 63969}, {0, 3134, 7548}, {"9.8", "13.8", "16.7"}, 9.8, 16.7, 21, 38.13, 14.5};
+inline constexpr ProvRateRecord kRatesNU2014{
+    {41909, 83818, 136270}, {0, 1676, 4610, 9331}, {"4", "7", "9", "11.5"}, 4, 11.5, 20, 20, 0};
+inline constexpr ProvRateRecord kRatesYT2014{
+    {43953, 87907, 136270}, {0, 3094, 7349, 12882}, {"7.04", "9.68", "11.44", "12.76"}, 7.04, 12.76, 26.39, 54.76, 22.57};
+inline constexpr ProvRateRecord kRatesNS2014{{29590, 59180, 93000, 150000},
+                                             {0, 2601, 7025, 12662, 22637},
+                                             {"8.79", "14.95", "16.67", "17.5", "21"},
+                                             8.79,
+                                             21,
+                                             38.5,
+                                             32.14,
+                                             0};
+inline constexpr ProvRateRecord kRatesNS2015{{29590, 59180, 93000, 150000},
+                                             {0, 2601, 7025, 12663, 22638},
+                                             {"8.79", "14.95", "16.67", "17.5", "21"},
+                                             8.79,
+                                             21,
+                                             38.5,
+                                             32.14,
+                                             0};
+
+inline constexpr ProvincialRates kProvincialRates2014[] = {
+    {"ON", {kRatesON2014, kRatesON2014}}, {"AB", {kRatesAB2014, kRatesAB2014}},
+    {"MB", {kRatesMB2014, kRatesMB2014}}, {"BC", {kRatesBC2014, kRatesBC2014}},
+    {"NL", {kRatesNL2014, kRatesNL2015}}, {"SK", {kRatesSK2014, kRatesSK2014}},
+    {"NT", {kRatesNT2014, kRatesNT2014}}, {"NB", {kRatesNB2014, kRatesNB2014}},
+    {"PE", {kRatesPE2014, kRatesPE2014}}, {"NU", {kRatesNU2014, kRatesNU2014}},
+    {"YT", {kRatesYT2014, kRatesYT2014}}, {"NS", {kRatesNS2014, kRatesNS2015}},
+};
+
+// What the provincial forms compute beside their brackets.
+struct ProvincialFormFigures {
+  // Ontario surtax: 20 % of the tax above the first threshold, 36 % above the second.
+  double OntarioSurtaxRate1 = 20, OntarioSurtaxRate2 = 36;
+  double OntarioSurtaxThreshold1 = 4331, OntarioSurtaxThreshold2 = 5543;
+  // Manitoba family tax benefit: (2065 - 9 % of net income) at 10.8 %.
+  double ManitobaBenefitBase = 2065, ManitobaBenefitReduction = 9, ManitobaBenefitRate = 10.8;
+  // Newfoundland and Labrador dividend credits, percent of the gross-up:
+  // eligible (the part the preparer names, then the rest), other than
+  // eligible (likewise), and at the earlier gross-up rate.
+  double NLEligibleFirstPct = 39.95, NLEligibleRestPct = 19.61;
+  double NLOtherFirstPct = 32.78, NLOtherRestPct = 26.88, NLOtherBefore2014Pct = 25;
+  // Surtaxes on the tax with minimum tax above a threshold.
+  double PESurtaxThreshold = 12500, PESurtaxRate = 10;
+  double YTSurtaxThreshold = 6000, YTSurtaxRate = 5;
+  // Northwest Territories: the further credit the preparer enters, at most.
+  double NTFurtherCreditCap = 30000;
+  // Alberta's credit on the further amount (PRVCR 6), percent, and the cap on
+  // the credit for the contributions of element 143.
+  double AlbertaFurtherCreditRate = 10, AlbertaSecondPoliticalCap = 1000;
+};
+inline constexpr ProvincialFormFigures kProvincialForms2014{};
+
+// The limits of the political contribution credit as a provincial form shows
+// them beside its credit (elements 110, 114, 116, 117, 121 and 123); a
+// negative value is a line the form leaves alone.
+struct PoliticalBandsShown {
+  std::string_view Code;
+  std::array<double, 6> Values;
+};
+inline constexpr PoliticalBandsShown kPoliticalBandsShown2014[] = {
+    {"BC", {100, 75, -1, 550, 300, 500}},   {"MB", {400, 300, -1, 750, 475, 650}},
+    {"NU", {100, 100, 500, 750, 475, 650}}, {"PE", {100, 75, -1, 550, 300, 500}},
+    {"SK", {400, 300, -1, 750, 475, 650}},  {"NT", {100, 100, 500, -1, -1, -1}},
+    {"YT", {100, 75, -1, 550, 300, 500}},   {"AB", {200, 150, -1, 1100, 600, 1000}},
+};
+
 // --- investment tax credit, foreign tax credits and schedules 2 to 7 (federal) ---------
 
 // The investment tax credit form: the rates at which each investment or

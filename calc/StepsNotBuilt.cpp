@@ -1,9 +1,7 @@
 #include "calc/StepsNotBuilt.h"
 
-void InitProvincialRates(std::string_view code) {}
 void FillT5018ListPages(int ret) {}
 void GenerateT5013Slips(int ret) {}
 void FillPS50Pages(int ret) {}
 void FillPS50PG3Pages(int ret) {}
 void BuildCoverLetter(int ret, const std::string& key, int formNo, int page) {}
-double ProvTaxForForeignCredit(int ret) { return 0; }

@@ -1,17 +1,13 @@
 // Steps of the whole-return orders that belong to forms this build does not
-// calculate yet (provincial rates, partnership slips and pages, T5018 list
-// pages, the cover letter). Each does nothing, so the orders run whole.
+// calculate yet (partnership slips and pages, T5018 list pages, the cover
+// letter). Each does nothing, so the orders run whole.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-void InitProvincialRates(std::string_view code);
 void FillT5018ListPages(int ret);
 void GenerateT5013Slips(int ret);
 void FillPS50Pages(int ret);
 void FillPS50PG3Pages(int ret);
 void BuildCoverLetter(int ret, const std::string& key, int formNo, int page);
-// The provincial tax the provincial foreign tax credit is limited by; 0 until
-// the provincial forms are calculated.
-double ProvTaxForForeignCredit(int ret);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "calc/StepsNotBuilt.h"
+#include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_FedRates.h"
 #include "calc/Ucalc_IncomeSlips.h"

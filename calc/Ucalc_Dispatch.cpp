@@ -14,6 +14,7 @@
 #include "calc/Ucalc_S8S9.h"
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
+#include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/returns/Ucalc_Charity.h"
 #include "calc/returns/Ucalc_Elections.h"
 #include "calc/returns/Ucalc_OtherReturns.h"
@@ -77,18 +78,18 @@ constexpr DispatchTest kDispatchTests[] = {
     {"S10", false, CalcS10},  // 37
     {"S11", false, CalcS11},  // 38
     {"S12", false, CalcS12},  // 39
-    {"T3ON", false, nullptr},  // 40 CalcT3ON
-    {"T3AB", false, nullptr},  // 41 CalcT3AB
-    {"T3BC", false, nullptr},  // 42 CalcT3BC
-    {"T3NB", false, nullptr},  // 43 CalcT3NB
-    {"T3NS", false, nullptr},  // 44 CalcT3NS
-    {"T3NT", false, nullptr},  // 45 CalcT3NT
-    {"T3MB", false, nullptr},  // 46 CalcT3MB
-    {"T3NL", false, nullptr},  // 47 CalcT3NL
-    {"T3NU", false, nullptr},  // 48 CalcT3NU
-    {"T3PE", false, nullptr},  // 49 CalcT3PE
-    {"T3SK", false, nullptr},  // 50 CalcT3SK
-    {"T3YT", false, nullptr},  // 51 CalcT3YT
+    {"T3ON", false, CalcT3ON},  // 40
+    {"T3AB", false, CalcT3AB},  // 41
+    {"T3BC", false, CalcT3BC},  // 42
+    {"T3NB", false, CalcT3NB},  // 43
+    {"T3NS", false, CalcT3NS},  // 44
+    {"T3NT", false, CalcT3NT},  // 45
+    {"T3MB", false, CalcT3MB},  // 46
+    {"T3NL", false, CalcT3NL},  // 47
+    {"T3NU", false, CalcT3NU},  // 48
+    {"T3PE", false, CalcT3PE},  // 49
+    {"T3SK", false, CalcT3SK},  // 50
+    {"T3YT", false, CalcT3YT},  // 51
     {"AUTOS#", true, CalcAUTOS},  // 52
     {"ASSETSB#", true, CalcASSETSB},  // 53
     {"ABIL", false, CalcABIL},  // 54

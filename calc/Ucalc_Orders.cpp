@@ -1,8 +1,10 @@
 #include "calc/Ucalc_Orders.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "calc/StepsNotBuilt.h"
 #include "calc/Ucalc.h"
@@ -11,6 +13,7 @@
 #include "calc/Ucalc_Credits.h"
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
+#include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/statements/Ucalc_Statements.h"
 #include "core/Common.h"
 #include "core/Presence.h"
@@ -174,17 +177,21 @@ void CalcT5013Sequence(int ret) {
 }
 
 void ResetProvincialForms(int ret) {
-  for (std::string_view key : {"T3ON", "T3AB", "T3BC", "T3MB", "T3NB", "T3NS"})
-    Guarded(key, [&] { ClearAndCalcForm(ret, key); });
-  // T3NL keeps elements 42, 49 and everything above 70. A page never prepared
-  // has nothing to blank (storing into it would only report missing lines).
-  int t3nl = GetFormNo("T3NL");
-  if (t3nl > 0 && RetData(ret)->FormLists[t3nl].HasLines())
-    for (int element = 1; element <= 70; ++element)
-      if (element != 42 && element != 49) StoreElmFNo(ret, t3nl, element, "");
-  Run(ret, "T3NL");
-  for (std::string_view key : {"T3NU", "T3NT", "T3PE", "T3SK", "T3YT"})
-    Guarded(key, [&] { ClearAndCalcForm(ret, key); });
+  // Each form is blanked but for what the preparer enters on it (T3NL keeps
+  // also everything above 70), then calculated. A page never prepared has
+  // nothing to blank (storing into it would only report missing lines).
+  for (std::string_view key :
+       {"T3ON", "T3AB", "T3BC", "T3MB", "T3NB", "T3NS", "T3NL", "T3NU", "T3NT", "T3PE", "T3SK", "T3YT"}) {
+    Guarded(key, [&] {
+      int formNo = GetFormNo(key);
+      if (formNo < 1 || !RetData(ret)->FormLists[formNo].HasLines()) return;
+      const std::vector<int> kept = ProvincialEntryElements(key);
+      const int last = key == "T3NL" ? 70 : GetFormFields(key);
+      for (int element = 1; element <= last; ++element)
+        if (std::find(kept.begin(), kept.end(), element) == kept.end()) StoreElmFNo(ret, formNo, element, "");
+      CalcForm(ret, key);
+    });
+  }
 }
 
 void CalcProvincialForms(int ret) {

@@ -118,7 +118,6 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   SetTrustTypeCode(ret);
   TaxationYear(ret, record->TaxYear);
   record->TaxYearIdx = static_cast<std::uint8_t>(TaxYearIdxForYear(record->TaxYear));
-  InitProvincialRates(record->Province);
 
   // Name and address lines
   bool properCase = OptionValues.Capitalization == "ProperCase";

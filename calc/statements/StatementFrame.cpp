@@ -43,12 +43,12 @@ void StatementCopy::Clear(int first, int last) const {
 
 bool StatementCopy::IsY(int element) const { return UpperText(Text(element)) == "Y"; }
 
-std::string PercentText(double value) { return FixedText(value, 4); }
+std::string PercentCellText(double value) { return FixedText(value, 4); }
 
 double DefaultPercent(const StatementCopy& copy, int element) {
   std::string text = copy.Text(element);
   double value = text.empty() ? 100.0 : StrToReal(text);
-  copy.Store(element, PercentText(value));
+  copy.Store(element, PercentCellText(value));
   return value;
 }
 

@@ -25,7 +25,7 @@ struct StatementCopy {
 };
 
 // Percentages are shown with four decimals ("12.5000").
-std::string PercentText(double value);
+std::string PercentCellText(double value);
 // Rewrites a percentage cell with four decimals, "100.0000" when it was
 // empty; gives its value.
 double DefaultPercent(const StatementCopy& copy, int element);

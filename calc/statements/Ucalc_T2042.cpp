@@ -108,11 +108,11 @@ void CalcT2042(int ret, const std::string& key, int formNo) {
   double partners = 0;
   for (int r = 641; r <= 661; r += 4) {
     const double percent = StrToReal(copy.Text(r + 1));
-    copy.Store(r + 1, percent == 0 ? "" : PercentText(percent));
+    copy.Store(r + 1, percent == 0 ? "" : PercentCellText(percent));
     e[r] = stored143 * percent / 100;
     partners += percent;
   }
-  copy.Store(611, PercentText(partners));
+  copy.Store(611, PercentCellText(partners));
 
   FillMotorVehiclePage(copy, kT2042Layout);
   StoreDollarFields(ret, key, formNo);

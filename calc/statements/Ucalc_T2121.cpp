@@ -94,11 +94,11 @@ void CalcT2121(int ret, const std::string& key, int formNo) {
   double partners = 0;
   for (int r = 504; r <= 520; r += 4) {
     const double percent = StrToReal(copy.Text(r + 1));
-    copy.Store(r + 1, percent == 0 ? "" : PercentText(percent));
+    copy.Store(r + 1, percent == 0 ? "" : PercentCellText(percent));
     e[r] = e[69] * percent / 100;
     partners += percent;
   }
-  copy.Store(547, PercentText(partners));
+  copy.Store(547, PercentCellText(partners));
 
   FillEligibleCapitalAccount(copy, kT2121Layout);
   FillMotorVehiclePage(copy, kT2121Layout);

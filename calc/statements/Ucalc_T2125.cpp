@@ -125,11 +125,11 @@ void CalcT2125(int ret, const std::string& key, int formNo) {
   for (int r : {237, 240, 243, 246, 249}) {
     const double percent = StrToReal(copy.Text(r + 1));
     e[r] = percent * e[172] / 100;
-    const std::string text = PercentText(percent);
+    const std::string text = PercentCellText(percent);
     copy.Store(r + 1, text == "0.0000" ? "" : text);
     partners += percent;
   }
-  copy.Store(204, PercentText(partners));
+  copy.Store(204, PercentCellText(partners));
 
   // Capital cost, eligible capital and motor vehicle areas
   FillClassAreas(copy, kT2125Layout);

@@ -13,7 +13,7 @@ namespace {
 double CappedPercent(const StatementCopy& copy, int element, const std::string& text) {
   double value = text.empty() ? 100.0 : StrToReal(text);
   if (value > 100) value = 100;
-  copy.Store(element, PercentText(value));
+  copy.Store(element, PercentCellText(value));
   return value;
 }
 
@@ -59,10 +59,10 @@ void CalcT776(int ret, const std::string& key, int formNo) {
   for (int r = 58; r <= 91; r += 3) personalUse(r, r - 1);
   personalUse(95, 130);
 
-  copy.Store(143, PercentText(owners));
+  copy.Store(143, PercentCellText(owners));
   for (int r = 23; r <= 43; r += 4) {
     const double percent = StrToReal(copy.Text(r + 1));
-    const std::string text = PercentText(percent);
+    const std::string text = PercentCellText(percent);
     copy.Store(r + 1, text == "0.0000" ? "" : text);
     e[r] = loaded103 * percent / 100;
   }

@@ -39,3 +39,27 @@ T2042     T3
 T2121     T3
 ASSETSB   T2125#1   T776#1    T2042#1   T2121#1
 AUTOS     T2125#1   T776#1    T2042#1   T2121#1
+S8        T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+S8        T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+S11       T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+S11       T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+S12       T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+S12       T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+POLIT     T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+POLIT     T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+PRVCR     T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+PRVCR     T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+T3PFT     T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
+T3PFT     T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
+T3ON      T3        T3PFT
+T3AB      T3        T3PFT
+T3BC      T3        T3PFT
+T3MB      T3        T3PFT
+T3NB      T3        T3PFT
+T3NL      T3        T3PFT
+T3NS      T3        T3PFT
+T3NT      T3        T3PFT
+T3NU      T3        T3PFT
+T3PE      T3        T3PFT
+T3SK      T3        T3PFT
+T3YT      T3        T3PFT

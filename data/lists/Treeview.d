@@ -31,6 +31,20 @@ T3 Return
   T2121 Fishing activities                                   T2121#1        
   Capital cost allowance - assets schedule                   ASSETSB#1      
   Motor vehicle chart                                        AUTOS#1        
+ Provincial and territorial tax                                             
+  T3ON Ontario tax                                           T3ON           
+  T3AB Alberta tax                                           T3AB           
+  T3BC British Columbia tax                                  T3BC           
+  T3MB Manitoba tax                                          T3MB           
+  T3NB New Brunswick tax                                     T3NB           
+  T3NL Newfoundland and Labrador tax                         T3NL           
+  T3NS Nova Scotia tax                                       T3NS           
+  T3NT Northwest Territories tax                             T3NT           
+  T3NU Nunavut tax                                           T3NU           
+  T3PE Prince Edward Island tax                              T3PE           
+  T3SK Saskatchewan tax                                      T3SK           
+  T3YT Yukon tax                                             T3YT           
+  Further provincial tax credits                             PRVCR          
  Allocations                                                                
   Amounts available for allocation                           AVLBLE         
   Preferred beneficiary election                             PRBNFR#1       

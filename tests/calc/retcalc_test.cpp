@@ -125,12 +125,13 @@ TEST(Retcalc, AWritePastTheFileSizeLimitIsAFailedSave) {
   input += "F\x7FT3\x7F\x7F\r\n";
   for (int cell = 1; cell <= 120; ++cell)
     input += "D\x7F" "03" + std::string(cell < 10 ? "000" : cell < 100 ? "00" : "0") + std::to_string(cell) +
-             "\x7F" + std::string(60, 'w') + "\x7F\r\n";
+             "\x7F" + std::string(250, 'w') + "\x7F\r\n";
   {
     std::ofstream(work.File("big.t14"), std::ios::binary) << input;
   }
-  // Room for the start-up's files and the client table, not for the return.
-  RunResult run = RunRetcalc(work, {program.Path(), work.File("big.t14"), work.File("out.t14")}, 6000);
+  // Room for the start-up's files (the forms tree is the largest) and the
+  // client table, not for the return.
+  RunResult run = RunRetcalc(work, {program.Path(), work.File("big.t14"), work.File("out.t14")}, 16000);
   EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal;
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_NE(run.err.find("Cannot write " + work.File("out.t14")), std::string::npos) << run.err;
@@ -139,7 +140,7 @@ TEST(Retcalc, AWritePastTheFileSizeLimitIsAFailedSave) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
   // Without the limit the same return is saved.
   EXPECT_EQ(RunRetcalc(work, {program.Path(), work.File("big.t14"), work.File("out.t14")}).exitCode, 0);
-  EXPECT_GT(std::filesystem::file_size(work.File("out.t14")), 6000u);
+  EXPECT_GT(std::filesystem::file_size(work.File("out.t14")), 16000u);
 }
 
 }  // namespace
