@@ -67,15 +67,21 @@ void StoreDollarFields(int ret, std::string_view key, int formNo) {
   ElementList* page = PreparedPage(ret, formNo);
   if (!page) return;
   const std::vector<int>& money = DollarElements(key, formNo);
+  // Both lists are in element order; only the texts that change are written,
+  // after the walk (writing moves the filled lines).
+  std::vector<std::pair<int, std::string>> changes;
+  const auto& lines = page->Filled();
+  auto line = lines.begin();
   for (int element : money) {
     if (element >= kWorkValueCount) break;
+    while (line != lines.end() && line->first < element) ++line;
+    const bool filled = line != lines.end() && line->first == element;
     const double value = WorkValues[element];
-    // Nothing to write for a zero into an empty cell or for the same text.
-    const std::string& stored = page->Get(element);
-    if (value == 0 && stored.empty()) continue;
+    if (value == 0 && !filled) continue;
     std::string text = MoneyText(value);
-    if (text != stored) page->Set(element, std::move(text));
+    if (filled ? text != line->second : !text.empty()) changes.emplace_back(element, std::move(text));
   }
+  for (auto& [element, text] : changes) page->Set(element, std::move(text));
   if (CheckUnstoredWorkValues) NoteUnstoredValues(key, money);
 }
 
