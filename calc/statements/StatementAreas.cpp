@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
@@ -21,6 +24,50 @@ void ClearCells(const StatementCopy& copy, int first, int last) {
   copy.Clear(first, last);
   for (int element = first; element <= last; ++element) e[element] = 0;
 }
+
+// The cells of areas that are written afresh on every calculation. Values
+// are zeroed at once (the store writes the money cells); a text not written
+// again is emptied at the end, so a row that did not change is not touched.
+class AreaTexts {
+ public:
+  explicit AreaTexts(const StatementCopy& copy) : copy_(copy) {}
+  AreaTexts(const AreaTexts&) = delete;
+  AreaTexts& operator=(const AreaTexts&) = delete;
+  ~AreaTexts() { Finish(); }
+
+  void Clear(int first, int last) {
+    if (first <= 0) return;
+    for (int element = first; element <= last; ++element) e[element] = 0;
+    ranges_.push_back({first, last});
+  }
+  void Store(int element, std::string_view text) {
+    written_.push_back(element);
+    copy_.Store(element, text);
+  }
+  void Finish() {
+    const ElementList* page = copy_.Page();
+    if (!page) return;
+    std::sort(written_.begin(), written_.end());
+    const std::string key = copy_.Key();
+    std::vector<int> stale;
+    for (const auto& [first, last] : ranges_) {
+      const auto& lines = page->Filled();
+      auto it = std::lower_bound(lines.begin(), lines.end(), first,
+                                 [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
+      for (; it != lines.end() && it->first <= last; ++it)
+        if (!std::binary_search(written_.begin(), written_.end(), it->first) &&
+            !IsDollarCell(key, copy_.formNo, it->first))
+          stale.push_back(it->first);
+    }
+    for (int element : stale) copy_.Store(element, "");
+    ranges_.clear();
+  }
+
+ private:
+  const StatementCopy& copy_;
+  std::vector<std::pair<int, int>> ranges_;
+  std::vector<int> written_;
+};
 
 // Rate shown as "###.##": up to two decimals, no trailing zeros.
 std::string RateText(double rate) {
@@ -90,9 +137,10 @@ void ForEachCarriedVehicle(Visit visit) {
 
 void FillVehicleTable(const StatementCopy& copy, const VehicleRows& table, double equipmentTotal, bool dispositions,
                       bool neverNegative) {
-  for (int i = 0; i < table.count; ++i) ClearCells(copy, table.rows[i], table.rows[i] + 4);
-  ClearCells(copy, table.supplementary, table.supplementary);
-  ClearCells(copy, table.total, table.total);
+  AreaTexts texts(copy);
+  for (int i = 0; i < table.count; ++i) texts.Clear(table.rows[i], table.rows[i] + 4);
+  texts.Clear(table.supplementary, table.supplementary);
+  texts.Clear(table.total, table.total);
   int used = 0;
   ForEachCarriedVehicle([&](const AutoEntry& entry) {
     if (dispositions ? entry.AcquisitionDate.rfind(kFederal2014.Dates.Year, 0) == 0 : entry.CapitalCost <= 0) return;
@@ -103,8 +151,8 @@ void FillVehicleTable(const StatementCopy& copy, const VehicleRows& table, doubl
       return;
     }
     int row = table.rows[used++];
-    copy.Store(row, entry.Class);
-    copy.Store(row + 1, entry.Description);
+    texts.Store(row, entry.Class);
+    texts.Store(row + 1, entry.Description);
     e[row + 2] = amount;
     e[row + 3] = personal;
   });
@@ -113,8 +161,8 @@ void FillVehicleTable(const StatementCopy& copy, const VehicleRows& table, doubl
     int row = table.rows[i];
     e[row + 4] = BusinessPart(row, neverNegative);
     if (dispositions && e[row + 4] == 0) {
-      copy.Store(row, "");
-      copy.Store(row + 1, "");
+      texts.Store(row, "");
+      texts.Store(row + 1, "");
     }
     total += e[row + 4];
   }
@@ -165,7 +213,8 @@ void FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) {
   }
 
   // Cleared before the rows: the supplementary cell only ever adds.
-  for (const auto& range : layout.vehicleClassClear) ClearCells(copy, range[0], range[1]);
+  AreaTexts texts(copy);
+  for (const auto& range : layout.vehicleClassClear) texts.Clear(range[0], range[1]);
   int used = 0;
   ForEachCarriedVehicle([&](const AutoEntry& entry) {
     if (used >= layout.vehicleClassCount) {
@@ -173,13 +222,13 @@ void FillClassAreas(const StatementCopy& copy, const StatementLayout& layout) {
       return;
     }
     int row = layout.vehicleClassRows[used++];
-    copy.Store(row, entry.Class);
+    texts.Store(row, entry.Class);
     e[row + 1] = entry.Opening;
     e[row + 2] = entry.CapitalCost;
     e[row + 3] = entry.Proceeds;
     e[row + 4] = entry.HalfYear;
     e[row + 5] = entry.Base;
-    copy.Store(row + 6, RateText(entry.Rate));
+    texts.Store(row + 6, RateText(entry.Rate));
     e[row + 7] = entry.Cca;
     e[row + 8] = entry.Closing;
   });
@@ -236,57 +285,58 @@ void FillMotorVehiclePage(const StatementCopy& copy, const StatementLayout& layo
   const int o = layout.vehiclePageOffset;
   const std::string key = copy.Key();
   CollectStatementAutos(copy.ret, key);
-  ClearCells(copy, 10 + o, 173 + o);
+  AreaTexts texts(copy);
+  texts.Clear(6 + o, 6 + o);
+  texts.Clear(10 + o, 173 + o);
 
   // Each chart that names the statement counts once, whatever the number of
   // its rows that do.
-  int count = 0;
-  int firstChart = 0;
   const ARetData* record = RetData(copy.ret);
+  std::vector<int> charts;
   ForEachCopyInUse(copy.ret, "AUTOS", [&](int chart) {
     const ElementList& page = record->FormLists[chart];
-    bool assigned = false;
     for (int row : {215, 221, 227})
-      if (page.Get(row) == key && StrToReal(page.Get(row + 1)) > 0) assigned = true;
-    if (!assigned) return;
-    ++count;
-    if (firstChart == 0) firstChart = chart;
-    if (!layout.vehiclePageSums && count > 1) return;
-    const auto& lines = page.Filled();
+      if (page.Get(row) == key && StrToReal(page.Get(row + 1)) > 0) {
+        charts.push_back(chart);
+        return;
+      }
+  });
+  const int count = static_cast<int>(charts.size());
+  for (int i = 0; i < count; ++i) {
+    if (!layout.vehiclePageSums && i > 0) break;
+    const auto& lines = record->FormLists[charts[static_cast<std::size_t>(i)]].Filled();
     auto it = std::lower_bound(lines.begin(), lines.end(), 10,
                                [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
     for (; it != lines.end() && it->first <= 130; ++it) {
       const int k = it->first;
       const bool money = IsDollarCell(key, copy.formNo, k + o);
       if (money) e[k + o] += StrToReal(it->second);
-      // The copying statements show the vehicle's own texts.
-      if (!layout.vehiclePageSums && !money) copy.Store(k + o, it->second);
+      // The copying statements show the one vehicle's own texts; with
+      // several, only the first one's amounts stand for them.
+      if (!layout.vehiclePageSums && !money && count == 1) texts.Store(k + o, it->second);
     }
-  });
-  // Several vehicles: only the amounts stand for them together.
-  if (!layout.vehiclePageSums && count > 1) copy.Clear(10 + o, 130 + o);
-  copy.Store(6 + o, "");
+  }
 
   for (int i = 0; i < kStatementAutoSlots; ++i) {
     const StatementAutoSlot& slot = StatementAutos.Slots[static_cast<std::size_t>(i)];
     const bool filled = i < StatementAutos.Count;
     const int row = 131 + o + 7 * i;
-    copy.Store(row, filled ? slot.Description : "");
-    copy.Store(row + 1, filled ? std::to_string(slot.BusinessKm) : "0");
-    copy.Store(row + 2, filled ? std::to_string(slot.TotalKm) : "0");
-    copy.Store(row + 3, filled ? slot.LinkKey : "");
+    texts.Store(row, filled ? slot.Description : "");
+    texts.Store(row + 1, filled ? std::to_string(slot.BusinessKm) : "0");
+    texts.Store(row + 2, filled ? std::to_string(slot.TotalKm) : "0");
+    texts.Store(row + 3, filled ? slot.LinkKey : "");
     e[row + 4] = filled ? slot.Percentage : 0;
-    copy.Store(row + 5, filled ? slot.LinkMarker : "");
+    texts.Store(row + 5, filled ? slot.LinkMarker : "");
     e[row + 6] = filled ? slot.ExpenseShare : 0;
   }
-  if (count > 1) copy.Store(6 + o, "More than one automobiles claimed (Details per auto are in AUTOS forms)");
+  if (count > 1) texts.Store(6 + o, "More than one automobiles claimed (Details per auto are in AUTOS forms)");
   e[173 + o] = SumEvery(137 + o, 172 + o, 7);
 
   if (!layout.vehiclePageSums) return;
   if (count == 1)
-    for (int k : {57, 60, 63, 106}) copy.Store(k + o, FetchElmFNo(copy.ret, firstChart, k));
+    for (int k : {57, 60, 63, 106}) texts.Store(k + o, FetchElmFNo(copy.ret, charts.front(), k));
   if (count > 1)
-    for (int k : {103, 109, 106, 112, 115, 57, 60, 63, 126, 66, 69, 72, 75, 78, 81, 84, 99}) ClearCells(copy, k + o, k + o);
+    for (int k : {103, 109, 106, 112, 115, 57, 60, 63, 126, 66, 69, 72, 75, 78, 81, 84, 99}) e[k + o] = 0;
 }
 
 namespace {

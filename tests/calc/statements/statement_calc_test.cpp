@@ -337,6 +337,39 @@ TEST_F(StatementTest, AReassignedAssetLeavesTheStatementsTables) {
   ExpectAll("T776#1", {{201, "8"}, {267, "8"}, {269, "5000.00"}, {288, "5000.00"}, {105, "500.00"}});
 }
 
+// Two charts on one business statement: the page adds them and shows the
+// message; when one leaves, the page shows the other's own dates again. The
+// farming statement shows the first vehicle alone.
+TEST_F(StatementTest, MotorVehiclePageWithOneOrSeveralVehicles) {
+  PutAll("T2125#1", {{90, "X"}, {89, "10000"}});
+  PutAll("T2042#1", {{26, "10000"}});
+  for (int copy = 1; copy <= 2; ++copy) {
+    const std::string key = "AUTOS#" + std::to_string(copy);
+    if (copy > 1) AddCopy("AUTOS", copy);
+    PutAll(key, {{1, "Truck " + std::to_string(copy)},
+                 {10, std::to_string(1000 * copy)},
+                 {57, "2013-0" + std::to_string(copy) + "-01"},
+                 {134, "10"},
+                 {215, "T2125#1"},
+                 {216, "50"},
+                 {221, "T2042#1"},
+                 {222, "50"}});
+  }
+  RecalcReturn(ret);
+  ExpectAll("T2125#1", {{706, "More than one automobiles claimed (Details per auto are in AUTOS forms)"},
+                        {710, "3000.00"},
+                        {757, ""},
+                        {831, "Truck 1"},
+                        {838, "Truck 2"}});
+  ExpectAll("T2042#1", {{706, "More than one automobiles claimed (Details per auto are in AUTOS forms)"},
+                        {710, "1000.00"},  // the first vehicle's
+                        {757, ""}});
+  PutAll("AUTOS#2", {{215, ""}, {216, ""}, {221, ""}, {222, ""}});
+  RecalcReturn(ret);
+  ExpectAll("T2125#1", {{706, ""}, {710, "1000.00"}, {757, "2013-01-01"}, {831, "Truck 1"}, {838, ""}, {839, "0"}});
+  ExpectAll("T2042#1", {{706, ""}, {710, "1000.00"}, {757, "2013-01-01"}});
+}
+
 // Three vehicles bought in the year (class 10, 25 000 each) on a rental
 // statement with two vehicle rows: the third goes to the supplementary lines,
 // both fixed rows count in the totals, and nothing grows from one
