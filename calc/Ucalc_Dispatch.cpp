@@ -14,6 +14,7 @@
 #include "calc/Ucalc_S8S9.h"
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
+#include "calc/losses/LossForms.h"
 #include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/returns/Ucalc_Charity.h"
 #include "calc/returns/Ucalc_Elections.h"
@@ -95,7 +96,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"ABIL", false, CalcABIL},  // 54
     {"AVLBLE", false, CalcAVLBLE},  // 55
     {"T3SUM", false, CalcT3SUM},  // 56
-    {"T3A", false, nullptr},  // 57 CalcT3A
+    {"T3A", false, CalcT3A},  // 57
     {"T3SL1", false, CalcT3SL1},  // 58
     {"T3SL4", false, CalcT3SL4},  // 59
     {"T3SL23", false, CalcT3SL23},  // 60
@@ -103,16 +104,16 @@ constexpr DispatchTest kDispatchTests[] = {
     {"LETR_1", false, CalcLETR_1},  // 62
     {"LETR_2", false, CalcLETR_2},  // 63
     {"STATUS", false, CalcSTATUS},  // 64
-    {"T3ADJ", false, nullptr},  // 65 CalcT3ADJ
-    {"T3LOSS", false, nullptr},  // 66 CalcT3LOSS
-    {"T3DON", false, nullptr},  // 67 CalcT3DON
+    {"T3ADJ", false, CalcT3ADJ},  // 65
+    {"T3LOSS", false, CalcT3LOSS},  // 66
+    {"T3DON", false, CalcT3DON},  // 67
     {"T3SUPL", true, CalcT3SUPL},  // 68
     {"T3INCOME", true, CalcT3INCOME},  // 69
     {"T5INCOME", true, CalcT5INCOME},  // 70
     {"T5013INC", true, CalcT5013INC},  // 71
     {"NR6#", true, CalcNR6},  // 72
     {"NR6INSTR", false, CalcNR6INSTR},  // 73
-    {"T3OTHDED", false, nullptr},  // 74 CalcT3OTHDED
+    {"T3OTHDED", false, CalcT3OTHDED},  // 74
     {"RC145", false, CalcRC145},  // 75
     {"GST20", false, CalcGST20},  // 76
     {"GST20I", false, CalcGST20I},  // 77
@@ -123,7 +124,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"GS303", false, CalcGS303},  // 82
     {"T106", false, CalcT106},  // 83
     {"T106SL", true, CalcT106SL},  // 84
-    {"T1055", false, nullptr},  // 85 CalcT1055
+    {"T1055", false, CalcT1055},  // 85
     {"T2125", true, CalcT2125},  // 86
     {"T2042", true, CalcT2042},  // 87
     {"T2121", true, CalcT2121},  // 88
@@ -144,7 +145,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"FLDMEM", true, CalcFLDMEM},  // 103
     {"FLDTAPE", true, CalcFLDTAPE},  // 104
     {"ADDINFO", false, CalcADDINFO},  // 105
-    {"POLIT", false, nullptr},  // 106 CalcPOLIT
+    {"POLIT", false, CalcPOLIT},  // 106
     {"INVOICE", false, nullptr},  // 107 CalcINVOICE
     {"INVFORMS", false, nullptr},  // 108 CalcINVFORMS
     {"T1013#", true, CalcT1013},  // 109

@@ -129,7 +129,7 @@ void CalcT3Sequence(int ret) {
   });
   Guarded("business statements", [&] { CalcBusinessStatements(ret); });
   for (std::string_view key : {"POLIT", "ABIL", "INVSTM#1", "FINVSTM", "S2", "S8", "T3OTHDED", "T3", "ASSETSB#1",
-                               "S1", "T3", "S1A", "S3", "S4", "S5", "S7", "S8", "T3", "AVLBLE"})
+                               "S1", "T1055", "T3", "S1A", "S3", "S4", "S5", "S7", "S8", "T3", "AVLBLE"})
     Run(ret, key);
   Guarded("T3SUPL", [&] {
     CalcT3Slips(ret);

@@ -63,3 +63,9 @@ T3NU      T3        T3PFT
 T3PE      T3        T3PFT
 T3SK      T3        T3PFT
 T3YT      T3        T3PFT
+T3A       T3LOSS
+T3LOSS    T3OTHDED  T3
+T3DON     S11
+T1055     T3        S4        S5        AVLBLE
+S1        T1055
+S1SUPPL   T1055

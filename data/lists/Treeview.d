@@ -21,6 +21,12 @@ T3 Return
   Foreign investment income                                  FINVSTM        
   Capital gains - supplementary list                         S1SUPPL#1      
   Political contributions                                    POLIT          
+  Donations and gifts                                        T3DON          
+  Losses of other years                                      T3LOSS         
+  T3A Request for loss carryback                             T3A            
+  Other deductions and credits                               T3OTHDED       
+  T1055 Summary of deemed dispositions                       T1055          
+  T3ADJ Adjustment request                                   T3ADJ          
   T2038 Investment tax credit                                T2038          
   T3 FFT Federal foreign tax credit                          T3FFT#1        
   T3 PFT Provincial foreign tax credit                       T3PFT          

@@ -15,6 +15,7 @@
 #include "calc/Ucalc_T3.h"
 #include "core/Common2.h"
 #include "core/Options.h"
+#include "core/Presence.h"
 #include "support/CalcFixture.h"
 
 namespace {
@@ -284,14 +285,35 @@ TEST_F(T3JacketTest, TheIncomeAndTaxableIncomeChain) {
   }
 }
 
-TEST_F(T3JacketTest, WithoutALossFormTheTypedLossesStay) {
-  ASSERT_EQ(GetFormNo("T3LOSS"), 0) << "the loss form is in the catalogue: test it present";
-  PutAll({{114, "800"}, {265, "300"}, {266, "100"}});
-  CalcJacket();
-  CalcJacket();
+// The loss and other-deduction forms take lines 265, 266 and 269 over only
+// once the preparer has typed on them: what their calculations write alone
+// (year labels, the carryback request's amounts) leaves the typed lines be.
+TEST_F(T3JacketTest, TypedLossesStayUntilTheLossFormsAreInUse) {
+  PutAll({{114, "800"}, {265, "300"}, {266, "100"}, {269, "50"}});
+  auto recalc = [&] {
+    for (const char* key : {"T3LOSS", "T3OTHDED"}) CalcForm(ret, key);
+    RefreshFormsPresent(ret);
+    CalcJacket();
+  };
+  recalc();
+  recalc();
+  EXPECT_FALSE(FormInUse(ret, GetFormNo("T3LOSS")));
+  EXPECT_FALSE(FormInUse(ret, GetFormNo("T3OTHDED")));
   EXPECT_EQ(Get("T3", 265), "300.00");
   EXPECT_EQ(Get("T3", 266), "100.00");
-  EXPECT_EQ(Get("T3", 272), "400.00");
+  EXPECT_EQ(Get("T3", 269), "50.00");
+  EXPECT_EQ(Get("T3", 272), "350.00");  // 800 - 300 - 100 - 50
+
+  // A balance of an earlier year and an amount to apply: the loss form decides.
+  Put("T3LOSS", 2, "200");
+  Put("T3LOSS", 163, "500");
+  Put("T3OTHDED", 3, "20");
+  recalc();
+  recalc();
+  EXPECT_EQ(Get("T3", 265), "200.00");  // only the balance can be applied
+  EXPECT_EQ(Get("T3", 266), "");
+  EXPECT_EQ(Get("T3", 269), "20.00");
+  EXPECT_EQ(Get("T3", 272), "580.00");
 }
 
 TEST_F(T3JacketTest, TheSchedulesFeedIncomeAndNetIncome) {
