@@ -53,26 +53,16 @@ std::string DueDateText(const std::string& date) {
   return MidStr(date, 6, 2) + "-" + RightStr(date, 2) + "-" + LeftStr(date, 4);
 }
 
-// Puts back the current return number and releases the temporary return
-// however the copy ends.
-class TemporaryReturn {
- public:
-  explicit TemporaryReturn(int ret) : ret_(ret), previous_(CurrentRetNo) {
-    if (ret_ != 0) CurrentRetNo = ret_;
-  }
-  ~TemporaryReturn() {
-    if (ret_ != 0) ReleaseReturnSlot(ret_);
-    CurrentRetNo = previous_;
-  }
-  TemporaryReturn(const TemporaryReturn&) = delete;
-  TemporaryReturn& operator=(const TemporaryReturn&) = delete;
-
- private:
-  int ret_;
-  int previous_;
-};
-
 }  // namespace
+
+TemporaryReturn::TemporaryReturn(int ret) : ret_(ret), previous_(CurrentRetNo) {
+  if (ret_ != 0) CurrentRetNo = ret_;
+}
+
+TemporaryReturn::~TemporaryReturn() {
+  if (ret_ != 0) ReleaseReturnSlot(ret_);
+  CurrentRetNo = previous_;
+}
 
 const std::vector<DbfField>& ClientTableFields() {
   static const std::vector<DbfField> fields = {
@@ -99,12 +89,24 @@ int UpdateClientRecord(int ret, const std::string& folder, const std::string& fi
   if (!IsReturnFileName(file)) throw DbfError("\"" + file + "\" is not a plain file name for the client table");
   if (SameFolder(folder, ProgramDir))
     throw DbfError("The client row of " + file + " cannot be written in the program folder " + ProgramDir);
+  DbfTable table = OpenClientTable(folder);
+  WriteClientRow(table, ret, file);
+  return 0;
+}
+
+void WriteClientRow(DbfTable& table, int ret, const std::string& file) {
+  if (!IsReturnFileName(file)) throw DbfError("\"" + file + "\" is not a plain file name for the client table");
   int statusNo = GetFormNo("STATUS");
   if (const ARetData* record = RetData(ret);
       record && statusNo >= 1 && statusNo <= kMaxFormNo && !record->FormLists[statusNo].HasLines())
     InitFormPage(ret, statusNo);
+  if (table.Order() != kClientFileTag) {
+    bool tagged = false;
+    for (const DbfTag& tag : table.Tags()) tagged = tagged || tag.name == kClientFileTag;
+    if (!tagged) table.CreateTag(kClientFileTag, "UPPER(FILE_NAME)");
+    table.SetOrder(kClientFileTag);
+  }
 
-  DbfTable table = OpenClientTable(folder);
   const std::string key = UpperAscii(file);
   // A narrower key column would cut two names to one key: the wrong row
   // would be overwritten now and deleted later.
@@ -162,7 +164,6 @@ int UpdateClientRecord(int ret, const std::string& folder, const std::string& fi
     throw;
   }
   table.Post();
-  return 0;
 }
 
 bool RecordPrintInClientRow(int ret, const std::string& folder, const std::string& file) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class DbfTable;
 struct DbfField;
 
 // The table every data folder holds, its template in the program folder, and
@@ -21,12 +22,29 @@ const std::vector<DbfField>& ClientTableFields();
 // Writes the empty template pair (table and tag file) into the folder.
 void WriteClientTemplate(const std::string& folder);
 
+// A return slot taken for one file of a run: the current return number is put
+// back and the slot released however the run ends.
+class TemporaryReturn {
+ public:
+  explicit TemporaryReturn(int ret);
+  ~TemporaryReturn();
+  TemporaryReturn(const TemporaryReturn&) = delete;
+  TemporaryReturn& operator=(const TemporaryReturn&) = delete;
+
+ private:
+  int ret_;
+  int previous_;
+};
+
 // Writes the return's row into the folder's client table, holding the table's
 // lock from the read to the write, so saves by several preparers at once each
 // keep their row. Throws DbfError when the table cannot be opened or written,
 // when it lies in the program folder, or when its File_Name column is too
 // narrow for the name (two names would share a row); the table is then unchanged.
 int UpdateClientRecord(int ret, const std::string& folder, const std::string& file);
+// The same row written into a table the caller holds (a rebuild's or a merge's
+// batch); the table is put in File_Name order.
+void WriteClientRow(DbfTable& table, int ret, const std::string& file);
 // Copies the print record of the return (STATUS 4, 8, 9, 10) into the row of
 // the file, under the table's lock; false when the folder has no table or the
 // table no such row (nothing is added). Throws DbfError when it cannot be written.

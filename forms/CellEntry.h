@@ -107,6 +107,10 @@ void PickNaicsCode(PageView& page, CellView& cell);
 // for cells a click only places the caret in.
 bool ClickCell(PageView& page, CellView& cell);
 
+// Pasted text as the cell's keys would take it: money, number and social
+// insurance cells keep only the characters they accept when typed.
+std::string FilterPastedText(CellInput input, std::string_view text);
+
 // --- keys --------------------------------------------------------------------
 
 // Key codes as the window passes them to FormKeyDown: letters and digits by

@@ -271,6 +271,17 @@ KeyAction FormKeyDown(PageView& page, CellView* cell, int key, KeyMods mods) {
   return action;
 }
 
+std::string FilterPastedText(CellInput input, std::string_view text) {
+  std::string kept;
+  for (char ch : text) {
+    if (input == CellInput::Dollar && !IsDigit(ch) && ch != '.' && ch != '-') continue;
+    if (input == CellInput::Number && !IsDigit(ch) && ch != '-') continue;
+    if (input == CellInput::Sin && !IsDigit(ch)) continue;
+    kept += ch;
+  }
+  return kept;
+}
+
 KeyAction FormKeyPress(PageView& page, CellView* cell, char key, KeyMods mods) {
   KeyAction action;
   if (key == 27) {

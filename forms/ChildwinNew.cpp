@@ -15,6 +15,7 @@
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
+#include "forms/FormMouse.h"
 #include "forms/FormSections.h"
 #include "forms/OpenForm.h"
 #include "forms/PageWidgets.h"
@@ -276,6 +277,8 @@ void TMyChild::WirePage(TkxScrollBox* box) {
 }
 
 void TMyChild::WireCell(TkxEdit* cell) {
+  // The right button opens the cell menu of the form engine, not the edit's own.
+  cell->setContextMenuPolicy(Qt::NoContextMenu);
   cell->OnEnterField = [this](TkxEdit* e) { CellEntered(e); };
   cell->OnExitField = [this](TkxEdit* e) { CellLeft(e); };
   cell->OnKxEditDblClick = [this](TkxEdit* e) {
@@ -447,6 +450,14 @@ bool TMyChild::PreviewKey(QWidget* receiver, QKeyEvent* key) {
   if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && ctrl) {
     // The page control's own tab switch.
     return !MyPageControlChanging();
+  }
+  if (key->matches(QKeySequence::Paste)) {
+    // Pasted text is filtered as typed keys are.
+    if (auto* edit = qobject_cast<TkxEdit*>(receiver)) {
+      PasteIntoCell(edit);
+      key->accept();
+      return true;
+    }
   }
   const int ret = page->RetNo();
   const KeyMods mods = ModsOf(key);

@@ -47,6 +47,12 @@ struct ReturnWindowHookSet {
   // Aborts the print job being printed; false when none is.
   std::function<bool()> AbortPrinting;
   std::function<void()> ListMultipleBtnClick;
+  // A main-window command by its handler's name ("CurrentPage1Click"); false
+  // when the main window has no such command.
+  std::function<bool(const std::string& command)> MainCommand;
+  // A guide file of the program folder; the agency's fillable T1135.
+  std::function<void(const std::string& file)> OpenGuideFile;
+  std::function<void()> OpenFillableT1135;
 
   // Buttons and mouse actions on the pages.
   std::function<void(TMyChild* window, const std::string& buttonName)> FormButtonClick;

@@ -109,10 +109,10 @@ class TFormPage final : public QObject, public PageView {
   void PauseWithEvents(int milliseconds) override;
 
   TMyChild* Window() const;
-
- private:
   // Places the root's controls where the model has them (rows push controls down).
   void FollowModelTops();
+
+ private:
 
   TkxScrollBox* box_;
   PageControl model_;

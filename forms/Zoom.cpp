@@ -107,7 +107,8 @@ void ScaleTree(QWidget* w, int zoom, bool placed) {
 
 }  // namespace
 
-int CurrentZoom() { return DefaultFormZoom(); }
+// A stored zoom is used as it stands, the steps past the bounds (205, 45) too.
+int CurrentZoom() { return OptionValues.FormZoom > 0 ? OptionValues.FormZoom : DefaultFormZoom(); }
 
 void ScaleWidgetTo(QWidget* widget, int zoom) {
   if (!widget) return;

@@ -831,7 +831,9 @@ void DbfTable::Post() {
   const long at = appending_ ? static_cast<long>(records_.size()) : current_;
   // Everything that can fail happens before the table in memory changes.
   std::vector<TagKey> keys = KeysOfRecord(buffer_, at);
-  if (lock_) {
+  if (batch_) {
+    // written by CommitBatch
+  } else if (lock_) {
     WriteRecordInPlace(at, appending_);
   } else {
     std::vector<std::string> records = records_;
@@ -901,7 +903,9 @@ void DbfTable::Delete() {
   if (appending_) return Cancel();
   Cancel();
   if (eof_ || current_ < 0) Fail("no current record to delete");
-  if (lock_) {
+  if (batch_) {
+    records_[static_cast<std::size_t>(current_)][0] = '*';
+  } else if (lock_) {
     try {
       lock_->WriteAt(headerLength_ + static_cast<std::uint64_t>(current_) * static_cast<std::uint64_t>(recordLength_), "*");
       lock_->Sync();
@@ -925,8 +929,17 @@ void DbfTable::Pack() {
   for (const std::string& r : records_)
     if (r[0] != '*') records.push_back(r);
   std::vector<TagIndex> indexes = BuildIndexes(records, tags_);
-  WriteTable(records);
+  if (!batch_) WriteTable(records);
   records_ = std::move(records);
   tagIndex_ = std::move(indexes);
   SeekFrom(0);
+}
+
+void DbfTable::BeginBatch() { batch_ = true; }
+
+void DbfTable::CommitBatch() {
+  if (!batch_) return;
+  PostPending();
+  WriteTable(records_);
+  batch_ = false;
 }

@@ -115,6 +115,16 @@ class DbfTable {
   void Delete();
   void Pack();    // removes deleted records, writes
 
+  // --- batch ----------------------------------------------------------------
+  // A batch keeps every Post, Delete and Pack in memory and CommitBatch writes
+  // the table once, atomically: a rebuild or merge of a thousand rows costs one
+  // write, and a batch dropped before its commit leaves the file as it was.
+  void BeginBatch();
+  // Posts a pending edit, then writes the whole table; DbfError when it cannot
+  // (the file is then untouched and the batch stays open).
+  void CommitBatch();
+  bool InBatch() const { return batch_; }
+
   // --- tags -----------------------------------------------------------------
   const std::vector<DbfTag>& Tags() const { return tags_; }
   void CreateTag(std::string_view tagName, std::string_view expression);  // replaces one of that name
@@ -178,5 +188,6 @@ class DbfTable {
   bool eof_ = true;
   bool editing_ = false;
   bool appending_ = false;
+  bool batch_ = false;
   std::string buffer_;
 };

@@ -25,6 +25,7 @@
 #include "core/Udeclare_Returns.h"
 #include "core/Udeclare_Catalog.h"
 #include "core/Users.h"
+#include "core/WebAddresses.h"
 #include "forms/CellEntry.h"
 #include "platform/LocalServerName.h"
 #include "shell/CloseRequestServer.h"
@@ -36,6 +37,7 @@
 #include "forms/UHeaderFrame.h"
 #include "forms/UmonitorFrame.h"
 #include "forms/kxScrollBox.h"
+#include "forms/kxeditbox.h"
 #include "platform/Prompter.h"
 #include "forms/QtText.h"
 #include "shell/FormsTree.h"
@@ -96,11 +98,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   column->setSpacing(0);
   BuildToolBar();
   column->addWidget(ToolBar);
-  auto* toolBoxSplitter = new QWidget(central);
-  toolBoxSplitter->setObjectName(QStringLiteral("ToolBoxSplitter"));
-  toolBoxSplitter->setFixedHeight(2);
-  Paint(toolBoxSplitter, RGBColour(255, 0, 0));
-  column->addWidget(toolBoxSplitter);
+  ToolBoxSplitter = new QWidget(central);
+  ToolBoxSplitter->setObjectName(QStringLiteral("ToolBoxSplitter"));
+  ToolBoxSplitter->setFixedHeight(2);
+  Paint(ToolBoxSplitter, RGBColour(255, 0, 0));
+  column->addWidget(ToolBoxSplitter);
+  BuildTutorialsPane(central);
+  column->addWidget(TutorialsPanel);
 
   VerticalSplitter1 = new QSplitter(Qt::Horizontal, central);
   VerticalSplitter1->setObjectName(QStringLiteral("VerticalSplitter1"));
@@ -257,6 +261,8 @@ void TMainForm::BuildMenus() {
   AddAction(help, "Checkupdates1", "    CHECK UPDATE VIA WEB...", {}, &TMainForm::Checkupdates1Click);
   AddAction(help, "NAICSCodes1", "   NAICS Codes", {}, &TMainForm::NAICSCodes1Click);
   AddOutputActions(print, configure, help);
+  AddOfficeActions();
+  AddDesktopActions(help);
 }
 
 void TMainForm::BuildToolBar() {
@@ -304,11 +310,16 @@ void TMainForm::BuildToolBar() {
   AddButton(reviewBox, "ReviewBtn", "Review mark", "Set or remove the review mark of the cell being edited",
             &TMainForm::ReviewBtnClick);
   QGroupBox* desktop = group(QStringLiteral("Desktop/size/colors"));
-  ZoomPercentLbl = new QLabel(desktop);
-  ZoomPercentLbl->setObjectName(QStringLiteral("ZoomPercentLbl"));
-  desktop->layout()->addWidget(ZoomPercentLbl);
-  ToolBarBtn = AddButton(desktop, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
-  AddButton(desktop, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
+  // Two columns: the zoom over the swatches, the switch over help.
+  QWidget* zoom = AddZoomButtons(desktop);
+  auto* switches = new QWidget(desktop);
+  new QVBoxLayout(switches);
+  switches->layout()->setContentsMargins(0, 0, 0, 0);
+  switches->layout()->setSpacing(0);
+  ToolBarBtn = AddButton(switches, "ToolBarBtn", "Auto CALC: ON", "Turn Auto CALC ON/OFF", &TMainForm::ToolBarBtnClick);
+  AddButton(switches, "HelpBtn", "Help", "Help - Current Form", &TMainForm::HelpBtnClick);
+  desktop->layout()->addWidget(switches);
+  AddColorPanel(zoom);
   row->addStretch(1);
   auto* mark = new QWidget(ToolBar);
   auto* markColumn = new QVBoxLayout(mark);
@@ -401,13 +412,37 @@ void TMainForm::InstallHooks() {
   ReturnWindowHooks.HideStartPage = [this] { ClientStack->setCurrentWidget(MdiArea); };
   ReturnWindowHooks.RunCommand = [this](FormCommand command) { RunFormCommand(command); };
   ReturnWindowHooks.ListMultipleBtnClick = [this] { ListMultipleBtnClick(); };
+  ReturnWindowHooks.MainCommand = [this](const std::string& command) { return RunNamedCommand(command); };
+  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { ShellOpenFile(ProgramDir, file); };
+  ReturnWindowHooks.OpenFillableT1135 = [] { OpenUrl(FillableT1135Url()); };
   ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };
   ShellHooks.ShowMostRecentReturns = [this] { AboutPanel->ShowMostRecentReturns(); };
   ShellHooks.SetMainWindowUpdates = [this](bool suspend) { setUpdatesEnabled(!suspend); };
 }
 
+bool TMainForm::RunNamedCommand(const std::string& command) {
+  static const std::pair<const char*, void (TMainForm::*)()> kCommands[] = {
+      {"HelpBtnClick", &TMainForm::HelpBtnClick},
+      {"CurrentPage1Click", &TMainForm::CurrentPage1Click},
+      {"PrintForm1Click", &TMainForm::PrintForm1Click},
+      {"EmailCurrentFormClick", &TMainForm::EmailCurrentFormClick},
+      {"ClearCurrentPageClick", &TMainForm::ClearCurrentPageClick},
+      {"ClearCurrentformClick", &TMainForm::ClearCurrentformClick},
+      {"CopyForm1Click", &TMainForm::CopyForm1Click},
+      {"T5013Slips1Click", &TMainForm::T5013Slips1Click},
+      {"T5013PartnersS501Click", &TMainForm::T5013PartnersS501Click},
+  };
+  for (const auto& [name, handler] : kCommands)
+    if (command == name) {
+      (this->*handler)();
+      return true;
+    }
+  return false;
+}
+
 void TMainForm::FormCreate() {
   AppUpdateDate2Lbl->setText(QStringLiteral("As of: ") + QString::fromLatin1(kReleaseDate));
+  InitColorPanel();
   AboutPanel->ShowMostRecentReturns();
   FormsTreeView1->LoadFromProgramDir();
   const int screenWidth = QApplication::primaryScreen() ? QApplication::primaryScreen()->size().width() : 1024;
@@ -430,6 +465,7 @@ std::vector<std::string> TMainForm::GetListOfLoadedReturns() const {
 }
 
 void TMainForm::FormPaint() {
+  PaintTutorialsPane();
   ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QLatin1Char('%'));
   GetActiveRetNo();
   const bool anyOpen = OpenReturnCount > 0;
@@ -485,6 +521,7 @@ void TMainForm::Checkupdates1Click() { RunUpdater(this, kAppTitle); }
 void TMainForm::EditCopyPaste(bool paste) {
   QWidget* focused = QApplication::focusWidget();
   if (!focused) return;
+  if (auto* edit = qobject_cast<TkxEdit*>(focused); edit && paste) return PasteIntoCell(edit);
   CellChanged = true;
   QMetaObject::invokeMethod(focused, paste ? "paste" : "copy");
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Udeclare_Returns.h"
 #include "forms/CellEntry.h"
 
 class QAction;
@@ -17,7 +18,9 @@ class QListWidget;
 class QMdiArea;
 class QMenu;
 class QSplitter;
+class QPushButton;
 class QStackedWidget;
+class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
 class TFormsTree;
@@ -51,6 +54,21 @@ class TMainForm : public QMainWindow {
   QAction* OpenPreviousYearsT11;
   QAction* InternetWebSite1;
   QToolButton* ToolBarBtn;
+  // The tutorials pane under the toolbar, hidden until Help | Tutorials.
+  QWidget* TutorialsPanel = nullptr;
+  QListWidget* TutorialListBox = nullptr;
+  QLabel* TutorialNameLbl = nullptr;
+  QToolButton* TutorialZoomInBtn = nullptr;
+  QToolButton* TutorialZoomOutBtn = nullptr;
+  QPushButton* CloseTutorialBtn = nullptr;
+  QPushButton* HelpIndexBtn = nullptr;
+  QTextBrowser* WebBrowser1 = nullptr;
+  std::string TutorialFile;  // the tutorial last shown
+  // The return colours: clr0 to clr11 and the colour dialog's "..".
+  QWidget* ColorPanel = nullptr;
+  std::vector<QToolButton*> ColorSwatches;
+  QToolButton* clrcustom = nullptr;
+  QWidget* ToolBoxSplitter = nullptr;
 
   // Toolbar buttons and menu items by their names, for the tests and hints.
   QToolButton* Button(const QString& name) const;
@@ -115,6 +133,8 @@ class TMainForm : public QMainWindow {
   void ShowCellNumbers1Click();
   void ListMultipleBtnClick();
   void HelpBtnClick();
+  // The command of the handler's name (the form buttons and menus); false when none.
+  bool RunNamedCommand(const std::string& command);
   void YourLatestReleaseClick();
   void InternetWebSite1Click();
   // The internet-filing dialog, after a fresh audit of the return found no error.
@@ -159,6 +179,35 @@ class TMainForm : public QMainWindow {
   void FilableFormsWeb1Click();
   void KnownIssues1Click();
 
+  // Utilities: backup and restore of the data folder, the client-table tools
+  // (shell/Main_Office.cpp).
+  void Backupthetaxdata1Click();
+  void Restoredatafrombackup1Click();
+  void RebuildtheClientDataBase1Click();
+  void MergeDataBases1Click();
+  void ReIndextheClientDataBase1Click();
+
+  // Desktop: zoom, return colours, tiling, splitters; Help: tutorials, web
+  // pages, about (shell/Main_Desktop.cpp).
+  void ZoomBtnPlusClick();
+  void ZoomBtnMinusClick();
+  void InitColorPanel();
+  // Swatch k (0 to 11), or -1 for "..", which asks the colour dialog.
+  void clr0Click(int swatch);
+  void Color1Click();
+  void TileVertically1Click();
+  void TileHorizontally1Click();
+  void TUTORIALS1Click();
+  void TutorialListBoxClick();
+  void CloseTutorialBtnClick();
+  void TutorialZoomInBtnClick();
+  void TutorialZoomOutBtnClick();
+  void HelpIndexBtnClick();
+  void Checkupdate1Click();
+  void UsefulLinksClick();
+  void DalvenorForum1Click();
+  void About1Click();
+
   // Runs a command the return window's keys ask for.
   void RunFormCommand(FormCommand command);
 
@@ -184,6 +233,21 @@ class TMainForm : public QMainWindow {
   // known-issues links; items whose form or address is missing stay hidden.
   void AddOutputActions(QMenu* print, QMenu* configure, QMenu* help);
   void OpenCoveringLetter(const std::string& templateFile);
+  // The Utilities items of the office tools, before "Advanced...".
+  void AddOfficeActions();
+  // The desktop group's zoom buttons and swatches, the tutorials pane, the
+  // Desktop menu and the Help items of tutorials, web pages and about.
+  QWidget* AddZoomButtons(QWidget* box);
+  void AddColorPanel(QWidget* box);
+  void BuildTutorialsPane(QWidget* parent);
+  void AddDesktopActions(QMenu* help);
+  void PaintTutorialsPane();
+  void SetReturnColour(int ret, TColour colour, bool recolourWindow);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  int dragStartY_ = -1;
+  int dragStartHeight_ = 0;
+  // The backup-folder test of the backup and restore commands.
+  bool BackupDirMissing();
   void ClearAndRedisplay(int ret);
   // Steps of a command that acts on the active return's cell edits.
   bool Commit();

@@ -86,8 +86,10 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
   AddAction(configure, "PrintTemplates1", "Print Templates...", {}, &TMainForm::PrintTemplates1Click);
 
   QMenu* utilities = new QMenu(QStringLiteral("&Utilities"), menuBar());
+  utilities->setObjectName(QStringLiteral("Utilities1"));
   menuBar()->insertMenu(help->menuAction(), utilities);
   QMenu* advanced = utilities->addMenu(QStringLiteral("Advanced..."));
+  advanced->setObjectName(QStringLiteral("Advanced1"));
   QMenu* developer = advanced->addMenu(QStringLiteral("Developer Only..."));
   AddAction(developer, "PrintAllForms1", "Print All Forms", {}, &TMainForm::PrintAllForms1Click);
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "forms/QtText.h"
+#include "forms/Upoplist.h"
 
 namespace {
 
@@ -60,13 +61,7 @@ bool QtPrompter::InputText(const std::string& caption, const std::string& prompt
 }
 
 std::string QtPrompter::PickList(const std::string& caption, const std::vector<std::string>& items) {
-  if (items.empty()) return {};
-  QStringList lines;
-  for (const std::string& item : items) lines << QtText(item);
-  bool ok = false;
-  QString chosen = QInputDialog::getItem(Owner(), QtText(caption), QString(), lines, 0,
-                                         false, &ok);
-  return ok ? ProgramText(chosen) : std::string();
+  return ShowPopList(caption, items);
 }
 
 void QtPrompter::TimedMessage(const std::string& text, int milliseconds) {

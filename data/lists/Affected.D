@@ -37,8 +37,6 @@ T2125     T3
 T776      T3
 T2042     T3
 T2121     T3
-ASSETSB   T2125#1   T776#1    T2042#1   T2121#1
-AUTOS     T2125#1   T776#1    T2042#1   T2121#1
 S8        T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
 S8        T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
 S11       T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
@@ -69,3 +67,5 @@ T3DON     S11
 T1055     T3        S4        S5        AVLBLE
 S1        T1055
 S1SUPPL   T1055
+ASSETSB   T2125#1   T776#1    T2042#1   T2121#1
+AUTOS     T2125#1   T776#1    T2042#1   T2121#1

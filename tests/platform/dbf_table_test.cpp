@@ -813,4 +813,71 @@ TEST(DbfTableHeld, AnAppendCutShortLeavesTheTableAsItWas) {
   EXPECT_EQ(ReadBytes(path).size(), before.size() + 17);
 }
 
+// --- batches ------------------------------------------------------------------
+
+TEST(DbfTableBatch, WritesOnceAtTheCommitWithTheBytesOfRowByRowWrites) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held table" : "view");
+    TempDir one, batched;
+    for (const TempDir* dir : {&one, &batched}) { DbfTable t = NamesTable(*dir, {{"ann", 1}, {"bob", 2}}); }
+    auto change = [](DbfTable& t) {
+      t.CreateTag("NAME", "UPPER(NAME)");
+      t.SetOrder("NAME");
+      AddRow(t, "carl", 3);
+      t.FindKey("ANN");
+      t.Delete();
+      t.FindKey("BOB");
+      t.Edit();
+      t.SetDouble("AMT", 7);
+    };
+    auto open = [held](const TempDir& dir) {
+      return held ? DbfTable::OpenForChange(dir.Path(), "PEOPLE") : DbfTable::Open(dir.Path(), "PEOPLE");
+    };
+    {
+      DbfTable t = open(one);
+      change(t);
+      t.Post();
+    }
+    const std::string before = ReadBytes(batched.File("PEOPLE.DBF"));
+    DbfTable t = open(batched);
+    t.BeginBatch();
+    change(t);
+    EXPECT_EQ(ReadBytes(batched.File("PEOPLE.DBF")), before) << "nothing is written before the commit";
+    EXPECT_EQ(Column(t, "NAME"), (std::vector<std::string>{"bob", "carl"})) << "the walk sees the batch";
+    t.CommitBatch();
+    EXPECT_FALSE(t.InBatch());
+    const std::string a = ReadBytes(one.File("PEOPLE.DBF")), b = ReadBytes(batched.File("PEOPLE.DBF"));
+    // Bytes 1-3 are the day of the write.
+    EXPECT_EQ(a.substr(4), b.substr(4));
+    EXPECT_EQ(Column(DbfTable::Open(batched.Path(), "PEOPLE"), "AMT"), (std::vector<std::string>{"7.00", "3.00"}));
+  }
+}
+
+TEST(DbfTableBatch, ADroppedOrFailedCommitLeavesTheFileAsItWas) {
+  TempDir dir;
+  std::string folder = dir.File("data");
+  fs::create_directory(folder);
+  { DbfTable t = DbfTable::Create(folder, "PEOPLE", {{"NAME", 'C', 10, 0}, {"AMT", 'N', 6, 2}}); AddRow(t, "ann", 1); }
+  const std::string before = ReadBytes(folder + "/PEOPLE.DBF");
+  {
+    DbfTable t = DbfTable::OpenForChange(folder, "PEOPLE");
+    t.BeginBatch();
+    AddRow(t, "bob", 2);
+  }
+  EXPECT_EQ(ReadBytes(folder + "/PEOPLE.DBF"), before) << "a batch never committed writes nothing";
+
+  DbfTable t = DbfTable::Open(folder, "PEOPLE");
+  t.BeginBatch();
+  AddRow(t, "bob", 2);
+  {
+    FolderGone gone(folder);
+    EXPECT_THROW(t.CommitBatch(), DbfError);
+    EXPECT_EQ(ReadBytes(gone.Aside() + "/PEOPLE.DBF"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(gone.Aside()), fs::directory_iterator()), 1);
+  }
+  EXPECT_TRUE(t.InBatch()) << "the batch stays open to retry";
+  t.CommitBatch();
+  EXPECT_EQ(Column(DbfTable::Open(folder, "PEOPLE"), "NAME"), (std::vector<std::string>{"ann", "bob"}));
+}
+
 }  // namespace

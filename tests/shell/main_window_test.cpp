@@ -45,8 +45,8 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
   for (QAction* menu : form->menuBar()->actions())
     if (menu->isVisible()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "&Print", "Confi&gure", "Review", "InternetFiling",
-                                "&Utilities", "FillableForms", "&Help"}));
-  for (const char* missing : {"OpenBtn", "ImportBtn", "ZoomBtnPlus"})
+                                "Desktop", "&Utilities", "FillableForms", "&Help"}));
+  for (const char* missing : {"OpenBtn", "ImportBtn"})
     EXPECT_EQ(form->Button(missing), nullptr) << missing;
 }
 

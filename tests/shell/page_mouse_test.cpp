@@ -157,14 +157,31 @@ TEST_F(PageMouse, EveryAmountCellShowsTheLargestAmountWhole) {
 TEST_F(PageMouse, AClickTicksAndUnticksACheckBoxAndAnswersAYesNoCell) {
   StartProgram();
   const int ret = NewReturn();
-  TkxEdit* box = Cell("T3", 24);
+  // The kinds of trust are one group: a click always ticks and clears the others.
+  TkxEdit* estate = Cell("T3", 23);
+  TkxEdit* other = Cell("T3", 24);
+  ASSERT_NE(estate, nullptr);
+  ASSERT_NE(other, nullptr);
+  ClickCentre(other);
+  EXPECT_EQ(Get(ret, "T3", 24), "X");
+  EXPECT_EQ(other->textCp1252(), "X");
+  ClickCentre(other);
+  EXPECT_EQ(Get(ret, "T3", 24), "X");
+  ClickCentre(estate);
+  EXPECT_EQ(Get(ret, "T3", 23), "X");
+  EXPECT_EQ(Get(ret, "T3", 24), "");
+  EXPECT_EQ(other->textCp1252(), "");
+  EXPECT_TRUE(RetData(ret)->Modified);
+
+  // A box of no group ticks and unticks.
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("TESTFRM"), 0));
+  Settle();
+  TkxEdit* box = Cell("TESTFRM", 13);
   ASSERT_NE(box, nullptr);
   ClickCentre(box);
-  EXPECT_EQ(Get(ret, "T3", 24), "X");
-  EXPECT_EQ(box->textCp1252(), "X");
+  EXPECT_EQ(Get(ret, "TESTFRM", 13), "X");
   ClickCentre(box);
-  EXPECT_EQ(Get(ret, "T3", 24), "");
-  EXPECT_TRUE(RetData(ret)->Modified);
+  EXPECT_EQ(Get(ret, "TESTFRM", 13), "");
 
   ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("S11"), 0));
   Settle();
@@ -198,6 +215,12 @@ TEST_F(PageMouse, StartUpInstallsTheBuiltHooksAndHidesTheControlsOfUnbuiltOnes) 
       {"GetFormSections", bool(ReturnWindowHooks.GetFormSections)},
       {"PickOutline", bool(ReturnWindowHooks.PickOutline)},
       {"PickIndustryCode", bool(ReturnWindowHooks.PickIndustryCode)},
+      {"OnKxEditDblClick", bool(ReturnWindowHooks.OnKxEditDblClick)},
+      {"FormButtonClick", bool(ReturnWindowHooks.FormButtonClick)},
+      {"ShowFormMenu", bool(ReturnWindowHooks.ShowFormMenu)},
+      {"GetValueFromList", bool(ReturnWindowHooks.GetValueFromList)},
+      {"OpenLinkedForm", bool(ReturnWindowHooks.OpenLinkedForm)},
+      {"MainCommand", bool(ReturnWindowHooks.MainCommand)},
       {"OpenFormFNo", bool(ShellHooks.OpenFormFNo)},
       {"ShowSaveAsDialog", bool(ShellHooks.ShowSaveAsDialog)},
   };

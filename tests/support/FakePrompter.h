@@ -18,6 +18,7 @@ class FakePrompter final : public Prompter {
   std::vector<std::string> shown;  // every text, in order, as the user would see it
   std::deque<PromptAnswer> answers;
   std::deque<std::string> inputs;  // for InputText and PickList
+  std::vector<std::string> pickItems;  // the lines of the last pick list
 
   void ShowMessage(const std::string& text) override { shown.push_back(text); }
   PromptAnswer AskYesNoCancel(const std::string& text) override {
@@ -35,8 +36,9 @@ class FakePrompter final : public Prompter {
     inputs.pop_front();
     return true;
   }
-  std::string PickList(const std::string& caption, const std::vector<std::string>&) override {
+  std::string PickList(const std::string& caption, const std::vector<std::string>& items) override {
     shown.push_back(caption);
+    pickItems = items;
     if (inputs.empty()) return {};
     std::string chosen = inputs.front();
     inputs.pop_front();

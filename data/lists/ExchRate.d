@@ -1,0 +1,1 @@
+CANADIAN DOLLAR                     1.0000

@@ -1,0 +1,1 @@
+T3          9   9   1 Province.d

@@ -1,0 +1,1 @@
+STATUS      4   4   1 Status.d

@@ -1,0 +1,6 @@
+In progress
+Waiting for client information
+Ready for review
+Reviewed
+Ready to file
+Filed

@@ -1,0 +1,117 @@
+#include "forms/Upoplist.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "forms/PageWidgets.h"
+#include "forms/PickLists.h"
+#include "forms/QtText.h"
+
+namespace {
+
+constexpr int kBottomPanelHeight = 42;
+
+QFont FontOf(const char* family, int pixels) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QWidget* OwnerWindow() {
+  QWidget* window = QApplication::activeWindow();
+  while (window && !window->isVisible()) window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  return window;
+}
+
+}  // namespace
+
+TPopList::TPopList(const std::string& caption, const std::vector<std::string>& items, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName("PopList");
+  setWindowTitle(QtText(caption));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Bgr(0xCBC2B6));
+  setPalette(pal);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName("ListBox1");
+  ListBox1->setFont(FontOf("Courier New", 12));
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ListBox1->setUniformItemSizes(true);
+  for (const std::string& item : items) ListBox1->addItem(QtText(item));
+  if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+  layout->addWidget(ListBox1, 1);
+
+  BottomPanel = new QWidget(this);
+  BottomPanel->setObjectName("BottomPanel");
+  BottomPanel->setFixedHeight(kBottomPanelHeight);
+  layout->addWidget(BottomPanel);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), BottomPanel);
+  OKBtn->setObjectName("OKBtn");
+  OKBtn->setGeometry(8, 8, 49, 25);
+  OKBtn->setFont(FontOf("Arial", 12));
+  OKBtn->setDefault(true);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), BottomPanel);
+  CancelBtn->setObjectName("CancelBtn");
+  CancelBtn->setGeometry(64, 8, 73, 25);
+  CancelBtn->setFont(FontOf("Arial", 13));
+  // Sorting is not offered: the box stays hidden.
+  SortBox = new QCheckBox(QStringLiteral("Sort list"), BottomPanel);
+  SortBox->setObjectName("SortBox");
+  SortBox->setGeometry(147, 14, 71, 17);
+  SortBox->setFont(FontOf("Arial", 11));
+  SortBox->hide();
+
+  connect(OKBtn, &QPushButton::clicked, this, &TPopList::OKBtnClick);
+  connect(CancelBtn, &QPushButton::clicked, this, &TPopList::CancelBtnClick);
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { OKBtnClick(); });
+  ListBox1->installEventFilter(this);
+
+  const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const DialogSize size = PopListDialogSize(items, caption, area.height());
+  resize(size.Width, size.Height);
+  move(area.center() - QPoint(size.Width / 2, size.Height / 2));
+  ListBox1->setFocus();
+}
+
+void TPopList::OKBtnClick() {
+  QListWidgetItem* item = ListBox1->currentItem();
+  result_ = item && item->isSelected() ? PopResultOf(ProgramText(item->text())) : std::string();
+  accept();
+}
+
+void TPopList::CancelBtnClick() {
+  result_.clear();
+  reject();
+}
+
+bool TPopList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      OKBtnClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+std::string ShowPopList(const std::string& caption, const std::vector<std::string>& items) {
+  TPopList dialog(caption, items, OwnerWindow());
+  // A close by the frame or Esc leaves no choice.
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.PopResult();
+}

@@ -1,0 +1,171 @@
+// Checks over the shipped list files against the shipped pages and the
+// catalogue: every link names a linked cell and forms the catalogue holds,
+// every pick-list cell offers lines, every tick-box group is of tick boxes,
+// every page button leads somewhere that exists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/Common.h"
+#include "core/Hooks.h"
+#include "core/PageFile.h"
+#include "core/PageModel.h"
+#include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Returns.h"
+#include "forms/FormButtons.h"
+#include "forms/PickLists.h"
+#include "forms/CellEntry.h"
+#include "platform/AsciiCase.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
+#include "support/ModelFixture.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ShippedCell {
+  std::string Input;
+  std::string Source;
+};
+
+class ShippedLists : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    saved_ = ProgramDir;
+    for (const auto& entry : fs::directory_iterator(OSTREL_PROGRAM_DIR))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir_.Path()) / entry.path().filename());
+    ProgramDir = dir_.Path();
+    ASSERT_TRUE(LoadFormCatalog());
+    for (const auto& entry : fs::directory_iterator(ProgramDir)) {
+      const std::string file = entry.path().filename().string();
+      if (file.size() < 6 || file[0] != 'u' || entry.path().extension() != ".DFM") continue;
+      const std::string form = file.substr(1, file.size() - 5);
+      PageControl page(ScrollBoxClass(), "");
+      ASSERT_TRUE(ReadPageFile(entry.path().string(), page).ok) << file;
+      ForEachControl(page, [&](const PageControl& c) {
+        if (IsDataCell(c))
+          cells_[form][BoxNameToElmNo(c.Name)] = {c.Text("kxInputType"), c.Text("kxDataSource")};
+        else if (c.ClassName() == "TBitBtn" || c.ClassName() == "TButton")
+          buttons_[form].push_back(UpperAscii(c.Name));
+      });
+    }
+    ASSERT_FALSE(cells_.empty());
+  }
+  void TearDown() override {
+    ProgramDir = saved_;
+    ModelTest::TearDown();
+  }
+  // A key of the catalogue for the form name (its first copy for a copied form).
+  static std::string KeyOf(const std::string& form) {
+    if (GetFormNo(form) > 0) return form;
+    if (GetFormNo(form + "#1") > 0) return form + "#1";
+    return {};
+  }
+
+  TempDir dir_;
+  std::string saved_;
+  std::map<std::string, std::map<int, ShippedCell>> cells_;
+  std::map<std::string, std::vector<std::string>> buttons_;
+};
+
+TEST_F(ShippedLists, EveryLinkNamesALinkedCellAndCatalogueForms) {
+  const std::vector<std::string> lines = ReadTextLines(ResolveFileNoCase(ProgramDir, "LINKLIST.D"));
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    const std::string form = AllTrim(line.substr(0, 10));
+    const int element = StrToIntSafe(AllTrim(line.substr(10, 3)));
+    EXPECT_FALSE(KeyOf(form).empty()) << line;
+    ASSERT_TRUE(cells_.count(form)) << line;
+    ASSERT_TRUE(cells_[form].count(element)) << line;
+    EXPECT_EQ(cells_[form][element].Source, "kxLinked") << line;
+    std::vector<std::string> targets;
+    SplitToList(AllTrim(line.substr(14)), ',', targets);
+    for (const std::string& text : targets) {
+      std::string target;
+      int at = 0;
+      SplitLinkTarget(text, target, at);
+      if (target == "?PRVT3") continue;
+      EXPECT_GT(GetFormNo(target), 0) << line << ": " << target;
+    }
+  }
+}
+
+TEST_F(ShippedLists, NoPickListCellOfAShippedPageOffersAnEmptyList) {
+  const int ret = OpenReturnSlot();
+  for (const auto& [form, cells] : cells_) {
+    if (form == "TESTFRM") continue;  // the engine's own test page: its list comes from the tests
+    const std::string key = KeyOf(form);
+    for (const auto& [element, cell] : cells) {
+      if (cell.Source != "kxPopuplist" || IsNaicsCell(key, element)) continue;
+      PickListLines list;
+      std::string value;
+      FillPickList(ret, key, element, list, value);
+      EXPECT_FALSE(list.Items.empty()) << key << " " << element;
+    }
+  }
+}
+
+TEST_F(ShippedLists, EveryTickBoxGroupIsOfTickBoxesOfOneForm) {
+  const std::vector<std::string> lines = ReadTextLines(ResolveFileNoCase(ProgramDir, "RadioGrp.d"));
+  ASSERT_FALSE(lines.empty());
+  std::map<std::string, std::set<int>> grouped;
+  for (const std::string& line : lines) {
+    const std::string form = AllTrim(line.substr(0, 10));
+    std::vector<std::string> parts;
+    SplitToList(AllTrim(line.substr(10)), ',', parts);
+    EXPECT_GE(parts.size(), 2u) << line;
+    for (const std::string& part : parts) {
+      const int element = StrToIntSafe(part);
+      ASSERT_TRUE(cells_[form].count(element)) << line << ": " << part;
+      EXPECT_EQ(cells_[form][element].Input, "kxCheckBox") << line << ": " << part;
+      EXPECT_TRUE(grouped[form].insert(element).second) << line << ": " << part << " is in two groups";
+    }
+  }
+}
+
+TEST_F(ShippedLists, EveryPageButtonLeadsToAFormOrGuideThatIsThere) {
+  for (const auto& [form, names] : buttons_) {
+    const std::string key = KeyOf(form);
+    for (const std::string& name : names) {
+      const std::vector<ButtonAction> actions = FormButtonActions(key, name, false);
+      EXPECT_FALSE(actions.empty()) << key << " " << name;
+      for (const ButtonAction& action : actions)
+        if (action.Kind == ButtonActionKind::Jump) {
+          EXPECT_GT(GetFormNo(action.Target), 0) << key << " " << name;
+        }
+    }
+  }
+}
+
+TEST_F(ShippedLists, ListsHoldTheCodeTheirCellsKeep) {
+  struct Case {
+    const char* file;
+    std::size_t codeWidth;
+  };
+  const Case cases[] = {{"Country.d", 2}, {"CharCountry.d", 2}, {"State.d", 2}, {"FCountry.d", 3}, {"CurrencyCd.d", 3}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = ReadTextLines(ResolveFileNoCase(ProgramDir, c.file));
+    EXPECT_GT(lines.size(), 10u) << c.file;
+    std::set<std::string> codes;
+    for (const std::string& line : lines) {
+      ASSERT_GT(line.size(), c.codeWidth + 1) << c.file;
+      EXPECT_EQ(line[c.codeWidth], ' ') << c.file << ": " << line;
+      EXPECT_TRUE(codes.insert(line.substr(0, c.codeWidth)).second) << c.file << ": " << line;
+    }
+  }
+  const std::vector<std::string> states = ReadTextLines(ResolveFileNoCase(ProgramDir, "State.d"));
+  EXPECT_NE(std::find(states.begin(), states.end(), "ON Ontario"), states.end());
+  const std::vector<std::string> countries = ReadTextLines(ResolveFileNoCase(ProgramDir, "FCountry.d"));
+  EXPECT_NE(std::find(countries.begin(), countries.end(), "USA United States"), countries.end());
+  for (const std::string& line : ReadTextLines(ResolveFileNoCase(ProgramDir, "ExchRate.d"))) {
+    EXPECT_FALSE(AllTrim(line.substr(0, 30)).empty()) << line;
+    EXPECT_GT(StrToReal(AllTrim(line.substr(30, 12))), 0) << line;
+  }
+}
+
+}  // namespace

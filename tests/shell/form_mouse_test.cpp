@@ -1,0 +1,265 @@
+// The return window's mouse on cells, buttons and the page, through the
+// program's own start-up: picks by double click and by keys, cancelled or
+// on a locked return; linked cells; the cell menu (rows, notes, tapes,
+// paste); the form buttons; the page menu.
+#include <QAbstractButton>
+#include <QClipboard>
+
+#include "MainFormFixture.h"
+#include "core/Common.h"
+#include "core/Udeclare_Elements.h"
+#include "forms/OpenForm.h"
+#include "platform/TextCase.h"
+
+namespace {
+
+using FormMouse = MainFormTest;
+
+void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void Open(int ret, const std::string& key) {
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo(key), 0)) << key;
+  Settle();
+}
+void DoubleClick(QWidget* w) {
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, w->height() / 2));
+  Settle();
+}
+void RightClick(QWidget* w) {
+  QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, QPoint(4, w->height() / 2));
+  Settle();
+}
+int Copies(int ret, const std::string& name) {
+  int count = 0;
+  for (int formNo : FormNumbersNamed(name))
+    if (RetData(ret)->HoldsForm(formNo) && !FetchElmFNo(ret, formNo, name == "FLDMEM" ? 17 : 121).empty()) ++count;
+  return count;
+}
+QAbstractButton* PageButton(int ret, const std::string& key, const char* name) {
+  TkxScrollBox* box = FindScrollBox(WindowOfReturn(ret), key);
+  return box ? box->findChild<QAbstractButton*>(name) : nullptr;
+}
+
+TEST_F(FormMouse, ADoubleClickPicksTheCodeAndACancelOrALockedReturnStoresNothing) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "T3SUPL#1");
+  TkxEdit* type = Cell("T3SUPL#1", 4);
+  ASSERT_NE(type, nullptr);
+  prompter.inputs = {"3 Corporation"};
+  DoubleClick(type);
+  EXPECT_EQ(Get(ret, "T3SUPL#1", 4), "3");
+  EXPECT_EQ(prompter.pickItems.size(), 5u);
+  EXPECT_EQ(type->textCp1252(), "3");
+
+  // Cancelled: nothing changes.
+  DoubleClick(type);
+  EXPECT_EQ(Get(ret, "T3SUPL#1", 4), "3");
+
+  // A key in a pick-list cell opens the list too; the country keeps its code.
+  TkxEdit* country = Cell("T3SUPL#1", 66);
+  ASSERT_NE(country, nullptr);
+  QTest::mouseClick(country, Qt::LeftButton, Qt::NoModifier, QPoint(4, country->height() / 2));
+  Settle();
+  prompter.inputs = {"USA United States"};
+  QTest::keyClick(country, Qt::Key_U);
+  Settle();
+  EXPECT_EQ(Get(ret, "T3SUPL#1", 66), "USA");
+  EXPECT_NE(std::find(prompter.pickItems.begin(), prompter.pickItems.end(), "CAN Canada"), prompter.pickItems.end());
+
+  LockReturn(ret);
+  prompter.shown.clear();
+  prompter.inputs = {"1 Individual"};
+  DoubleClick(type);
+  EXPECT_EQ(Get(ret, "T3SUPL#1", 4), "3");
+  EXPECT_NE(std::find(prompter.shown.begin(), prompter.shown.end(), "Changes not allowed. Return is locked"),
+            prompter.shown.end());
+}
+
+TEST_F(FormMouse, APickedExchangeRateFillsTheRateOfTheSameSlip) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "T3INCOME#1");
+  const std::string line = PadRight("CANADIAN DOLLAR", 30) + "      1.0000";
+  prompter.inputs = {line};
+  DoubleClick(Cell("T3INCOME#1", 31));
+  EXPECT_EQ(Get(ret, "T3INCOME#1", 31), "CANADIAN DOLLAR");
+  EXPECT_EQ(StrToReal(Get(ret, "T3INCOME#1", 4)), 1.0);
+  EXPECT_EQ(prompter.shown.back(), "Foreign Exchange Rates");
+}
+
+TEST_F(FormMouse, ADoubleClickOnALinkedCellOpensItsFormOrTheOneChosen) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "S4");
+  DoubleClick(Cell("S4", 1));
+  EXPECT_EQ(CurrentFormKey, "S8");
+
+  Open(ret, "S4");
+  prompter.inputs = {PadRight("S3", 20) + GetFormAbrev(GetFormNo("S3"))};
+  DoubleClick(Cell("S4", 114));
+  EXPECT_EQ(prompter.pickItems.size(), 2u);
+  EXPECT_EQ(CurrentFormKey, "S3");
+
+  // Cancelled: the page stays.
+  Open(ret, "S4");
+  DoubleClick(Cell("S4", 114));
+  EXPECT_EQ(CurrentFormKey, "S4");
+}
+
+TEST_F(FormMouse, TheCellMenuOffersDeleteRowOnlyOnTableCells) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "TESTFRM");
+  RightClick(Cell("TESTFRM", 12));
+  EXPECT_EQ(prompter.shown.back(), "Double click a selection");
+  EXPECT_EQ(std::count(prompter.pickItems.begin(), prompter.pickItems.end(), "Delete Row"), 0);
+  Enter("TESTFRM", 10001, "Smith");
+  ASSERT_EQ(Get(ret, "TESTFRM", 10001), "Smith");
+  prompter.inputs = {"Delete Row"};
+  RightClick(Cell("TESTFRM", 10001));
+  EXPECT_EQ(std::count(prompter.pickItems.begin(), prompter.pickItems.end(), "Delete Row"), 1);
+  EXPECT_EQ(Get(ret, "TESTFRM", 10001), "");
+
+  LockReturn(ret);
+  RightClick(Cell("TESTFRM", 12));
+  EXPECT_EQ(std::count(prompter.pickItems.begin(), prompter.pickItems.end(), "Cut"), 0);
+}
+
+TEST_F(FormMouse, ANoteAndATapeAreCreatedOnceThenReopened) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "TESTFRM");
+  for (int round = 0; round < 2; ++round) {
+    Open(ret, "TESTFRM");
+    prompter.inputs = {"Attach Note"};
+    RightClick(Cell("TESTFRM", 2));
+    EXPECT_EQ(CurrentFormKey.substr(0, 7), "FLDMEM#") << round;
+    EXPECT_EQ(Copies(ret, "FLDMEM"), 1) << round;
+  }
+  const int memo = CurrentFormNo;
+  EXPECT_EQ(FetchElmFNo(ret, memo, 17), "TESTFRM");
+  EXPECT_EQ(FetchElmFNo(ret, memo, 18), "2");
+
+  for (int round = 0; round < 2; ++round) {
+    Open(ret, "TESTFRM");
+    prompter.inputs = {"Attach Adding Tape"};
+    RightClick(Cell("TESTFRM", 5));
+    EXPECT_EQ(CurrentFormKey.substr(0, 8), "FLDTAPE#") << round;
+    EXPECT_EQ(Copies(ret, "FLDTAPE"), 1) << round;
+  }
+  EXPECT_EQ(FetchElmFNo(ret, CurrentFormNo, 124), "X");
+
+  // Only on amounts the preparer types.
+  Open(ret, "TESTFRM");
+  prompter.inputs = {"Attach Adding Tape"};
+  RightClick(Cell("TESTFRM", 1));
+  EXPECT_EQ(prompter.shown.back(), "Adding tape is allowed only for un-protected dollars fields");
+
+  // A locked return reopens what exists and creates nothing.
+  LockReturn(ret);
+  Open(ret, "TESTFRM");
+  prompter.inputs = {"Attach Note"};
+  RightClick(Cell("TESTFRM", 2));
+  EXPECT_EQ(CurrentFormNo, memo);
+  Open(ret, "TESTFRM");
+  prompter.inputs = {"Attach Note"};
+  RightClick(Cell("TESTFRM", 3));
+  EXPECT_EQ(CurrentFormKey, "TESTFRM");
+  EXPECT_EQ(Copies(ret, "FLDMEM"), 1);
+}
+
+TEST_F(FormMouse, PastedAmountsAreFilteredAsTypedKeysAre) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "TESTFRM");
+  struct Case {
+    const char* how;
+    std::function<void(TkxEdit*)> paste;
+  };
+  const Case cases[] = {
+      {"Ctrl+V", [](TkxEdit* cell) { QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier); }},
+      {"Edit menu", [this](TkxEdit*) { Run("EditPaste"); }},
+      {"cell menu", [this](TkxEdit* cell) {
+         prompter.inputs = {"Paste"};
+         RightClick(cell);
+       }},
+  };
+  for (const Case& c : cases) {
+    TkxEdit* cell = Cell("TESTFRM", 5);
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, cell->height() / 2));
+    Settle();
+    cell->selectAll();
+    QApplication::clipboard()->setText("1,234.50");
+    c.paste(cell);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(StrToReal(Get(ret, "TESTFRM", 5)), 1234.50) << c.how;
+    StoreElmFNo(ret, GetFormNo("TESTFRM"), 5, "");
+    Open(ret, "TESTFRM");
+  }
+}
+
+TEST_F(FormMouse, PageButtonsOpenTheirFormsAndGuides) {
+  StartProgram();
+  const int ret = NewReturn();
+  struct Case {
+    const char* key;
+    const char* button;
+    const char* opened;
+  };
+  const Case cases[] = {
+      {"T3", "T3INCOMEBTN", "T3INCOME#1"},
+      {"T3", "S5BTN", "S5"},
+      {"S9", "BENEFICIARIESBTN", "T3SUPL#1"},
+      {"INVSTM#1", "FINVSTMBTN", "FINVSTM"},
+      {"T5013INC#1", "POLITBTN", "POLIT"},
+      {"T3SUPL#1", "AVLBLEBTN", "AVLBLE"},
+  };
+  for (const Case& c : cases) {
+    Open(ret, c.key);
+    QAbstractButton* button = PageButton(ret, c.key, c.button);
+    ASSERT_NE(button, nullptr) << c.key << " " << c.button;
+    EXPECT_TRUE(button->isVisibleTo(button->window())) << c.button;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(CurrentFormKey, c.opened) << c.key << " " << c.button;
+  }
+  Open(ret, "T1013#1");
+  QTest::mouseClick(PageButton(ret, "T1013#1", "T1013IBTN"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(prompter.shown.back(), "File T1013I.pdf not found ");
+
+  Open(ret, "TESTFRM");
+  TkxEdit* below = Cell("TESTFRM", 29);
+  ASSERT_NE(below, nullptr);
+  const int top = below->y();
+  QTest::mouseClick(PageButton(ret, "TESTFRM", "ADDROWBTN"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(below->y(), top + 14);
+  QTest::mouseClick(PageButton(ret, "TESTFRM", "REMOVEROWBTN"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(below->y(), top);
+}
+
+TEST_F(FormMouse, ThePageMenuOpensANotepad) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "T3");
+  TkxScrollBox* box = FindScrollBox(WindowOfReturn(ret), "T3");
+  ASSERT_NE(box, nullptr);
+  QWidget* background = box->findChild<QWidget*>("PageBackground");
+  ASSERT_NE(background, nullptr);
+  prompter.inputs = {"Notepad"};
+  QTest::mouseClick(background, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+  Settle();
+  EXPECT_EQ(prompter.pickItems.front(), "Help");
+  EXPECT_EQ(CurrentFormKey, "NPAD#1");
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// Backup, restore and the client-table tools, driven from the Utilities menu
+// of the real main window.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+
+#include "MainFormFixture.h"
+#include "core/ClientTable.h"
+#include "core/ReturnFile.h"
+#include "platform/DbfTable.h"
+#include "shell/ProgressWindow.h"
+#include "shell/Ubackupfrm.h"
+#include "shell/Urebuild.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OfficeToolsTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    StartProgram();
+    SetOption("BackUpDir", backups.Path());
+    LoadOptions();
+  }
+
+  // A return of that name saved in the current data folder, then closed.
+  void SaveTrust(const std::string& file, const std::string& name) {
+    const int ret = NewReturn();
+    Enter("T3", 1, name);
+    EXPECT_EQ(SaveReturnFile(ret, OptionValues.Dir_Cur, file, true, false), 0);
+    form->CloseAllReturns();
+    form->FormPaint();
+  }
+  static std::vector<std::string> Rows(const std::string& folder) {
+    std::vector<std::string> rows;
+    DbfTable table = DbfTable::Open(folder, kClientTableName);
+    for (bool ok = table.First(); ok; ok = table.Next())
+      rows.push_back(table.GetString("File_Name") + "=" + table.GetString("Corp_Name"));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+  static void Click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+  bool Said(const std::string& beginning) const {
+    return std::any_of(prompter.shown.begin(), prompter.shown.end(),
+                       [&](const std::string& s) { return s.starts_with(beginning); });
+  }
+
+  TempDir backups;
+};
+
+TEST_F(OfficeToolsTest, BackupThenRestoreThroughTheDialogs) {
+  const std::string data = OptionValues.Dir_Cur;
+  WriteBytes(JoinPath(data, "a.t14"), "first a");
+  WriteBytes(JoinPath(data, "b.t14"), "first b");
+
+  bool shown = false;
+  WhenModalShown<TBackupFrm>([&](TBackupFrm* dialog) {
+    shown = true;
+    EXPECT_EQ(dialog->NewBackupDirBox->text().toStdString(), backups.File("Backup01"));
+    EXPECT_FALSE(dialog->LastDateTakenBox->isVisible());
+    SaveShot(dialog, "backup");
+    Click(dialog->OkBtn);
+  });
+  Run("Backupthetaxdata1");
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(Said("Backup was successfully created as " + backups.File("Backup01"))) << prompter.shown.back();
+  EXPECT_EQ(ReadBytes(backups.File("Backup01/a.t14")), "first a");
+  EXPECT_EQ(OptionValues.LastBackUpDir, backups.File("Backup01"));
+
+  // The next backup is proposed as Backup02; Exit leaves without one.
+  WhenModalShown<TBackupFrm>([&](TBackupFrm* dialog) {
+    EXPECT_EQ(dialog->NewBackupDirBox->text().toStdString(), backups.File("Backup02"));
+    Click(dialog->Exit);
+  });
+  Run("Backupthetaxdata1");
+  EXPECT_FALSE(fs::exists(backups.File("Backup02")));
+
+  WriteBytes(JoinPath(data, "a.t14"), "changed a");
+  WriteBytes(JoinPath(data, "new.t14"), "new");
+  struct Case {
+    PromptAnswer answer;
+    std::string a;
+  };
+  for (const Case& c : {Case{PromptAnswer::No, "changed a"}, Case{PromptAnswer::Yes, "first a"}}) {
+    prompter.shown.clear();
+    prompter.answers = {c.answer};
+    WhenModalShown<TRestoreFrm>([&](TRestoreFrm* dialog) {
+      EXPECT_EQ(dialog->LastBackupDirBox->text().toStdString(), backups.File("Backup01"));
+      EXPECT_EQ(dialog->RestoreToDirBox->text().toStdString(), data);
+      SaveShot(dialog, "restore");
+      Click(dialog->OkBtn);
+      if (dialog->isVisible()) Click(dialog->Exit);
+    });
+    Run("Restoredatafrombackup1");
+    ASSERT_FALSE(prompter.shown.empty());
+    const std::string& question = prompter.shown.front();
+    EXPECT_TRUE(question.starts_with("Restore the backup " + backups.File("Backup01") + "\ninto the folder " + data))
+        << question;
+    EXPECT_NE(question.find("\n  a.t14\n  b.t14"), std::string::npos) << question;
+    EXPECT_EQ(ReadBytes(JoinPath(data, "a.t14")), c.a);
+    EXPECT_EQ(ReadBytes(JoinPath(data, "new.t14")), "new") << "files the backup lacks stay";
+  }
+  EXPECT_TRUE(Said("Data has been successfully restored from " + backups.File("Backup01")));
+}
+
+TEST_F(OfficeToolsTest, TheProgressWindowFollowsTheBackupAndItsAbortWritesNothing) {
+  const std::string data = OptionValues.Dir_Cur;
+  for (int i = 0; i < 40; ++i) WriteBytes(JoinPath(data, "r" + std::to_string(100 + i) + ".t14"), "return");
+  int gaugeMaximum = 0;
+  QString caption;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<TProgress*>(window); progress && progress->isVisible() &&
+                                                             progress->Gauge1->maximum() > 1) {
+        watch.stop();
+        gaugeMaximum = progress->Gauge1->maximum();
+        caption = progress->windowTitle();
+        QTest::mouseClick(progress->BitBtn1, Qt::LeftButton);
+        return;
+      }
+  });
+  watch.start();
+  WhenModalShown<TBackupFrm>([&](TBackupFrm* dialog) {
+    Click(dialog->OkBtn);
+    if (dialog->isVisible()) Click(dialog->Exit);
+  });
+  Run("Backupthetaxdata1");
+  EXPECT_EQ(caption, "Backup");
+  EXPECT_EQ(gaugeMaximum, 42) << "every file of the folder, the table's two too";
+  EXPECT_TRUE(Said("Backup stopped: nothing was written to " + backups.File("Backup01")));
+  EXPECT_TRUE(fs::is_empty(backups.Path())) << "neither the new folder nor a staging folder is left";
+  EXPECT_TRUE(OptionValues.LastBackUpDir.empty());
+}
+
+TEST_F(OfficeToolsTest, BackupRefusals) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"the data folder itself", OptionValues.Dir_Cur, "Backup failed!\nThe folder " + OptionValues.Dir_Cur},
+      {"a relative folder", "Backup07", "Enter the full path of a folder"},
+      {"the program folder", ProgramDir, "The backup cannot be written there"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompter.shown.clear();
+    bool leftOpen = false;
+    WhenModalShown<TBackupFrm>([&](TBackupFrm* dialog) {
+      dialog->NewBackupDirBox->setText(QString::fromStdString(c.typed));
+      Click(dialog->OkBtn);
+      leftOpen = dialog->isVisible();
+      Click(dialog->Exit);
+    });
+    Run("Backupthetaxdata1");
+    EXPECT_TRUE(leftOpen);
+    EXPECT_TRUE(Said(c.said)) << (prompter.shown.empty() ? "" : prompter.shown.back());
+    EXPECT_TRUE(OptionValues.LastBackUpDir.empty());
+  }
+  // No backup taken yet: nothing to restore.
+  prompter.shown.clear();
+  WhenModalShown<TRestoreFrm>([&](TRestoreFrm* dialog) {
+    Click(dialog->OkBtn);
+    Click(dialog->Exit);
+  });
+  Run("Restoredatafrombackup1");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"No backup has been taken yet\nRestore failed!"});
+
+  SetOption("BackUpDir", "");
+  LoadOptions();
+  prompter.shown.clear();
+  Run("Restoredatafrombackup1");
+  EXPECT_EQ(prompter.shown,
+            std::vector<std::string>{"Please enter the backup directory in Configure | General Options | Data directories"});
+}
+
+TEST_F(OfficeToolsTest, RebuildMergeAndReindexFromTheMenu) {
+  SaveTrust("maple.t14", "MAPLE FAMILY TRUST");
+  SaveTrust("cedar.t14", "CEDAR TRUST");
+  const std::string data = OptionValues.Dir_Cur;
+  const std::vector<std::string> rows = {"CEDAR.T14=CEDAR TRUST", "MAPLE.T14=MAPLE FAMILY TRUST"};
+  ASSERT_EQ(Rows(data), rows);
+
+  // With a return open the table tools refuse.
+  NewReturn();
+  prompter.shown.clear();
+  Run("RebuildtheClientDataBase1");
+  Run("MergeDataBases1");
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Please close all returns first", "Please close all returns first"}));
+  prompter.shown.clear();
+  WhenModalShown<TReindexDb>([&](TReindexDb* dialog) {
+    Click(dialog->OkBtn);
+    Click(dialog->CancelBtn);
+  });
+  Run("ReIndextheClientDataBase1");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Please close all files first"});
+  form->CloseAllReturns();
+  form->FormPaint();
+
+  // A lost table is rebuilt from the files.
+  WriteClientTemplate(data);
+  ASSERT_TRUE(Rows(data).empty());
+  prompter.shown.clear();
+  WhenModalShown<TRebuild>([&](TRebuild* dialog) {
+    EXPECT_EQ(dialog->DataDirBox->text().toStdString(), data);
+    EXPECT_EQ(dialog->Label3->text(), QStringLiteral("2")) << "four files less the table's two";
+    // A folder that does not exist is said once and keeps the list.
+    dialog->DataDirBox->setText(QString::fromStdString(data + "/none"));
+    dialog->DataDirBoxExit();
+    dialog->DataDirBoxExit();
+    EXPECT_EQ(dialog->FileListBox1->count(), 4);
+    Click(dialog->OKBtn);
+    dialog->DataDirBox->setText(QString::fromStdString(data));
+    dialog->DataDirBoxExit();
+    Click(dialog->OKBtn);
+    if (dialog->isVisible()) Click(dialog->CancelBtn);
+  });
+  Run("RebuildtheClientDataBase1");
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Invalid Directory", "Data directory does not exist",
+                                                      "Client Data Base has been rebuilt"}));
+  EXPECT_EQ(Rows(data), rows);
+
+  // Merged into another folder that already holds one of the names.
+  TempDir other;
+  ASSERT_TRUE(CopyClientTable(ProgramDir, other.Path()));
+  WriteBytes(other.File("CEDAR.T14"), "theirs");
+  prompter.shown.clear();
+  prompter.answers = {PromptAnswer::No};
+  WhenModalShown<TMerge>([&](TMerge* dialog) {
+    EXPECT_EQ(dialog->FileListBox1->count(), 4);
+    Click(dialog->OKBtn);
+    EXPECT_EQ(prompter.shown.back(), "Data directory does not exist") << "no destination yet";
+    dialog->DestDataDirBox->setText(QString::fromStdString(data));
+    Click(dialog->OKBtn);
+    EXPECT_TRUE(prompter.shown.back().starts_with("The From and To Data Directories are the same folder"));
+    dialog->DestDataDirBox->setText(QString::fromStdString(other.Path()));
+    Click(dialog->OKBtn);
+    SaveShot(dialog, "merge");
+    Click(dialog->CancelBtn);
+  });
+  Run("MergeDataBases1");
+  ASSERT_GE(prompter.shown.size(), 2u);
+  EXPECT_EQ(prompter.shown[prompter.shown.size() - 2],
+            "The file cedar.t14 is already in " + other.Path() + ".\nReplace it with the one from " + data + "?");
+  EXPECT_EQ(prompter.shown.back(), "Merging completed");
+  EXPECT_EQ(ReadBytes(other.File("CEDAR.T14")), "theirs");
+  EXPECT_EQ(Rows(other.Path()), std::vector<std::string>{"MAPLE.T14=MAPLE FAMILY TRUST"});
+
+  prompter.shown.clear();
+  WhenModalShown<TReindexDb>([&](TReindexDb* dialog) {
+    Click(dialog->OkBtn);
+    Click(dialog->CancelBtn);
+  });
+  Run("ReIndextheClientDataBase1");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Done\nThe index Corp_Name, which the client book uses, was added"});
+}
+
+}  // namespace
