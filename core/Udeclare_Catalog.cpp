@@ -14,6 +14,8 @@
 namespace {
 
 std::vector<FormCatEntry> entries;
+// Entries loaded as the catalogue; those after them are copies added while running.
+std::size_t tableRows = 0;
 
 // Every lookup answers from these maps the entry that a walk from the start of
 // the catalogue would find (its first or its last match), without walking.
@@ -141,7 +143,22 @@ bool LoadFormCatalog() {
   return true;
 }
 
+bool ReloadFormCatalog() {
+  std::vector<FormCatEntry> copies;
+  if (OpenReturnCount > 0) copies.assign(entries.begin() + static_cast<std::ptrdiff_t>(tableRows), entries.end());
+  LoadFormCatalog();
+  if (copies.empty()) return true;
+  const std::size_t loaded = entries.size();
+  std::vector<FormCatEntry> rows(entries.begin(), entries.end());
+  for (FormCatEntry& e : copies)
+    if (!FindFormEntry(e.FormNo) && GetFormNo(e.Key()) == 0) rows.push_back(std::move(e));
+  SetFormCatalog(std::move(rows));
+  tableRows = loaded;
+  return true;
+}
+
 void SetFormCatalog(std::vector<FormCatEntry> rows) {
+  tableRows = rows.size();
   entries.clear();
   entries.reserve(rows.size());
   for (auto& row : rows) entries.push_back(Normalise(std::move(row)));

@@ -55,6 +55,10 @@ const std::vector<DbfField>& FormCatalogTableFields();
 // Loading and growing.
 bool LoadFormCatalog();  // from ProgramDir; a table that cannot be read throws DbfError
 void SetFormCatalog(std::vector<FormCatEntry> entries);  // the same from rows in memory
+// LoadFormCatalog after the table was changed while running: while a return is
+// open, the copies added at run time (numbers past kMaxFormNo) stay, so the
+// open returns' slips keep their forms.
+bool ReloadFormCatalog();
 // False when the form has no first copy or every number up to kMaxCopyFormNo
 // is taken.
 bool AddFormInstance(std::string_view formName, std::string_view copySuffix);

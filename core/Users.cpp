@@ -16,6 +16,7 @@
 
 TUserRecord LoggedOnUser;
 bool LoggedOn = false;
+bool LoggedOnByMaster = false;
 PasswordHashSet PasswordHashing;
 PasswordPromptSet PasswordPrompts;
 
@@ -28,7 +29,8 @@ const std::vector<DbfField>& UserFields() {
       {"M_OFFICE", 'C', 4, 0},    {"BRANCH", 'C', 2, 0},      {"TAX_DIR", 'C', 40, 0},
       {"EFILE_DIR", 'C', 40, 0},  {"CR_PROFILE", 'L', 1, 0},  {"CR_RETURN", 'L', 1, 0},
       {"PR_RETURN", 'L', 1, 0},   {"PR_REPORT", 'L', 1, 0},   {"PR_INVOICE", 'L', 1, 0},
-      {"MK_APPOINT", 'L', 1, 0},  {"MK_PAY", 'L', 1, 0},      {"UPLOAD", 'L', 1, 0}};
+      {"MK_APPOINT", 'L', 1, 0},  {"MK_PAY", 'L', 1, 0},      {"UPLOAD", 'L', 1, 0},
+      {"ADMIN", 'L', 1, 0}};
   return fields;
 }
 
@@ -60,6 +62,7 @@ TUserRecord RowOf(const DbfTable& table) {
   u.Mk_Appoint = FlagOf(table, "MK_APPOINT");
   u.Mk_Pay = FlagOf(table, "MK_PAY");
   u.Upload = FlagOf(table, "UPLOAD");
+  u.Admin = FlagOf(table, "ADMIN");
   return u;
 }
 
@@ -82,7 +85,18 @@ void PutRow(DbfTable& table, const TUserRecord& u) {
   table.SetBool("MK_APPOINT", u.Mk_Appoint);
   table.SetBool("MK_PAY", u.Mk_Pay);
   table.SetBool("UPLOAD", u.Upload);
+  // A table made before the mark existed has no column for it.
+  if (table.FieldIndex("ADMIN") >= 0) table.SetBool("ADMIN", u.Admin);
 }
+
+// True when a live row other than the current one carries the mark.
+bool AnotherAdministrator(DbfTable& table, std::string_view loginId) {
+  for (bool more = table.First(); more; more = table.Next())
+    if (FlagOf(table, "ADMIN") && table.GetString("LOGIN_ID") != loginId) return true;
+  return false;
+}
+
+constexpr const char* kLastAdministrator = "The last administrator cannot be removed";
 
 // The users table in login-id order; for a change, held under its lock until
 // the table goes, so two administrators' changes never undo each other.
@@ -242,10 +256,14 @@ std::string SaveUser(const TUserRecord& user, std::string_view newPassword) {
   } else {
     row.Pswd = HashPassword(newPassword);
   }
-  if (exists)
+  if (exists && RowOf(table).Admin && !row.Admin && !AnotherAdministrator(table, row.Login_Id))
+    return kLastAdministrator;
+  if (exists) {
+    table.FindKey(row.Login_Id);
     table.Edit();
-  else
+  } else {
     table.Append();
+  }
   PutRow(table, row);
   table.Post();
   return {};
@@ -255,6 +273,8 @@ std::string DeleteUser(std::string_view loginId) {
   DbfTable table = OpenUsers(UsersAccess::Change);
   if (!table.FindKey(NormalLoginId(loginId))) return "There is no user " + NormalLoginId(loginId);
   if (table.LiveCount() <= 1) return "The last user cannot be removed";
+  if (RowOf(table).Admin && !AnotherAdministrator(table, NormalLoginId(loginId))) return kLastAdministrator;
+  table.FindKey(NormalLoginId(loginId));
   table.Delete();
   table.Pack();
   return {};
@@ -265,6 +285,7 @@ std::string CreateFirstAdministrator(TUserRecord user, std::string_view password
   if (std::string problem = LoginIdProblem(user.Login_Id); !problem.empty()) return problem;
   if (std::string problem = PasswordProblem(password, kUserPasswordWidth, false); !problem.empty()) return problem;
   CreateUsersTable();
+  user.Admin = true;
   return SaveUser(user, password);
 }
 
@@ -377,9 +398,13 @@ void AddLoginName(std::string_view name) {
 
 // --- the logon check --------------------------------------------------------
 
+bool IsAdministrator() { return LoggedOn && (LoggedOnByMaster || LoggedOnUser.Admin); }
+
 LogonCheck CheckLogon(std::string_view nameText, std::string_view passwordText) {
   LoginId = NormalLoginId(nameText);
+  LoggedOnByMaster = false;
   if (MatchesMasterPassword(passwordText)) {
+    LoggedOnByMaster = true;
     LoggedOn = true;
     return LogonCheck::Master;
   }

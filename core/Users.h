@@ -54,6 +54,9 @@ struct TUserRecord {
   bool Mk_Appoint = false;
   bool Mk_Pay = false;
   bool Upload = false;
+  // Keeps the users, the program password, the configuration import and the
+  // table and support-file editors. The first administrator has it.
+  bool Admin = false;
 };
 
 // The whole row of the logged-on user; UserRec (core/Hooks.h) carries the
@@ -61,6 +64,11 @@ struct TUserRecord {
 extern TUserRecord LoggedOnUser;
 // True after a successful logon, false after a refused one.
 extern bool LoggedOn;
+// The logon was by the master password, which only an administrator sets:
+// it counts as an administrator's.
+extern bool LoggedOnByMaster;
+// The logged-on user may use what only administrators use.
+bool IsAdministrator();
 
 struct PasswordHashSet {
   // A new salted hash string of the text; throws when it cannot be made.
@@ -114,7 +122,8 @@ std::string LoginIdProblem(std::string_view typed);
 // replaces the stored hash; a new user must have one. Returns the reason it
 // was refused, empty when written.
 std::string SaveUser(const TUserRecord& user, std::string_view newPassword);
-// Refuses (with its reason) to remove the last user or an unknown one.
+// Refuses (with its reason) to remove the last user or an unknown one, and,
+// as SaveUser does, to leave the table without an administrator.
 std::string DeleteUser(std::string_view loginId);
 // First start: creates the table with its one administrator. Empty when done.
 std::string CreateFirstAdministrator(TUserRecord user, std::string_view password);

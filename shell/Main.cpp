@@ -263,6 +263,7 @@ void TMainForm::BuildMenus() {
   AddOutputActions(print, configure, help);
   AddOfficeActions();
   AddDesktopActions(help);
+  AddConfigActions(file, configure);
 }
 
 void TMainForm::BuildToolBar() {

@@ -207,6 +207,15 @@ class TMainForm : public QMainWindow {
   void UsefulLinksClick();
   void DalvenorForum1Click();
   void About1Click();
+  // Configuration: the options dialog, the configuration set, and the
+  // administrators' editors (shell/Main_Config.cpp).
+  void Options2Click();
+  void ExportConfiguration1Click();
+  void ImportConfiguration1Click();
+  void DataDictionary1Click();
+  void FileViewerEditor1Click();
+  void FixClientDataBaseData1Click();
+  void FixFormSpecifications1Click();
 
   // Runs a command the return window's keys ask for.
   void RunFormCommand(FormCommand command);
@@ -232,6 +241,7 @@ class TMainForm : public QMainWindow {
   // The output commands' menu items, and the start page's e-mail and
   // known-issues links; items whose form or address is missing stay hidden.
   void AddOutputActions(QMenu* print, QMenu* configure, QMenu* help);
+  void AddConfigActions(QMenu* file, QMenu* configure);
   void OpenCoveringLetter(const std::string& templateFile);
   // The Utilities items of the office tools, before "Advanced...".
   void AddOfficeActions();

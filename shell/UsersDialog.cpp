@@ -100,6 +100,11 @@ TUserEdit::TUserEdit(Mode mode, const TUserRecord& user, QWidget* parent)
     rights->addWidget(Rights[static_cast<std::size_t>(i)], i / 2, i % 2);
   }
   layout->addLayout(rights);
+  AdminBox = new QCheckBox("Administrator (users, passwords, configuration import, editors)", this);
+  AdminBox->setObjectName("AdminBox");
+  AdminBox->setChecked(user_.Admin || mode == Mode::FirstAdministrator);
+  AdminBox->setEnabled(mode != Mode::FirstAdministrator);
+  layout->addWidget(AdminBox);
 
   auto* buttons = new QDialogButtonBox(this);
   OKBtn = buttons->addButton(QDialogButtonBox::Ok);
@@ -123,6 +128,7 @@ TUserRecord TUserEdit::Row() const {
   u.Tax_dir = AllTrim(ProgramText(TaxDirEdit->text()));
   std::array<bool*, 8> flags = RightsOf(u);
   for (std::size_t i = 0; i < 8; ++i) *flags[i] = Rights[i]->isChecked();
+  u.Admin = AdminBox->isChecked();
   return u;
 }
 
@@ -153,8 +159,8 @@ TUsersDialog::TUsersDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setWindowTitle("Users");
   auto* layout = new QHBoxLayout(this);
-  UsersGrid = new QTableWidget(0, 3, this);
-  UsersGrid->setHorizontalHeaderLabels({"Login name", "Preparer's name", "Level"});
+  UsersGrid = new QTableWidget(0, 4, this);
+  UsersGrid->setHorizontalHeaderLabels({"Login name", "Preparer's name", "Level", "Administrator"});
   UsersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   UsersGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   UsersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,6 +200,7 @@ void TUsersDialog::Reload() {
     UsersGrid->setItem(row, 0, new QTableWidgetItem(QtText(u.Login_Id)));
     UsersGrid->setItem(row, 1, new QTableWidgetItem(QtText(u.Prep_Name)));
     UsersGrid->setItem(row, 2, new QTableWidgetItem(QtText(u.Auth_Level)));
+    UsersGrid->setItem(row, 3, new QTableWidgetItem(u.Admin ? "Yes" : ""));
   }
   if (!users.empty()) UsersGrid->selectRow(0);
 }

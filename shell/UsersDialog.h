@@ -39,6 +39,7 @@ class TUserEdit : public QDialog {
   QLineEdit* PasswordEdit;
   QLineEdit* ConfirmEdit;
   std::array<QCheckBox*, 8> Rights{};
+  QCheckBox* AdminBox;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 

@@ -138,11 +138,49 @@ TEST_F(UsersTest, SavingAndRemovingUsersRefusesWhatCouldNotLogOn) {
   EXPECT_EQ(SaveUser(User("CAROL", "Carol"), "ElevenChars"), "A password may have at most 10 characters");
   EXPECT_EQ(ReadUsers().size(), 1u);
   EXPECT_EQ(DeleteUser("anna"), "The last user cannot be removed");
-  ASSERT_EQ(SaveUser(User("CAROL", "Carol"), "abc"), "");
+  TUserRecord carol = User("CAROL", "Carol");
+  carol.Admin = true;  // someone must keep the users once Anna goes
+  ASSERT_EQ(SaveUser(carol, "abc"), "");
   EXPECT_EQ(DeleteUser("DAVE"), "There is no user DAVE");
   EXPECT_EQ(DeleteUser("anna"), "");
   ASSERT_EQ(ReadUsers().size(), 1u);
   EXPECT_EQ(ReadUsers()[0].Login_Id, "CAROL");
+}
+
+TEST_F(UsersTest, TheAdministratorMarkIsKeptByAtLeastOneUser) {
+  ASSERT_EQ(CreateFirstAdministrator(User("ANNA", "Anna"), "Tulip9"), "");
+  ASSERT_EQ(SaveUser(User("BOB", "Bob"), "Secret1"), "");
+  EXPECT_TRUE(FindUser("ANNA")->Admin) << "the first administrator carries the mark";
+  EXPECT_FALSE(FindUser("BOB")->Admin);
+
+  // Neither taking the mark away nor removing the user may leave no administrator.
+  TUserRecord anna = *FindUser("ANNA");
+  anna.Admin = false;
+  EXPECT_EQ(SaveUser(anna, ""), "The last administrator cannot be removed");
+  EXPECT_EQ(DeleteUser("ANNA"), "The last administrator cannot be removed");
+  EXPECT_TRUE(FindUser("ANNA")->Admin);
+
+  TUserRecord bob = *FindUser("BOB");
+  bob.Admin = true;
+  ASSERT_EQ(SaveUser(bob, ""), "");
+  EXPECT_EQ(SaveUser(anna, ""), "");
+  EXPECT_FALSE(FindUser("ANNA")->Admin);
+  EXPECT_TRUE(CheckUserPassword("bob", "secret1")) << "the password survives the mark's change";
+
+  // Who counts as an administrator once logged on.
+  struct Case {
+    const char* name;
+    const char* password;
+    bool admin;
+  } cases[] = {{"BOB", "Secret1", true}, {"ANNA", "Tulip9", false}, {"ANNA", "Master1", true}};
+  StoreMasterPassword("Master1");
+  for (const Case& c : cases) {
+    LoggedOnUser = {};
+    ASSERT_NE(CheckLogon(c.name, c.password), LogonCheck::Refused) << c.name;
+    EXPECT_EQ(IsAdministrator(), c.admin) << c.name << " with " << c.password;
+  }
+  CheckLogon("BOB", "wrong");
+  EXPECT_FALSE(IsAdministrator()) << "a refused logon is nobody";
 }
 
 TEST_F(UsersTest, FirstStartCreatesOneAdministratorAndOnlyOnce) {

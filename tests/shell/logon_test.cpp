@@ -413,10 +413,13 @@ TEST_F(LogonTest, TheUsersListAddsEditsAndRemovesUsers) {
   WhenModalShown<TUserEdit>([](TUserEdit* edit) {
     EXPECT_TRUE(edit->LoginIdEdit->isReadOnly());
     Type(edit->PrepNameEdit, "Robert");
+    edit->AdminBox->setFocus();
+    QTest::keyClick(edit->AdminBox, Qt::Key_Space);  // Anna is to go: Bob keeps the users
     QTest::mouseClick(edit->OKBtn, Qt::LeftButton);
   });
   QTest::mouseClick(dialog.EditBtn, Qt::LeftButton);
   EXPECT_EQ(FindUser("BOB")->Prep_Name, "Robert");
+  EXPECT_TRUE(FindUser("BOB")->Admin);
   EXPECT_TRUE(CheckUserPassword("BOB", "Secret1"));
 
   prompter.shown.clear();

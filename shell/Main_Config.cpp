@@ -1,0 +1,145 @@
+// The Configure commands, "Change Data Directory..." and the Utilities editors.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "calc/Ucalc.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Udeclare_Returns.h"
+#include "core/Users.h"
+#include "forms/ChildwinNew.h"
+#include "forms/kxScrollBox.h"
+#include "forms/UmonitorFrame.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+#include "shell/ConfigSetDialogs.h"
+#include "shell/Main.h"
+#include "shell/OptionsFrm.h"
+#include "shell/SupportEditors.h"
+
+namespace {
+
+// The commands that can change users, passwords, the logon or the program's
+// tables check the logged-on user when they run, not only when the menu shows.
+bool AdministratorOnly() {
+  if (IsAdministrator()) return true;
+  ShowMessage("Only an administrator can use this command");
+  return false;
+}
+
+QMenu* SubMenu(QWidget* owner, const QString& title) {
+  for (QAction* a : owner->actions())
+    if (a->menu() && a->text() == title) return a->menu();
+  return nullptr;
+}
+
+}  // namespace
+
+void TMainForm::AddConfigActions(QMenu* file, QMenu* configure) {
+  QAction* change = new QAction(QStringLiteral("Change &Data Directory..."), file);
+  change->setObjectName(QStringLiteral("ChangeDataDirectory1"));
+  connect(change, &QAction::triggered, this, [this] { Options2Click(); });
+  file->insertAction(Action("SetReturnPassword1"), change);
+
+  QAction* first = configure->actions().isEmpty() ? nullptr : configure->actions().first();
+  QAction* options = new QAction(QStringLiteral("General Options...(Preparer, directories, display, etc)"), configure);
+  options->setObjectName(QStringLiteral("Options2"));
+  connect(options, &QAction::triggered, this, [this] { Options2Click(); });
+  configure->insertAction(first, options);
+  // The letter keyword table arrives with the letter designer.
+  AddAction(configure, "DataDictionary1", "Data Dictionary...", {}, &TMainForm::DataDictionary1Click)
+      ->setVisible(FindFileNoCase(ProgramDir, "DataDict.dbf").has_value());
+  AddAction(configure, "ExportConfiguration1", "Export Configuration...", {}, &TMainForm::ExportConfiguration1Click);
+  AddAction(configure, "ImportConfiguration1", "Import Configuration ...", {}, &TMainForm::ImportConfiguration1Click);
+
+  QMenu* utilities = SubMenu(menuBar(), QStringLiteral("&Utilities"));
+  if (!utilities) return;
+  QMenu* advanced = SubMenu(utilities, QStringLiteral("Advanced..."));
+  QAction* before = advanced ? advanced->menuAction() : nullptr;
+  QAction* viewer = new QAction(QStringLiteral("Edit Supporting Files..."), utilities);
+  viewer->setObjectName(QStringLiteral("FileViewerEditor1"));
+  connect(viewer, &QAction::triggered, this, [this] { FileViewerEditor1Click(); });
+  utilities->insertAction(before, viewer);
+  if (!advanced) return;
+  QAction* developer = SubMenu(advanced, QStringLiteral("Developer Only..."))
+                           ? SubMenu(advanced, QStringLiteral("Developer Only..."))->menuAction()
+                           : nullptr;
+  QAction* clients = new QAction(QStringLiteral("Change data on the Client Data Base"), advanced);
+  clients->setObjectName(QStringLiteral("FixClientDataBaseData1"));
+  connect(clients, &QAction::triggered, this, [this] { FixClientDataBaseData1Click(); });
+  advanced->insertAction(developer, clients);
+  QAction* specs = new QAction(QStringLiteral("Change Form Specifications"), advanced);
+  specs->setObjectName(QStringLiteral("FixFormSpecifications1"));
+  connect(specs, &QAction::triggered, this, [this] { FixFormSpecifications1Click(); });
+  advanced->insertAction(developer, specs);
+}
+
+void TMainForm::Options2Click() {
+  if (!Commit()) return;
+  {
+    TOptionsFrm dialog(this);
+    dialog.exec();
+  }
+  ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QStringLiteral("%"));
+  if (OpenReturnCount > 0) {
+    const int ret = GetActiveRetNo();
+    CurrentRetNo = ret;
+    CalcForm(ret, "T3");
+    if (CurrentFormNo > 0 && CurrentChild) ShowFormData(CurrentChild, ret, CurrentFormNo, CurrentFormKey);
+    RefreshAuditPanel(ret);
+  }
+}
+
+void TMainForm::ExportConfiguration1Click() {
+  TExportConfig dialog(this);
+  dialog.setWindowState(Qt::WindowMaximized);
+  dialog.exec();
+}
+
+void TMainForm::ImportConfiguration1Click() {
+  if (!AdministratorOnly()) return;
+  TImportConfig dialog(this);
+  dialog.setWindowState(Qt::WindowMaximized);
+  dialog.exec();
+  // The options may have changed the zoom, the recent list and the logon.
+  ZoomPercentLbl->setText(QString::number(OptionValues.FormZoom) + QStringLiteral("%"));
+  if (ShellHooks.ShowMostRecentReturns) ShellHooks.ShowMostRecentReturns();
+}
+
+namespace {
+
+void RunTableEditor(QWidget* parent, const std::string& table) {
+  TFixDBForm editor(table, parent);
+  if (editor.Opened()) editor.exec();
+}
+
+}  // namespace
+
+void TMainForm::DataDictionary1Click() {
+  if (!AdministratorOnly()) return;
+  RunTableEditor(this, "DataDict.dbf");
+}
+
+void TMainForm::FixClientDataBaseData1Click() {
+  if (!AdministratorOnly()) return;
+  RunTableEditor(this, "Clients.DBF");
+}
+
+void TMainForm::FixFormSpecifications1Click() {
+  if (!AdministratorOnly()) return;
+  // A changed catalogue can renumber the forms an open return holds.
+  if (OpenReturnCount > 0) {
+    ShowMessage("Close all returns first");
+    return;
+  }
+  RunTableEditor(this, "OstrelSCR.DBF");
+}
+
+void TMainForm::FileViewerEditor1Click() {
+  if (!AdministratorOnly()) return;
+  TFileVu editor(this);
+  editor.exec();
+}

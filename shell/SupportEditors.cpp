@@ -1,0 +1,351 @@
+#include "shell/SupportEditors.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calc/Ucalc.h"
+#include "core/FileServices.h"
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Returns.h"
+#include "forms/ChildwinNew.h"
+#include "forms/kxScrollBox.h"
+#include "forms/QtText.h"
+#include "platform/AsciiCase.h"
+#include "platform/DbfTable.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+#include "shell/HelpWindow.h"
+
+namespace {
+
+// Record numbers start at 0: a row added in the grid has none yet.
+constexpr long kNewRow = -1;
+
+QLabel* Warning(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setStyleSheet("color: red; font-weight: bold;");
+  return label;
+}
+
+}  // namespace
+
+TFixDBForm::TFixDBForm(const std::string& table, QWidget* parent) : QDialog(parent), table_(table) {
+  setWindowTitle(QtText("Modify " + table));
+  setModal(true);
+  folder_ = SameTextNoCase(table, "CLIENTS.DBF") ? OptionValues.Dir_Cur : ProgramDir;
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(Warning("The contents of this data base is critical for the operation of the program.", this));
+  column->addWidget(Warning("Changes must not be made unless you have instructions from the software developer.", this));
+  DBGrid1 = new QTableWidget(this);
+  DBGrid1->setObjectName("DBGrid1");
+  DBGrid1->setWordWrap(false);
+  DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
+  column->addWidget(DBGrid1, 1);
+
+  auto* navigator = new QHBoxLayout;
+  auto nav = [&](const QString& caption, const char* name, auto action) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setToolTip(QString(name).chopped(3));
+    connect(button, &QPushButton::clicked, this, action);
+    navigator->addWidget(button);
+  };
+  nav("|<", "FirstBtn", [this] { DBGrid1->setCurrentCell(0, std::max(0, DBGrid1->currentColumn())); });
+  nav("<", "PriorBtn", [this] { DBGrid1->setCurrentCell(std::max(0, DBGrid1->currentRow() - 1), std::max(0, DBGrid1->currentColumn())); });
+  nav(">", "NextBtn", [this] {
+    DBGrid1->setCurrentCell(std::min(DBGrid1->rowCount() - 1, DBGrid1->currentRow() + 1), std::max(0, DBGrid1->currentColumn()));
+  });
+  nav(">|", "LastBtn", [this] { DBGrid1->setCurrentCell(DBGrid1->rowCount() - 1, std::max(0, DBGrid1->currentColumn())); });
+  nav("+", "InsertBtn", [this] { InsertRow(); });
+  nav("-", "DeleteBtn", [this] { DeleteRow(); });
+  navigator->addStretch(1);
+  column->addLayout(navigator);
+
+  SortBy = new QGroupBox("Sort by:", this);
+  SortBy->setObjectName("SortBy");
+  auto* sortRow = new QHBoxLayout(SortBy);
+  SortByGroup = new QButtonGroup(this);
+  int id = 0;
+  for (const char* caption : {"Form Name", "Form Number", "Print Sequence"}) {
+    auto* radio = new QRadioButton(caption, SortBy);
+    SortByGroup->addButton(radio, id++);
+    sortRow->addWidget(radio);
+  }
+  SortByGroup->button(0)->setChecked(true);
+  connect(SortByGroup, &QButtonGroup::idClicked, this, &TFixDBForm::SortByClick);
+  SortBy->setVisible(SameTextNoCase(table, "OstrelSCR.DBF"));
+  column->addWidget(SortBy);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  SaveBtn = new QPushButton("&Save", this);
+  SaveBtn->setObjectName("SaveBtn");
+  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn->setObjectName("CancelBtn");
+  auto* help = new QPushButton("Help", this);
+  buttons->addWidget(SaveBtn);
+  buttons->addWidget(CancelBtn);
+  buttons->addWidget(help);
+  column->addLayout(buttons);
+  connect(SaveBtn, &QPushButton::clicked, this, [this] {
+    if (SaveBtnClick()) accept();
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic("OstrelHelp", "Utilities_advanced"); });
+  resize(1000, 640);
+  Load();
+  if (SameTextNoCase(table, "OstrelSCR.DBF")) SortByClick(0);
+}
+
+void TFixDBForm::Load() {
+  try {
+    DbfTable table = DbfTable::Open(folder_, table_);
+    fields_.clear();
+    QStringList headers;
+    for (const DbfField& f : table.Fields()) {
+      fields_.push_back(f.name);
+      headers << QtText(f.name);
+    }
+    std::vector<std::vector<std::string>> rows;
+    recNos_.clear();
+    for (bool more = table.First(); more; more = table.Next()) {
+      std::vector<std::string> row;
+      for (const std::string& f : fields_) row.push_back(table.GetString(f));
+      loaded_[table.RecNo()] = row;
+      rows.push_back(std::move(row));
+      recNos_.push_back(table.RecNo());
+    }
+    DBGrid1->setColumnCount(static_cast<int>(fields_.size()));
+    DBGrid1->setHorizontalHeaderLabels(headers);
+    DBGrid1->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+      for (int c = 0; c < static_cast<int>(fields_.size()); ++c) {
+        auto* item = new QTableWidgetItem(QtText(rows[r][c]));
+        if (c == 0) item->setData(Qt::UserRole, static_cast<qlonglong>(recNos_[r]));
+        DBGrid1->setItem(r, c, item);
+      }
+    }
+    opened_ = true;
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    opened_ = false;
+  }
+}
+
+void TFixDBForm::SortByClick(int item) {
+  const char* field = item == 1 ? "FORMNO" : item == 2 ? "PRNSEQ" : "FORMNAME";
+  auto at = std::find_if(fields_.begin(), fields_.end(), [&](const std::string& f) { return SameTextNoCase(f, field); });
+  if (at == fields_.end()) return;
+  const int column = static_cast<int>(at - fields_.begin());
+  const bool numeric = item != 0;
+  // Rows are taken out whole and put back in order, so each keeps its record number.
+  std::vector<std::vector<QTableWidgetItem*>> rows(static_cast<std::size_t>(DBGrid1->rowCount()));
+  for (int r = 0; r < DBGrid1->rowCount(); ++r)
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) rows[static_cast<std::size_t>(r)].push_back(DBGrid1->takeItem(r, c));
+  auto key = [column](const std::vector<QTableWidgetItem*>& row) {
+    QTableWidgetItem* cell = row[static_cast<std::size_t>(column)];
+    return cell ? cell->text() : QString();
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+    if (numeric) return key(a).trimmed().toDouble() < key(b).trimmed().toDouble();
+    return key(a).compare(key(b), Qt::CaseInsensitive) < 0;
+  });
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int c = 0; c < DBGrid1->columnCount(); ++c)
+      DBGrid1->setItem(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(0, 0);
+}
+
+void TFixDBForm::InsertRow() {
+  int row = DBGrid1->rowCount();
+  DBGrid1->insertRow(row);
+  for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+    auto* item = new QTableWidgetItem;
+    if (c == 0) item->setData(Qt::UserRole, qlonglong(kNewRow));
+    DBGrid1->setItem(row, c, item);
+  }
+  DBGrid1->setCurrentCell(row, 0);
+}
+
+void TFixDBForm::DeleteRow() {
+  int row = DBGrid1->currentRow();
+  if (row < 0) return;
+  if (QTableWidgetItem* first = DBGrid1->item(row, 0); first && first->data(Qt::UserRole).toLongLong() >= 0)
+    deleted_.push_back(static_cast<long>(first->data(Qt::UserRole).toLongLong()));
+  DBGrid1->removeRow(row);
+}
+
+bool TFixDBForm::SaveBtnClick() {
+  if (!opened_) return false;
+  try {
+    DbfTable table = DbfTable::OpenForChange(folder_, table_);
+    auto put = [&](int row) {
+      for (int c = 0; c < static_cast<int>(fields_.size()); ++c) {
+        QTableWidgetItem* cell = DBGrid1->item(row, c);
+        table.SetString(fields_[static_cast<std::size_t>(c)], cell ? ProgramText(cell->text()) : std::string());
+      }
+    };
+    auto recNoOf = [&](int row) {
+      QTableWidgetItem* first = DBGrid1->item(row, 0);
+      return first ? static_cast<long>(first->data(Qt::UserRole).toLongLong()) : kNewRow;
+    };
+    // Every value is tried first, so a bad one leaves the table as it was.
+    for (int row = 0; row < DBGrid1->rowCount(); ++row) {
+      long rec = recNoOf(row);
+      if (rec != kNewRow) {
+        table.GoTo(rec);
+        table.Edit();
+      } else {
+        table.Append();
+      }
+      try {
+        put(row);
+      } catch (...) {
+        table.Cancel();
+        DBGrid1->setCurrentCell(row, 0);
+        throw;
+      }
+      table.Cancel();
+    }
+    for (int row = 0; row < DBGrid1->rowCount(); ++row) {
+      long rec = recNoOf(row);
+      // Only rows changed here are written: another preparer's change to a
+      // row left alone stays.
+      bool changed = rec == kNewRow;
+      if (!changed) {
+        const std::vector<std::string>& before = loaded_[rec];
+        for (int c = 0; c < static_cast<int>(fields_.size()) && !changed; ++c) {
+          QTableWidgetItem* cell = DBGrid1->item(row, c);
+          changed = before[static_cast<std::size_t>(c)] != (cell ? ProgramText(cell->text()) : "");
+        }
+        if (!changed) continue;
+        table.GoTo(rec);
+        table.Edit();
+      } else {
+        table.Append();
+      }
+      put(row);
+      table.Post();
+      // What is written now counts as loaded, so a second try after a failure writes it once.
+      const long written = table.RecNo();
+      std::vector<std::string>& now = loaded_[written];
+      now.clear();
+      for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
+        now.push_back(DBGrid1->item(row, c) ? ProgramText(DBGrid1->item(row, c)->text()) : std::string());
+      if (DBGrid1->item(row, 0)) DBGrid1->item(row, 0)->setData(Qt::UserRole, static_cast<qlonglong>(written));
+    }
+    for (long rec : deleted_) {
+      table.GoTo(rec);
+      if (!table.IsDeleted()) table.Delete();
+    }
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    return false;
+  }
+  deleted_.clear();
+  try {
+    ReloadFormCatalog();
+    if (OpenReturnCount > 0) CalcForm(GetActiveRetNo(), "STATUS");
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+  return true;
+}
+
+TFileVu::TFileVu(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("File Viewer/Editor");
+  setModal(true);
+  auto* row = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  FileListBox1 = new QListWidget(this);
+  FileListBox1->setObjectName("FileListBox1");
+  FileListBox1->setToolTip("Double click a file");
+  left->addWidget(FileListBox1, 1);
+  SaveBtn = new QPushButton("Save", this);
+  SaveBtn->setObjectName("SaveBtn");
+  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn->setObjectName("CancelBtn");
+  auto* help = new QPushButton("Help", this);
+  left->addWidget(SaveBtn);
+  left->addWidget(CancelBtn);
+  left->addWidget(help);
+  row->addLayout(left);
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setFont(QFont("Courier New"));
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  row->addWidget(Memo1, 1);
+  connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TFileVu::FileListBox1DblClick);
+  connect(SaveBtn, &QPushButton::clicked, this, &TFileVu::SaveBtnClick);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic("OstrelHelp", "Edit_supporting_files"); });
+  connect(Memo1, &QPlainTextEdit::textChanged, this, &TFileVu::UpdateSave);
+  resize(900, 600);
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::vector<std::string> files;
+  try {
+    for (const char* mask : {"*.LTR", "*.D"})
+      for (const std::string& path : ListFiles(ProgramDir, mask)) files.push_back(path.substr(path.rfind('/') + 1));
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+  QApplication::restoreOverrideCursor();
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+    return UpperAscii(a) < UpperAscii(b);
+  });
+  for (const std::string& name : files) FileListBox1->addItem(QtText(name));
+  if (FileListBox1->count() > 0) FileListBox1->setCurrentRow(0);
+  UpdateSave();
+}
+
+void TFileVu::UpdateSave() {
+  // Save writes the file loaded, and only while there is something to write.
+  SaveBtn->setEnabled(!loaded_.empty() && !Memo1->toPlainText().isEmpty());
+}
+
+void TFileVu::FileListBox1DblClick() {
+  QListWidgetItem* item = FileListBox1->currentItem();
+  if (!item) return;
+  const std::string name = ProgramText(item->text());
+  if (name.empty() || !IsPlainFileName(name)) return;
+  try {
+    std::vector<std::string> lines = ReadTextLines(JoinPath(ProgramDir, name));
+    QStringList text;
+    for (const std::string& line : lines) text << QtText(line);
+    Memo1->setPlainText(text.join('\n'));
+    loaded_ = name;
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+  UpdateSave();
+}
+
+void TFileVu::SaveBtnClick() {
+  if (loaded_.empty()) return;
+  std::vector<std::string> lines;
+  for (const QString& line : Memo1->toPlainText().split('\n')) lines.push_back(ProgramText(line));
+  try {
+    WriteTextLines(JoinPath(ProgramDir, loaded_), lines);
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  ShowMessage("File Saved");
+}

@@ -1,0 +1,191 @@
+#include "core/ConfigSet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Udeclare.h"
+#include "core/Udeclare_Catalog.h"
+#include "platform/DbfTable.h"
+#include "platform/FileSys.h"
+#include "platform/TextFile.h"
+#include "support/ModelFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct CatalogForm {
+  int no;
+  const char* name;
+  const char* inst;
+  const char* fee;
+  const char* feeAdd;
+  const char* prnSeq;
+};
+
+// A program folder with its options, print sets, one letter template and a
+// small catalogue table; a separate folder for the set.
+class ConfigSetTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    saved_ = ProgramDir;
+    ProgramDir = program.Path();
+    WriteTextLines(program.File("Options.txt"), {"Prp_Name            Ledger & Co", "UseFormSearch       X"});
+    for (const char* file : kPrintSetFiles) WriteTextLines(program.File(file), {std::string("set ") + file});
+    WriteBytes(program.File("T3Letter.RTF"), "{\\rtf1 T3 letter}");
+    WriteCatalog({{1, "STATUS", "", "", "", "1"},
+                  {20, "T3", "", "30", "", "5"},
+                  {30, "T3SUPL", "#1", "10", "2", "40"},
+                  {31, "T3SUPL", "#2", "10", "2", "40"},
+                  {40, "S1", "", "", "", "12"},
+                  {41, "T3SCH12AB", "", "45", "", "60"},
+                  {42, "T3ATHENAX1", "", "55", "7", "61"},
+                  {43, "T1135", "", "", "15", "70"}});
+    LoadFormCatalog();
+  }
+  void TearDown() override {
+    ProgramDir = saved_;
+    ModelTest::TearDown();
+  }
+  void WriteCatalog(const std::vector<CatalogForm>& forms) {
+    DbfTable table = DbfTable::Create(program.Path(), "OstrelSCR.DBF", FormCatalogTableFields());
+    for (const CatalogForm& f : forms) {
+      table.Append();
+      table.SetInt("FormNo", f.no);
+      table.SetString("FormName", f.name);
+      table.SetString("FormInst", f.inst);
+      table.SetString("FormDescr", std::string("Form ") + f.name);
+      table.SetString("Fee", f.fee);
+      table.SetString("FeeAddItem", f.feeAdd);
+      table.SetString("PrnSeq", f.prnSeq);
+      table.Post();
+    }
+  }
+  // Fee, additional fee and print sequence of every row of that name.
+  std::vector<std::string> Row(const std::string& name) {
+    std::vector<std::string> out;
+    DbfTable table = DbfTable::Open(program.Path(), "OstrelSCR.DBF");
+    for (bool more = table.First(); more; more = table.Next())
+      if (table.GetString("FormName") == name)
+        out.push_back(table.GetString("Fee") + "/" + table.GetString("FeeAddItem") + "/" + table.GetString("PrnSeq"));
+    return out;
+  }
+  static ConfigItems All() {
+    ConfigItems items{};
+    items.fill(true);
+    items[2] = false;
+    return items;
+  }
+
+  TempDir program;
+  TempDir sets;
+  std::string saved_;
+};
+
+TEST_F(ConfigSetTest, ExportThenImportRestoresTheConfigurationWithTheLogLines) {
+  const std::string set = sets.File("nested/Config");
+  std::vector<std::string> exported = ExportConfiguration(set, All());
+  EXPECT_EQ(exported, (std::vector<std::string>{"Options...Done", "PRINT TEMPLATES", "  RVCANSet....Done",
+                                                "  PrepSet....Done", "  ClintSet....Done", "  Oth1Set....Done",
+                                                "  Oth2Set....Done", "  Oth3Set....Done", "Print Sequence...Done",
+                                                "Fee schedule...Done", "CLIENT LETTERS", "  T3Letter...Done",
+                                                "  T5013Letter....FAILED"}));
+  // Fees: no line for a form without either fee, one line for identical copies,
+  // a long name written whole.
+  EXPECT_EQ(ReadTextLines(set + "/Fees.Txt"),
+            (std::vector<std::string>{"T1135          15     Form T1135                    ",
+                                      "T3      30            Form T3                       ",
+                                      "T3ATHENAX155     7      Form T3ATHENAX1               ",
+                                      "T3SCH12AB45            Form T3SCH12AB                ",
+                                      "T3SUPL  10     2      Form T3SUPL                   "}));
+  EXPECT_EQ(ReadTextLines(set + "/PrintSeq.txt").front(), "S1             12 ");
+
+  // An update replaces the program folder's files; the import puts the office's back.
+  WriteTextLines(program.File("Options.txt"), {"Prp_Name            Someone else"});
+  WriteTextLines(program.File("PrepSet.D"), {"shipped"});
+  WriteCatalog({{1, "STATUS", "", "", "", "1"},
+                {20, "T3", "", "", "", "9"},
+                {30, "T3SUPL", "#1", "", "", "9"},
+                {31, "T3SUPL", "#2", "", "", "9"},
+                {40, "S1", "", "", "", "9"},
+                {41, "T3SCH12AB", "", "", "", "9"},
+                {42, "T3ATHENAX1", "", "", "", "9"},
+                {43, "T1135", "", "", "", "9"}});
+  std::vector<std::string> fees = ReadTextLines(set + "/Fees.Txt");
+  fees.push_back("GONE    5      0      Form no longer shipped");
+  WriteTextLines(set + "/Fees.Txt", fees);
+
+  std::vector<std::string> imported = ImportConfiguration(set, All());
+  EXPECT_EQ(imported, (std::vector<std::string>{"Preparer/Data directories...Done", "PRINT TEMPLATES",
+                                                "  RVCANSet....Done", "  PrepSet....Done", "  ClintSet....Done",
+                                                "  Oth1Set....Done", "  Oth2Set....Done", "  Oth3Set....Done",
+                                                "Print Sequence...Done", "Form GONE     not found on data base",
+                                                "Fee schedules....Done", "CLIENT LETTERS", "  T3Letter...Done",
+                                                "  T5013Letter...FAILED"}));
+  EXPECT_EQ(OptionValues.Prp_Name, "Ledger & Co") << "the options apply at once";
+  EXPECT_TRUE(OptionValues.UseFormSearch);
+  EXPECT_EQ(ReadTextLines(program.File("PrepSet.D")), std::vector<std::string>{"set PrepSet.D"});
+  EXPECT_EQ(Row("T3"), std::vector<std::string>{"30//5"});
+  EXPECT_EQ(Row("T3SUPL"), (std::vector<std::string>{"10/2/40", "10/2/40"})) << "every copy of the form";
+  EXPECT_EQ(Row("T3SCH12AB"), std::vector<std::string>{"45//60"}) << "a name of 9 read with its columns after it";
+  EXPECT_EQ(Row("T3ATHENAX1"), std::vector<std::string>{"55/7/61"}) << "a name of 10";
+  EXPECT_EQ(Row("S1"), std::vector<std::string>{"//12"});
+  EXPECT_EQ(FormCatalog[static_cast<std::size_t>(FormIndexOf(20))].Fee, "30") << "the catalogue was reloaded";
+}
+
+TEST_F(ConfigSetTest, AnIncompleteSetReportsEachMissingItemAndGoesOn) {
+  const std::string set = sets.Path();
+  WriteTextLines(sets.File("RVCANSet.D"), {"only this one"});
+  std::vector<std::string> log = ImportConfiguration(set, All());
+  EXPECT_EQ(log, (std::vector<std::string>{"Preparer/Data directories...FAILED", "PRINT TEMPLATES",
+                                           "  RVCANSet....Done", "  PrepSet....FAILED", "  ClintSet....FAILED",
+                                           "  Oth1Set....FAILED", "  Oth2Set....FAILED", "  Oth3Set....FAILED",
+                                           "Print Sequence...Done", "Fees schedule... FAILED",
+                                           "Fee schedules....FAILED", "CLIENT LETTERS", "  T3Letter...FAILED",
+                                           "  T5013Letter...FAILED"}));
+  EXPECT_EQ(Row("T3"), std::vector<std::string>{"30//5"}) << "nothing changed without the files";
+  EXPECT_EQ(ReadTextLines(program.File("PrepSet.D")), std::vector<std::string>{"set PrepSet.D"});
+
+  EXPECT_EQ(ImportConfiguration(sets.File("missing"), All()),
+            std::vector<std::string>{"Directory " + sets.File("missing") + " does not exist"});
+}
+
+TEST(FeeLineTest, ANameLongerThanEightIsToldByTheCatalogue) {
+  const std::vector<std::string> known = {"T3", "T3SCH12AB", "T3ATHENAX1", "T3SCH12"};
+  struct Case {
+    std::string line, name, fee, add;
+  } cases[] = {
+      {FeeLine("T3", "30", "", "Jacket"), "T3      ", "30", ""},
+      {FeeLine("T3SCH12A", "12", "3", "x"), "T3SCH12A", "12", "3"},
+      {FeeLine("T3SCH12AB", "45", "", "x"), "T3SCH12AB", "45", ""},
+      {FeeLine("T3ATHENAX1", "55", "7", "x"), "T3ATHENAX1", "55", "7"},
+      // Unknown and long: read at the fixed columns, so the lookup fails by name.
+      {FeeLine("UNKNOWNXYZ", "1", "2", "x"), "UNKNOWNX", "YZ1", "2"},
+  };
+  for (const Case& c : cases) {
+    FeeEntry e = ReadFeeLine(c.line, known);
+    EXPECT_EQ(e.FormName, c.name) << c.line;
+    EXPECT_EQ(e.Fee, c.fee) << c.line;
+    EXPECT_EQ(e.FeeAddItem, c.add) << c.line;
+  }
+}
+
+TEST_F(ConfigSetTest, AReloadKeepsTheCopiesAddedWhileAReturnIsOpen) {
+  ASSERT_TRUE(AddFormInstance("T3SUPL", "#3"));
+  const int copy = GetFormNo("T3SUPL#3");
+  ASSERT_GT(copy, 0);
+  int ret = OpenReturnSlot();
+  ASSERT_GT(ret, 0);
+  ReloadFormCatalog();
+  EXPECT_EQ(GetFormNo("T3SUPL#3"), copy) << "the open return's slip keeps its form";
+  ReleaseReturnSlot(ret);
+  ReloadFormCatalog();
+  EXPECT_EQ(GetFormNo("T3SUPL#3"), 0) << "with no return open the table alone counts";
+}
+
+}  // namespace
