@@ -16,6 +16,7 @@ inline void LoadShippedProgramFolder() {
   LoadFormCatalog();
   LoadCellProps();
   AffectedList = LoadAffectedLines(ProgramDir);
+  LoadCCARates();
   InstallCalcHooks();
   BuildReturnPalette();
   OptionValues.Prp_Name = "Lakeshore Accounting";

@@ -64,6 +64,53 @@ void BM_RecalcReturnWith500Slips(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalcReturnWith500Slips)->Unit(benchmark::kMillisecond);
 
+// The trust also runs a business, a rental, a farm and a fishing operation,
+// with 20 assets and 10 vehicles spread over the four statements.
+int OpenTrustReturnWithStatements(int slips) {
+  int ret = OpenTrustReturn(slips);
+  const char* statements[] = {"T2125#1", "T776#1", "T2042#1", "T2121#1"};
+  Put(ret, "T2125#1", 90, "X");
+  Put(ret, "T2125#1", 89, "60000");
+  Put(ret, "T2125#1", 144, "1500");
+  Put(ret, "T776#1", 47, "24000");
+  Put(ret, "T776#1", 63, "6000");
+  Put(ret, "T2042#1", 26, "40000");
+  Put(ret, "T2042#1", 102, "9000");
+  Put(ret, "T2121#1", 20, "30000");
+  Put(ret, "T2121#1", 36, "2000");
+  for (int copy = 1; copy <= 20 && GetFormNo("ASSETSB#1") > 0; ++copy) {
+    std::string key = "ASSETSB#" + std::to_string(copy);
+    if (copy > 1) AddFormInstance("ASSETSB", "#" + std::to_string(copy));
+    Put(ret, key, 1, "Equipment " + std::to_string(copy));
+    Put(ret, key, 134, copy % 5 == 0 ? "1" : "8");
+    Put(ret, key, 191, std::to_string(10000 + 500 * copy));
+    Put(ret, key, 30, std::to_string(1000 * (copy % 3)));
+    Put(ret, key, 215, statements[copy % 4]);
+    Put(ret, key, 216, "100");
+  }
+  for (int copy = 1; copy <= 10 && GetFormNo("AUTOS#1") > 0; ++copy) {
+    std::string key = "AUTOS#" + std::to_string(copy);
+    if (copy > 1) AddFormInstance("AUTOS", "#" + std::to_string(copy));
+    Put(ret, key, 1, "Truck " + std::to_string(copy));
+    Put(ret, key, 4, "15000");
+    Put(ret, key, 7, "20000");
+    Put(ret, key, 10, "3000");
+    Put(ret, key, 134, "10");
+    Put(ret, key, 191, "20000");
+    Put(ret, key, 215, statements[copy % 4]);
+    Put(ret, key, 216, "100");
+  }
+  RecalcReturn(ret);
+  return ret;
+}
+
+void BM_RecalcTypicalReturnWithStatements(benchmark::State& state) {
+  int ret = OpenTrustReturnWithStatements(5);
+  for (auto _ : state) RecalcReturn(ret);
+  ReleaseReturnSlot(ret);
+}
+BENCHMARK(BM_RecalcTypicalReturnWithStatements)->Unit(benchmark::kMicrosecond);
+
 // What the return window does after the preparer leaves a changed cell.
 void OneEdit(int ret, const std::string& key, int element, const std::string& value) {
   Put(ret, key, element, value);
@@ -87,5 +134,13 @@ void BM_OneEditOnATypicalReturn(benchmark::State& state) {
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_OneEditOnATypicalReturn)->Unit(benchmark::kMicrosecond);
+
+void BM_OneEditOnAReturnWith500SlipsAndStatements(benchmark::State& state) {
+  int ret = OpenTrustReturnWithStatements(500);
+  int i = 0;
+  for (auto _ : state) OneEdit(ret, "T2125#1", 144, std::to_string(1500 + (i++ % 2)));
+  ReleaseReturnSlot(ret);
+}
+BENCHMARK(BM_OneEditOnAReturnWith500SlipsAndStatements)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -435,6 +435,23 @@ inline constexpr SmallReturnFigures kSmallReturns2014{
     .OverContributionPensionCap = 22450,
 };
 
+// The business, farming, fishing and rental statements.
+struct StatementFigures {
+  double RestrictedFarmLossBase;      // allowed in full
+  double RestrictedFarmLossHalfCap;   // at most this of half the loss above the base
+  double EligibleCapitalInclusion;    // of eligible capital expenditures and proceeds
+  double EligibleCapitalRate;         // annual allowance on the balance
+  double EligibleCapitalGainFactor;   // of the gain above recaptured allowances
+};
+
+inline constexpr StatementFigures kStatements2014{
+    .RestrictedFarmLossBase = 2500,
+    .RestrictedFarmLossHalfCap = 15000,
+    .EligibleCapitalInclusion = 0.75,
+    .EligibleCapitalRate = 0.07,
+    .EligibleCapitalGainFactor = 2.0 / 3.0,
+};
+
 // --- capital cost allowance and motor vehicles ---------------------------------------------
 
 // The ceilings on a passenger vehicle, by the year it was bought or leased:

@@ -35,9 +35,14 @@ void LoadDollarFields(int ret, std::string_view key, int formNo) {
   try {
     ElementList* page = PreparedPage(ret, formNo);
     if (!page) return;
-    for (int element : DollarElements(key, formNo)) {
-      if (element >= kWorkValueCount) break;
-      WorkValues[element] = StrToReal(page->Get(element));
+    // Both lists are in element order: only the filled money cells are read.
+    const std::vector<int>& money = DollarElements(key, formNo);
+    auto cell = money.begin();
+    for (const auto& [line, text] : page->Filled()) {
+      if (line >= kWorkValueCount) break;
+      while (cell != money.end() && *cell < line) ++cell;
+      if (cell == money.end()) break;
+      if (*cell == line) WorkValues[line] = StrToReal(text);
     }
   } catch (const std::exception& e) {
     ShowMessage(e.what());
@@ -62,10 +67,21 @@ void StoreDollarFields(int ret, std::string_view key, int formNo) {
   ElementList* page = PreparedPage(ret, formNo);
   if (!page) return;
   const std::vector<int>& money = DollarElements(key, formNo);
+  // Both lists are in element order; only the texts that change are written,
+  // after the walk (writing moves the filled lines).
+  std::vector<std::pair<int, std::string>> changes;
+  const auto& lines = page->Filled();
+  auto line = lines.begin();
   for (int element : money) {
     if (element >= kWorkValueCount) break;
-    page->Set(element, MoneyText(WorkValues[element]));
+    while (line != lines.end() && line->first < element) ++line;
+    const bool filled = line != lines.end() && line->first == element;
+    const double value = WorkValues[element];
+    if (value == 0 && !filled) continue;
+    std::string text = MoneyText(value);
+    if (filled ? text != line->second : !text.empty()) changes.emplace_back(element, std::move(text));
   }
+  for (auto& [element, text] : changes) page->Set(element, std::move(text));
   if (CheckUnstoredWorkValues) NoteUnstoredValues(key, money);
 }
 

@@ -22,6 +22,7 @@
 #include "calc/returns/Ucalc_SlipForms.h"
 #include "calc/returns/Ucalc_T106.h"
 #include "calc/statements/AssetsAutos.h"
+#include "calc/statements/Ucalc_Statements.h"
 #include "core/Udeclare_Catalog.h"
 
 namespace {
@@ -124,10 +125,10 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T106", false, CalcT106},  // 83
     {"T106SL", true, CalcT106SL},  // 84
     {"T1055", false, CalcT1055},  // 85
-    {"T2125", true, nullptr},  // 86 CalcT2125
-    {"T2042", true, nullptr},  // 87 CalcT2042
-    {"T2121", true, nullptr},  // 88 CalcT2121
-    {"T776", true, nullptr},  // 89 CalcT776
+    {"T2125", true, CalcT2125},  // 86
+    {"T2042", true, CalcT2042},  // 87
+    {"T2121", true, CalcT2121},  // 88
+    {"T776", true, CalcT776},  // 89
     {"PRBNFR", true, CalcPRBNFR},  // 90
     {"T3FFT", true, CalcT3FFT},  // 91
     {"T3PFT", false, CalcT3PFT},  // 92

@@ -14,6 +14,7 @@
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
 #include "calc/provincial/Ucalc_Provincial.h"
+#include "calc/statements/Ucalc_Statements.h"
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"

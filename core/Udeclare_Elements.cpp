@@ -98,6 +98,8 @@ void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
     ShowAccessProblem();
     return;
   }
+  // Clearing a line that is already empty changes nothing (the orders clear whole forms often).
+  if (value.empty() && page->Get(element).empty()) return;
   page->Set(element, AllTrim(Cut255(value)));
 }
 
@@ -111,7 +113,8 @@ std::string GetFieldText(int ret, int formNo, int line) {
   return Cut255(page->Get(line));
 }
 
-bool IsExtElm(int element) { return std::to_string(element).size() > 4; }
+// More than four characters written out: 10000 and above (and -1000 and below).
+bool IsExtElm(int element) { return element >= 10000 || element <= -1000; }
 
 std::string FetchExtElm(int ret, int formNo, int element) {
   int cell = 0;

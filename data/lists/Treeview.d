@@ -31,6 +31,10 @@ T3 Return
   T3 FFT Federal foreign tax credit                          T3FFT#1        
   T3 PFT Provincial foreign tax credit                       T3PFT          
   T1135 Foreign income verification                          T1135          
+  T2125 Business or professional activities                  T2125#1        
+  T776 Real estate rentals                                   T776#1         
+  T2042 Farming activities                                   T2042#1        
+  T2121 Fishing activities                                   T2121#1        
   Capital cost allowance - assets schedule                   ASSETSB#1      
   Motor vehicle chart                                        AUTOS#1        
  Provincial and territorial tax                                             

@@ -1,0 +1,88 @@
+#include "calc/statements/StatementFrame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "calc/Figures2014.h"
+#include "calc/Ucalc.h"
+#include "core/Common.h"
+#include "core/Options.h"
+#include "core/Presence.h"
+#include "core/Udeclare.h"
+#include "core/Udeclare_Elements.h"
+#include "platform/NumberText.h"
+#include "platform/TextCase.h"
+
+const ElementList* StatementCopy::Page() const {
+  const ARetData* record = RetData(ret);
+  return record && formNo > 0 && record->HoldsForm(formNo) ? &record->FormLists[formNo] : nullptr;
+}
+
+std::string StatementCopy::Text(int element) const {
+  const ElementList* page = Page();
+  return page ? page->Get(element) : std::string();
+}
+
+// Every recalculation writes the same texts again: only a change is stored.
+void StatementCopy::Store(int element, std::string_view text) const {
+  const ElementList* page = Page();
+  if (page && page->HasLine(element) && page->Get(element) == text) return;
+  StoreElmFNo(ret, formNo, element, text);
+}
+
+void StatementCopy::Clear(int first, int last) const {
+  const ElementList* page = Page();
+  if (!page) return;
+  std::vector<int> filled;
+  const auto& lines = page->Filled();
+  auto it = std::lower_bound(lines.begin(), lines.end(), first,
+                             [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
+  for (; it != lines.end() && it->first <= last; ++it) filled.push_back(it->first);
+  for (int element : filled) StoreElmFNo(ret, formNo, element, "");
+}
+
+bool StatementCopy::IsY(int element) const { return UpperText(Text(element)) == "Y"; }
+
+std::string PercentCellText(double value) { return FixedText(value, 4); }
+
+double DefaultPercent(const StatementCopy& copy, int element) {
+  std::string text = copy.Text(element);
+  double value = text.empty() ? 100.0 : StrToReal(text);
+  copy.Store(element, PercentCellText(value));
+  return value;
+}
+
+std::string PreparerLine(bool withName, std::string_view separator, int maxLength) {
+  const TOptionValues& o = OptionValues;
+  std::string line;
+  if (withName) line = o.Prp_Name + ", ";
+  line += o.Prp_Street;
+  line += separator;
+  line += o.Prp_City;
+  line += separator;
+  line += o.Prp_Prov;
+  line += separator;
+  line += o.Prp_Postal;
+  return LeftStr(line, maxLength);
+}
+
+void StatementIdentification(const StatementCopy& copy, int nameElm, int accountElm, int startElm, int endElm,
+                             int finalYes, int finalNo) {
+  copy.Store(nameElm, GetT3Name(copy.ret));
+  copy.Store(accountElm, "T" + GetT3Account(copy.ret));
+  if (copy.IsEmpty(startElm)) copy.Store(startElm, kFederal2014.Dates.FirstDay);
+  if (copy.IsEmpty(endElm)) copy.Store(endElm, kFederal2014.Dates.LastDay);
+  TickPairDefault(copy, finalNo, finalYes);
+}
+
+void TickPairDefault(const StatementCopy& copy, int first, int second) {
+  if (copy.IsEmpty(first) && copy.IsEmpty(second)) copy.Store(first, "X");
+}
+
+double RoundCents(double value) { return StrToReal(FixedText(value, 2)); }
+
+double SumEvery(int first, int last, int step) {
+  double sum = 0;
+  for (int element = first; element <= last; element += step) sum += WorkValues[element];
+  return sum;
+}

@@ -1,0 +1,43 @@
+// What the business, farming, fishing and rental statements share in their
+// own calculation: the identification defaults and the percentage cells.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class ElementList;
+
+// One statement copy being calculated: its return, form number, form name
+// ("T2125") and copy suffix ("#2").
+struct StatementCopy {
+  int ret = 0;
+  int formNo = 0;
+  std::string name;
+  std::string suffix;
+  std::string Key() const { return name + suffix; }
+  std::string Text(int element) const;
+  void Store(int element, std::string_view text) const;
+  bool IsY(int element) const;
+  bool IsEmpty(int element) const { return Text(element).empty(); }
+  // Empties the texts of the elements first to last that hold one.
+  void Clear(int first, int last) const;
+  const ElementList* Page() const;
+};
+
+// Percentages are shown with four decimals ("12.5000").
+std::string PercentCellText(double value);
+// Rewrites a percentage cell with four decimals, "100.0000" when it was
+// empty; gives its value.
+double DefaultPercent(const StatementCopy& copy, int element);
+// The preparer's address line from the options: the name first when asked,
+// at most maxLength characters.
+std::string PreparerLine(bool withName, std::string_view separator, int maxLength);
+// The trust's name and "T" + account, the period defaults, the final-year No box.
+void StatementIdentification(const StatementCopy& copy, int nameElm, int accountElm, int startElm, int endElm,
+                             int finalYes, int finalNo);
+// The pair's first box when neither is ticked.
+void TickPairDefault(const StatementCopy& copy, int first, int second);
+// Money rounded to cents as the page shows it.
+double RoundCents(double value);
+// The sum of WorkValues over elements first, first + step, ... up to last.
+double SumEvery(int first, int last, int step);
