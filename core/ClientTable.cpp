@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "core/Common.h"
 #include "core/FileServices.h"
@@ -55,14 +56,19 @@ std::string DueDateText(const std::string& date) {
 
 // Puts back the current return number and releases the temporary return
 // however the copy ends.
+// The loading of a return presses the main window's audit button, which
+// would toggle the window's left panel for a return it never shows.
 class TemporaryReturn {
  public:
-  explicit TemporaryReturn(int ret) : ret_(ret), previous_(CurrentRetNo) {
+  explicit TemporaryReturn(int ret)
+      : ret_(ret), previous_(CurrentRetNo), auditButton_(std::move(ShellHooks.AuditOpenBtnClick)) {
+    ShellHooks.AuditOpenBtnClick = nullptr;
     if (ret_ != 0) CurrentRetNo = ret_;
   }
   ~TemporaryReturn() {
     if (ret_ != 0) ReleaseReturnSlot(ret_);
     CurrentRetNo = previous_;
+    ShellHooks.AuditOpenBtnClick = std::move(auditButton_);
   }
   TemporaryReturn(const TemporaryReturn&) = delete;
   TemporaryReturn& operator=(const TemporaryReturn&) = delete;
@@ -70,6 +76,7 @@ class TemporaryReturn {
  private:
   int ret_;
   int previous_;
+  std::function<void()> auditButton_;
 };
 
 }  // namespace
@@ -184,6 +191,25 @@ bool RecordPrintInClientRow(int ret, const std::string& folder, const std::strin
   return true;
 }
 
+std::optional<std::string> EditClientRow(const std::string& folder, const std::string& file, std::string_view field,
+                                         std::string_view value) {
+  if (!IsReturnFileName(file) || SameFolder(folder, ProgramDir)) return std::nullopt;
+  DbfTable table = OpenClientTable(folder);
+  if (!table.FindKey(UpperAscii(file))) return std::nullopt;
+  table.Edit();
+  std::string stored;
+  try {
+    table.SetString(field, value);
+    const DbfField& def = table.Fields()[static_cast<std::size_t>(table.FieldIndex(field))];
+    stored = def.type == 'D' ? table.GetDate(field) : table.GetString(field);
+  } catch (...) {
+    table.Cancel();
+    throw;
+  }
+  table.Post();
+  return stored;
+}
+
 bool DeleteReturn(const std::string& folder, const std::string& file) {
   if (!IsReturnFileName(file)) {
     RefuseFileName(file);
@@ -242,11 +268,20 @@ bool CopyClientTable(const std::string& fromFolder, const std::string& toFolder)
   }
 }
 
+bool IsFullFolderPath(const std::string& folder) {
+  return !folder.empty() && fs::path(folder).is_absolute();
+}
+
 bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, const std::string& toFolder,
                      const std::string& file) {
   if (mode != "C" && mode != "M") return false;
   if (!IsReturnFileName(file)) {
     RefuseFileName(file);
+    return false;
+  }
+  // A relative folder would land wherever the program happens to run.
+  if (!IsFullFolderPath(toFolder)) {
+    ShowMessage("\"" + toFolder + "\" is not a full folder path: enter the destination as /home/user/TaxData");
     return false;
   }
   if (RefuseProgramFolder(toFolder, "The return cannot be copied or moved there")) return false;
@@ -256,26 +291,58 @@ bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, con
     ShowMessage("File " + file + " is already in " + toFolder + "; it cannot be copied or moved onto itself");
     return false;
   }
-  std::error_code ec;
-  fs::create_directories(toFolder, ec);
-  if (ec) return false;
   auto source = FindFileNoCase(fromFolder, file);
-  if (!source) return false;
-  try {
-    if (!CopyFileBlocks(*source, ResolveFileNoCase(toFolder, file))) return false;
-  } catch (const std::exception& e) {
-    ShowMessage(e.what());
+  if (!source) {
+    ShowMessage(OpenErrorText(-1, fromFolder, file));
     return false;
   }
-  if (!HasClientTable(toFolder) && !CopyClientTable(ProgramDir, toFolder)) return false;
 
   {
     int number = OpenReturnSlot();
     if (number == 0) return false;
     TemporaryReturn copy(number);
+    // The return is read (and its row made) from the source before anything
+    // is written, so a file that cannot be opened leaves the destination alone.
     try {
-      if (LoadReturnFile(number, toFolder, file) != 0) return false;
-      UpdateClientRecord(number, toFolder, file);
+      int code = LoadReturnFile(number, fromFolder, file);
+      if (code != 0) {
+        ShowOpenError(code, fromFolder, file);
+        return false;
+      }
+    } catch (const std::exception& e) {
+      ShowMessage(e.what());
+      return false;
+    }
+    std::error_code ec;
+    fs::create_directories(toFolder, ec);
+    if (ec) {
+      ShowMessage("Directory " + toFolder + " cannot be created: " + ec.message());
+      return false;
+    }
+    if (!HasClientTable(toFolder) && !CopyClientTable(ProgramDir, toFolder)) {
+      ShowMessage("Cannot initialize the Data Base in " + toFolder);
+      return false;
+    }
+    // The file whole, then its row; without its row the copy must not stay.
+    const std::string target = ResolveFileNoCase(toFolder, file);
+    try {
+      std::optional<std::string> previous;
+      if (fs::exists(target, ec)) previous = ReadWholeFile(target);
+      if (!CopyFileBlocks(*source, target)) {
+        ShowMessage("File " + file + " could not be copied: it is no longer in " + fromFolder);
+        return false;
+      }
+      try {
+        UpdateClientRecord(number, toFolder, file);
+      } catch (...) {
+        try {
+          if (previous) ReplaceFileAtomically(target, *previous);
+          else fs::remove(target);
+        } catch (const std::exception& e) {
+          ShowMessage("The previous copy of " + target + " could not be restored: " + e.what());
+        }
+        throw;
+      }
     } catch (const std::exception& e) {
       ShowMessage(e.what());
       return false;
@@ -291,7 +358,8 @@ bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, con
     try {
       DeleteReturn(fromFolder, file);
     } catch (const std::exception& e) {
-      ShowMessage(e.what());
+      ShowMessage("File " + file + " was copied to " + toFolder + " but could not be removed from " + fromFolder +
+                  ": " + e.what());
       return false;
     }
   }

@@ -3,7 +3,9 @@
 // routines that create, check, copy and move data folders and their returns.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct DbfField;
@@ -31,15 +33,26 @@ int UpdateClientRecord(int ret, const std::string& folder, const std::string& fi
 // the file, under the table's lock; false when the folder has no table or the
 // table no such row (nothing is added). Throws DbfError when it cannot be written.
 bool RecordPrintInClientRow(int ret, const std::string& folder, const std::string& file);
+// Writes one field of the file's row under the table's lock and gives the
+// value as the table holds it (cut to the field's width, a number in its
+// format); nothing when the folder has no such row. Throws DbfError for a
+// value the field cannot hold (the row is then unchanged) or when the table
+// cannot be written.
+std::optional<std::string> EditClientRow(const std::string& folder, const std::string& file, std::string_view field,
+                   std::string_view value);
 // Deletes the return file and its row(s); true when a row was deleted. Nothing
 // is deleted in the program folder.
 bool DeleteReturn(const std::string& folder, const std::string& file);
 // Copies the client table (and its tags) between folders, creating the target
 // folder. The program folder's template is written first when it is missing.
 bool CopyClientTable(const std::string& fromFolder, const std::string& toFolder);
+// An absolute path (a relative one depends on where the program runs).
+bool IsFullFolderPath(const std::string& folder);
 // Mode "C" copies, "M" moves a return file to another data folder and writes
-// its row there. Refused (false, with a message) into the program folder, and
-// for a move out of it.
+// its row there. Refused (false, with a message) into the program folder, for
+// a move out of it, onto itself and into a folder that is no full path. The
+// return is read from the source first; a failed copy or row leaves the
+// destination as it was, and a move removes the source only after both.
 bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, const std::string& toFolder,
                      const std::string& file);
 

@@ -470,11 +470,11 @@ FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::strin
   return result;
 }
 
-void CopyFormToReturn(int source, std::string_view key, int target) {
+bool CopyFormToReturn(int source, std::string_view key, int target) {
   ARetData* record = RetData(target);
-  if (!record) return;
-  int targetNo = GetFormNo(key);
-  InitFormPage(target, targetNo);
+  const ARetData* from = RetData(source);
+  // Onto itself the page would be emptied before it is read.
+  if (!record || !from || source == target) return false;
   const FormCatEntry* entry = nullptr;
   for (const FormCatEntry& e : FormCatalog) {
     if (e.Key() == key) {
@@ -482,9 +482,19 @@ void CopyFormToReturn(int source, std::string_view key, int target) {
       break;
     }
   }
-  if (!entry || !record->HoldsForm(targetNo)) return;
+  int targetNo = GetFormNo(key);
+  if (!entry || targetNo <= 0) return false;
+  InitFormPage(target, targetNo);
+  if (!record->HoldsForm(targetNo)) return false;
   ElementList& page = record->FormLists[targetNo];
   for (int line = 0; line <= entry->FormFields; ++line) page.Set(line, Fetch(source, key, line));
+  for (int table = 1; table <= kTableCount; ++table) {
+    ElementList& rows = record->TableLists[targetNo][table];
+    rows.ClearValues();
+    if (!from->HoldsForm(targetNo)) continue;
+    for (const auto& [cell, text] : from->TableLists[targetNo][table].Filled()) rows.Set(cell, text);
+  }
+  return true;
 }
 
 void ClearFormAndRecalc(int ret, std::string_view key) {

@@ -56,7 +56,9 @@ struct FetchedElms {
 FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,
                                int b, int widthB);
 
-void CopyFormToReturn(int source, std::string_view key, int target);
+// Replaces the target's form (its elements and table rows) with the source's;
+// false, changing nothing, for the same return or a form not in the catalogue.
+bool CopyFormToReturn(int source, std::string_view key, int target);
 void ClearFormAndRecalc(int ret, std::string_view key);
 void SetStatusDefaults(int ret, int statusFormNo);
 void ReopenUsedForms(int ret);

@@ -44,6 +44,7 @@
 #include "shell/ShellOpen.h"
 #include "shell/StartPage.h"
 #include "shell/Startup.h"
+#include "shell/uCopyMovefrm.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ QToolButton* TMainForm::AddButton(QWidget* box, const QString& name, const QStri
 void TMainForm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   AddAction(file, "FileNewItem", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::FileNewItemClick);
+  AddAction(file, "FileOpenItem", "&OPEN...", QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::FileOpenItemClick);
   OpenPreviousYearsT11 = AddAction(file, "OpenPreviousYearsT11", "Open Previous Year's Tax program....", {},
                                    &TMainForm::OpenPreviousYearsT11Click);
   OpenPreviousYearsT11->setVisible(!OptionValues.PrevYearProgram.empty());
@@ -284,7 +286,7 @@ void TMainForm::BuildToolBar() {
   };
   QGroupBox* files = group(QStringLiteral("File Management"));
   AddButton(files, "NewBtn", "New", "Open New Return", &TMainForm::FileNewItemClick);
-  AddButton(files, "OpenFileBtn", "Open", "Open a return file", &TMainForm::OpenbyFileName1Click);
+  AddButton(files, "OpenBtn", "Open", "Open existing return", &TMainForm::FileOpenItemClick);
   AddButton(files, "SaveBtn", "Save", "Save Return", &TMainForm::FileSaveItemClick);
   AddButton(files, "CloseBtn", "Close", "Close Active Return", &TMainForm::FileCloseItemClick);
   AddButton(files, "ExitBtn", "Exit", "Exit program", &TMainForm::FileExitItemClick);
@@ -379,6 +381,10 @@ void TMainForm::BuildStartPage() {
   ClientStack->addWidget(AboutPanel);
   TStartPageCommands& c = AboutPanel->Commands;
   c.NewReturn = [this] { FileNewItemClick(); };
+  c.ClientBook = [this] { FileOpenItemClick(); };
+  c.CopyMoveReturn = [this](const RecentReturnItem& item) {
+    return ShowCopyMoveDialog(item.File, item.Folder, item.Name, this);
+  };
   c.CheckUpdates = [this] { Checkupdates1Click(); };
   c.CheckReturnPassword = [](const std::string& folder, const std::string& file) {
     return CheckReturnPassword(folder, file);

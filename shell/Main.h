@@ -76,6 +76,12 @@ class TMainForm : public QMainWindow {
   // Opens the file of the folder as a new return; the return's number, 0 when
   // it was not opened (an open return of that file is brought to the front).
   int OpenReturnFile(const std::string& folder, const std::string& file);
+  // The client book's Open: a slot first, then the password and the file;
+  // T5013FIN opens beside T3 when the return holds it. The return's number, 0
+  // when it was not opened (the slot is given back).
+  int OpenClientBookReturn(const std::string& folder, const std::string& file);
+  // File | OPEN: the client book of the current data folder.
+  void FileOpenItemClick();
   void FileSaveItemClick();
   void FileSaveAsItemClick();
   bool EditBeforeSave(int ret);
@@ -176,6 +182,9 @@ class TMainForm : public QMainWindow {
   QToolButton* AddButton(QWidget* box, const QString& name, const QString& caption, const QString& hint,
                          void (TMainForm::*method)());
   void StepTab(int step);
+  // The steps after a return was loaded: audit, left panel, its T3 (and
+  // T5013FIN) tab, the used forms, the refresh.
+  void ShowOpenedReturn(int ret, bool partnershipToo);
   // page 0: the preparer picks one; 99: every page.
   void PrintFormCommand(int page, bool allInstances);
   // The slip commands of the Print menu, each shown once its forms are in the catalogue.

@@ -31,6 +31,7 @@
 #include "platform/Prompter.h"
 #include "output/efile/InternetFiling.h"
 #include "shell/Main.h"
+#include "shell/Ucopyfrm.h"
 #include "shell/uInternetFrm.h"
 
 namespace {
@@ -177,25 +178,9 @@ void TMainForm::CopyForm1Click() {
     ShowMessage("Form Copy allowed only between different returns in memory");
     return;
   }
-  int target = GetActiveRetNo();
-  const std::string key = CurrentFormKey;
-  if (target == 0 || key.empty()) return;
-  std::vector<std::string> others;
-  for (const std::string& caption : GetListOfLoadedReturns())
-    if (ReturnNoOfCaption(caption) != target) others.push_back(caption);
-  std::string chosen = UserPrompt().PickList("Copy form " + key + " from return", others);
-  int source = chosen.empty() ? 0 : ReturnNoOfCaption(chosen);
-  if (!RetData(source) || source == target) return;
-  if (IsReturnLocked(target)) {
-    TellLocked();
-    return;
-  }
-  CopyFormToReturn(source, key, target);
-  if (ARetData* record = RetData(target)) record->Modified = true;
-  RecalcReturn(target);
-  UpdateChildTaxPanel(target);
-  if (TMyChild* child = ActiveChild(); child && CurrentFormNo > 0) ShowFormData(child, target, CurrentFormNo, key);
-  RefreshAuditPanel(target);
+  TCopyFrm dialog(this);
+  dialog.exec();
+  FormPaint();
 }
 
 void TMainForm::ReviewBtnClick() {

@@ -27,6 +27,7 @@
 #include "platform/Prompter.h"
 #include "shell/Main.h"
 #include "shell/SaveAsDialog.h"
+#include "shell/uClientBook.h"
 #include "shell/ShellOpen.h"
 
 namespace {
@@ -72,6 +73,12 @@ void TMainForm::FileNewItemClick() {
   RefreshAuditPanel(ret);
 }
 
+void TMainForm::FileOpenItemClick() {
+  if (!Commit()) return;
+  ShowClientBook(this);
+  FormPaint();
+}
+
 void TMainForm::OpenbyFileName1Click() {
   if (!Commit()) return;
   QFileDialog dialog(this, QStringLiteral("Open"), QString::fromStdString(OptionValues.Dir_Cur),
@@ -102,17 +109,56 @@ int TMainForm::OpenReturnFile(const std::string& folder, const std::string& file
     FormPaint();
     return 0;
   }
+  ShowOpenedReturn(ret, false);
+  return ret;
+}
+
+int TMainForm::OpenClientBookReturn(const std::string& folder, const std::string& file) {
+  // Ten returns open: refused before the row is read.
+  int ret = OpenReturnSlot();
+  if (ret == 0) return 0;
+  if (file.empty()) {
+    ReleaseReturnSlot(ret);
+    return 0;
+  }
+  if (int open = ReturnOfFile(folder, file)) {
+    ReleaseReturnSlot(ret);
+    BringReturnToFront(open);
+    FormPaint();
+    return open;
+  }
+  if (!CheckReturnPassword(folder, file)) {
+    ReleaseReturnSlot(ret);
+    return 0;
+  }
+  CurrentRetNo = ret;
+  int code = OpenReturnByName(ret, folder, file);
+  if (code != 0) {
+    if (code != kReturnPasswordRefused) ShowOpenError(code, folder, file);
+    ReleaseReturnSlot(ret);
+    FormPaint();
+    return 0;
+  }
+  ShowOpenedReturn(ret, true);
+  return ret;
+}
+
+void TMainForm::ShowOpenedReturn(int ret, bool partnershipToo) {
   setUpdatesEnabled(false);
   CountErrors(ret);
   ShowLeftPanel();
   CurrentFormKey = "T3";
   CurrentFormNo = GetFormNo(CurrentFormKey);
   OpenFormFNo(ret, CurrentFormNo, 0);
+  if (partnershipToo) {
+    RefreshFormsPresent(ret);
+    if (HasT5013FIN(ret)) OpenFormFNo(ret, GetFormNo("T5013FIN"), 0);
+  }
   ReopenUsedForms(ret);
   FormPaint();
   setUpdatesEnabled(true);
+  UpdateChildTaxPanel(ret);
   RefreshAuditPanel(ret);
-  return ret;
 }
 
 bool TMainForm::EditBeforeSave(int ret) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileServices.h"
 #include "core/ReturnFixture.h"
 #include "platform/TextFile.h"
 
@@ -237,14 +238,82 @@ TEST_F(ClientTableTest, CopyOrMoveOntoItselfIsRefusedAndTheFileStays) {
   EXPECT_EQ(RowCount(data.Path()), 1u);
 }
 
-TEST_F(ClientTableTest, CopyingWithTenReturnsOpenCopiesTheFileButWritesNoRow) {
+TEST_F(ClientTableTest, CopyingWithTenReturnsOpenWritesNothing) {
   SavedReturn("full.t14");
   while (OpenReturnCount < kMaxReturns) NewReturn();
   TempDir target;
   EXPECT_FALSE(CopyReturnToDir("C", data.Path(), target.Path(), "full.t14"));
-  EXPECT_TRUE(FileExists(target.File("full.t14")));
-  EXPECT_EQ(RowCount(target.Path()), 0u);
+  EXPECT_FALSE(FileExists(target.File("full.t14")));
+  EXPECT_FALSE(FindFileNoCase(target.Path(), "CLIENTS.DBF"));
   EXPECT_EQ(RowCount(data.Path()), 1u);
+}
+
+TEST_F(ClientTableTest, ARelativeOrMissingDestinationIsRefused) {
+  SavedReturn("rel.t14");
+  for (const std::string& folder : {std::string("Data"), std::string("./Data"), std::string("A:\\Data"),
+                                    std::string("")}) {
+    SCOPED_TRACE(folder);
+    prompter.shown.clear();
+    EXPECT_FALSE(CopyReturnToDir("M", data.Path(), folder, "rel.t14"));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_NE(prompter.shown[0].find("full folder path"), std::string::npos);
+  }
+  EXPECT_TRUE(FileExists(data.File("rel.t14")));
+  prompter.shown.clear();
+  EXPECT_FALSE(CopyReturnToDir("C", data.Path(), data.Path() + "/other", "none.t14"));
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{OpenErrorText(-1, data.Path(), "none.t14")}));
+  EXPECT_FALSE(fs::exists(data.Path() + "/other"));
+}
+
+// Failures part-way: the destination keeps what it had, the source stays,
+// and the copy says it failed.
+TEST_F(ClientTableTest, AFailurePartWayLeavesNothingHalfWritten) {
+  SavedReturn("gone.t14");
+  SavedReturn("kept.t14");
+  TempDir target;
+  ASSERT_TRUE(CopyClientTable(ProgramDir, target.Path()));
+
+  // The source file is deleted while the copy runs (after it was read).
+  CalcHooks.RecalcReturn = [this](int) { fs::remove(data.File("gone.t14")); };
+  for (const std::string mode : {"C", "M"}) {
+    SCOPED_TRACE(mode);
+    SavedReturn("gone.t14");
+    prompter.shown.clear();
+    EXPECT_FALSE(CopyReturnToDir(mode, data.Path(), target.Path(), "gone.t14"));
+    EXPECT_FALSE(prompter.shown.empty());
+    EXPECT_FALSE(FileExists(target.File("gone.t14")));
+    EXPECT_EQ(RowCount(target.Path()), 0u);
+  }
+  CalcHooks.RecalcReturn = nullptr;
+
+  // The row cannot be written (the disk fills up as the table grows): the
+  // copied file goes again, an older copy of it comes back.
+  WriteBytes(target.File("kept.t14"), "the older copy");
+  const std::string kept = ReadBytes(data.File("kept.t14"));
+  auto table = FindFileNoCase(target.Path(), "CLIENTS.DBF");
+  ASSERT_TRUE(table);
+  const auto limit = static_cast<rlim_t>(fs::file_size(*table) + 8);
+  ASSERT_GT(limit, kept.size()) << "the file itself must fit";
+  for (const std::string mode : {"C", "M"}) {
+    SCOPED_TRACE(mode);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit small{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &small);
+      _exit(CopyReturnToDir(mode, data.Path(), target.Path(), "kept.t14") ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a full disk was taken for a copy";
+    EXPECT_EQ(ReadBytes(target.File("kept.t14")), "the older copy");
+    EXPECT_EQ(RowCount(target.Path()), 0u);
+    EXPECT_EQ(ReadBytes(data.File("kept.t14")), kept);
+    DbfTable source = DbfTable::Open(data.Path(), "CLIENTS.DBF");
+    EXPECT_TRUE(FindRow(source, "KEPT.T14"));
+  }
 }
 
 TEST_F(ClientTableTest, AShortWriteFailsTheCopy) {

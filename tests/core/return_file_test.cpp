@@ -428,13 +428,20 @@ TEST_F(ReturnFileTest, CopyAndClearForms) {
   Put(source, "T3", 999, "last line");
   int target = NewReturn();
   Put(target, "T3", 5, "target's own");
-  CopyFormToReturn(source, "T3", target);
+  Put(target, "T3", 10007, "target's row");
+  EXPECT_TRUE(CopyFormToReturn(source, "T3", target));
   EXPECT_EQ(Get(target, "T3", 1), Get(source, "T3", 1));
   EXPECT_EQ(Get(target, "T3", 999), "last line");
   EXPECT_EQ(Get(target, "T3", 5), "");
-  EXPECT_EQ(Get(target, "T3", 30025), "");  // table cells are not copied
-  CopyFormToReturn(source, "t3", target);     // no entry with exactly that key: only prepared
-  EXPECT_EQ(Get(target, "T3", 1), "");
+  EXPECT_EQ(Get(target, "T3", 30025), "Table cell");  // table rows come too
+  EXPECT_EQ(Get(target, "T3", 10007), "");             // and replace the target's
+  // Refused, changing nothing: a key the catalogue lacks, and the same return
+  // (whose page would be emptied before it is read).
+  EXPECT_FALSE(CopyFormToReturn(source, "t3", target));
+  EXPECT_EQ(Get(target, "T3", 999), "last line");
+  EXPECT_FALSE(CopyFormToReturn(source, "T3", source));
+  EXPECT_EQ(Get(source, "T3", 999), "last line");
+  EXPECT_EQ(Get(source, "T3", 30025), "Table cell");
 
   std::vector<std::string> calls;
   CalcHooks.CalcForm = [&](int, const std::string& key) { calls.push_back("CalcForm " + key); };
