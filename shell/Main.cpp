@@ -168,6 +168,8 @@ void TMainForm::BuildMenus() {
                                    &TMainForm::OpenPreviousYearsT11Click);
   OpenPreviousYearsT11->setVisible(!OptionValues.PrevYearProgram.empty());
   AddAction(file, "OpenbyFileName1", "Open by &File Name (Explorer view)...", {}, &TMainForm::OpenbyFileName1Click);
+  AddAction(file, "Importfromlastyear1", "Rollover (Import) from last year...", {},
+            &TMainForm::Importfromlastyear1Click);
   AddAction(file, "FileSaveAsItem", "SAVE &As...", QKeySequence(Qt::CTRL | Qt::Key_S),
             &TMainForm::FileSaveAsItemClick);
   AddAction(file, "FileCloseItem", "&CLOSE", {}, &TMainForm::FileCloseItemClick);
@@ -287,6 +289,7 @@ void TMainForm::BuildToolBar() {
   QGroupBox* files = group(QStringLiteral("File Management"));
   AddButton(files, "NewBtn", "New", "Open New Return", &TMainForm::FileNewItemClick);
   AddButton(files, "OpenBtn", "Open", "Open existing return", &TMainForm::FileOpenItemClick);
+  AddButton(files, "ImportBtn", "Rollover", "Roll-over last year's data", &TMainForm::Importfromlastyear1Click);
   AddButton(files, "SaveBtn", "Save", "Save Return", &TMainForm::FileSaveItemClick);
   AddButton(files, "CloseBtn", "Close", "Close Active Return", &TMainForm::FileCloseItemClick);
   AddButton(files, "ExitBtn", "Exit", "Exit program", &TMainForm::FileExitItemClick);
@@ -382,6 +385,7 @@ void TMainForm::BuildStartPage() {
   TStartPageCommands& c = AboutPanel->Commands;
   c.NewReturn = [this] { FileNewItemClick(); };
   c.ClientBook = [this] { FileOpenItemClick(); };
+  c.Rollover = [this] { Importfromlastyear1Click(); };
   c.CopyMoveReturn = [this](const RecentReturnItem& item) {
     return ShowCopyMoveDialog(item.File, item.Folder, item.Name, this);
   };
