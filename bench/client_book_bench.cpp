@@ -39,9 +39,19 @@ void Settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The run's data folder, removed at the end.
+struct BenchFolder {
+  std::string path;
+  ~BenchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 // A data folder whose client table holds the clients, named at random.
 std::string DataFolder(int clients) {
-  static std::string folder;
+  static BenchFolder bench;
+  std::string& folder = bench.path;
   if (!folder.empty()) return folder;
   folder = (std::filesystem::temp_directory_path() / ("client_book_bench_" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(folder);
@@ -60,7 +70,8 @@ std::string DataFolder(int clients) {
     table.SetString("Street", std::to_string(i) + " Main Street");
     table.SetString("City", "Toronto");
     table.SetString("Province", "ON");
-    table.SetString("PRP_Status", "0" + std::to_string(i % 8));
+    const char status[3] = {'0', static_cast<char>('0' + i % 8), '\0'};
+    table.SetString("PRP_Status", status);
     table.SetString("Updated_dt", "2015-03-01");
     table.SetString("Notes", "Call in May");
     table.Post();
@@ -97,7 +108,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
   std::size_t at = 0;
   bool back = false;
   for (auto _ : state) {
-    const int key = back ? Qt::Key_Backspace : typed[at];
+    const int key = back ? static_cast<int>(Qt::Key_Backspace) : typed[at];
     const QString text = back ? QString() : QString(QChar(typed[at]));
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);

@@ -185,6 +185,12 @@ void OpenFormByKey(int ret, const std::string& key) {
 
 }  // namespace
 
+bool AcceptReturnFileName(std::string_view file) {
+  if (IsUsableReturnName(file)) return true;
+  RefuseName(file);
+  return false;
+}
+
 std::string BuildReturnFileBytes(int ret) {
   const ARetData* record = RetData(ret);
   std::string out;

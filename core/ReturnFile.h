@@ -45,6 +45,9 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
 // earlier tax year is read through the conversion hooks; without them it is
 // refused (told, naming the file), never read as this year's data.
 int LoadReturnFile(int ret, const std::string& folder, const std::string& file);
+// A plain name inside its folder, as a return file's name must be; false after
+// saying why not.
+bool AcceptReturnFileName(std::string_view file);
 int OpenReturnByName(int ret, const std::string& folder, const std::string& file);
 
 struct FetchedElms {

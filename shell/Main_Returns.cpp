@@ -147,7 +147,8 @@ int TMainForm::OpenClientBookReturn(const std::string& folder, const std::string
   // Ten returns open: refused before the row is read.
   int ret = OpenReturnSlot();
   if (ret == 0) return 0;
-  if (file.empty()) {
+  // A name read from the table is checked before anything is read by it.
+  if (file.empty() || !AcceptReturnFileName(file)) {
     ReleaseReturnSlot(ret);
     return 0;
   }

@@ -293,9 +293,11 @@ void TClientBook::ShowDetails(int row) {
 
 void TClientBook::PostDetails() {
   if (detailRow_ < 0 || !list_.IsOpen() || detailRow_ >= static_cast<int>(list_.RowCount())) return;
+  bool posted = false;
   for (const Detail& d : details_) {
     if (!d.box->isModified()) continue;
     d.box->setModified(false);
+    posted = true;
     try {
       if (!list_.PostEdit(static_cast<std::size_t>(detailRow_), d.field, ProgramText(d.box->text())))
         ShowMessage("The row of " + FileOfRow(detailRow_) + " is no longer in the client table; " + d.field +
@@ -304,7 +306,7 @@ void TClientBook::PostDetails() {
       ShowMessage(std::string(d.field) + " was not saved: " + e.what());
     }
   }
-  model_->RowChanged(detailRow_);
+  if (posted) model_->RowChanged(detailRow_);
 }
 
 void TClientBook::ShowReturns() {

@@ -193,6 +193,24 @@ TEST_F(ClientBookTest, TenReturnsOpenRefusesBeforeTheRowIsRead) {
   EXPECT_NE(prompter.shown[0].find("maximum number of returns"), std::string::npos);
 }
 
+TEST_F(ClientBookTest, ARowNamingAFileOutsideTheFolderOpensNothing) {
+  StartProgram();
+  SaveTrust("adams.t14", "ADAMS ESTATE");
+  {
+    DbfTable table = DbfTable::OpenForChange(OptionValues.Dir_Cur, "CLIENTS.DBF");
+    table.SetOrder("FILE_NAME");
+    ASSERT_TRUE(table.FindKey("ADAMS.T14"));
+    table.Edit();
+    table.SetString("File_Name", "../ADAMS.T14");
+    table.Post();
+  }
+  prompter.shown.clear();
+  WithBook([&](TClientBook* book) { QTest::mouseClick(book->OpenBtn, Qt::LeftButton); });
+  EXPECT_EQ(OpenReturnCount, 0);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_NE(prompter.shown[0].find("cannot be used"), std::string::npos);
+}
+
 TEST_F(ClientBookTest, DeleteAsksThenTakesTheRowAndItsFile) {
   StartProgram();
   SaveClients();

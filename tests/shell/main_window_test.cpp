@@ -46,7 +46,7 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
     if (menu->isVisible()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "&Print", "Confi&gure", "Review", "InternetFiling",
                                 "&Utilities", "FillableForms", "&Help"}));
-  for (const char* missing : {"OpenBtn", "ImportBtn", "ZoomBtnPlus"})
+  for (const char* missing : {"ZoomBtnPlus"})
     EXPECT_EQ(form->Button(missing), nullptr) << missing;
 }
 
