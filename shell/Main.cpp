@@ -297,7 +297,7 @@ void TMainForm::BuildToolBar() {
   AddButton(navigation, "FormsBtn", "Forms", "Select Form", &TMainForm::SelectFormClick);
   AddButton(navigation, "LinesBtn", "Go To", "Go to a Form", &TMainForm::Findaline1Click);
   AddButton(navigation, "SwapBtn", "Swap", "Swap returns", &TMainForm::SwapReturns1Click);
-  AddButton(navigation, "SwapFrm", "Prev form", "Previous form", &TMainForm::Switchforms1Click);
+  AddButton(navigation, "SwapFrm", "Prev\nform", "Previous form", &TMainForm::Switchforms1Click);
   AddButton(navigation, "CopyBtn", "Copy", "Copy Form from another return", &TMainForm::CopyForm1Click);
   AddButton(navigation, "PreSelPrvBtn", "<", "Navigate opened forms backward", &TMainForm::PreSelPrvBtnClick);
   AddButton(navigation, "PreselNextBtn", ">", "Navigate opened forms forward", &TMainForm::PreselNextBtnClick);
@@ -306,7 +306,7 @@ void TMainForm::BuildToolBar() {
             &TMainForm::RecalcBtnClick);
   AddButton(reviewBox, "AuditOpenBtn", "Audit", "Audit Wizard (Open/Close with the F5 key)) ",
             &TMainForm::AuditOpenBtnClick);
-  AddButton(reviewBox, "ReviewBtn", "Review mark", "Set or remove the review mark of the cell being edited",
+  AddButton(reviewBox, "ReviewBtn", "Review\nmark", "Set or remove the review mark of the cell being edited",
             &TMainForm::ReviewBtnClick);
   QGroupBox* desktop = group(QStringLiteral("Desktop/size/colors"));
   ZoomPercentLbl = new QLabel(desktop);

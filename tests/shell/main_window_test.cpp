@@ -4,11 +4,13 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "MainFormFixture.h"
+#include "shell/Ucopyfrm.h"
 #include "core/Common.h"
 #include "core/Overrides.h"
 #include "forms/OpenForm.h"
@@ -48,6 +50,8 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
                                 "&Utilities", "FillableForms", "&Help"}));
   for (const char* missing : {"ZoomBtnPlus"})
     EXPECT_EQ(form->Button(missing), nullptr) << missing;
+  ASSERT_NE(form->Button("OpenBtn"), nullptr);
+  EXPECT_EQ(form->Button("OpenBtn")->toolTip(), "Open existing return");
 }
 
 TEST_F(MainWindow, ARelativeProgramFolderIsRecordedWhole) {
@@ -326,8 +330,13 @@ TEST_F(MainWindow, CopyFormTakesTheFormFromAnotherReturn) {
   Run("CopyForm1");
   EXPECT_EQ(prompter.shown.back(), "Form Copy allowed only between different returns in memory");
   int second = NewReturn();
-  prompter.inputs = {GetRetCaption(first)};
+  WhenModalShown<TCopyFrm>([](TCopyFrm* dialog) {
+    dialog->ListBox1->setCurrentRow(0);
+    dialog->ListBox3->setCurrentRow(1);
+    QTest::mouseClick(dialog->CopyBtn, Qt::LeftButton);
+  });
   Run("CopyForm1");
+  EXPECT_NE(first, second);
   EXPECT_EQ(Get(second, "T3", 114), "777.00");
   EXPECT_EQ(Get(second, "T3", 125), "777.00");
   EXPECT_EQ(Cell("T3", 114, second)->textCp1252(), "777.00");
