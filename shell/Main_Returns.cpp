@@ -96,11 +96,7 @@ int TMainForm::RolloverReturn(const std::string& folder, const std::string& file
   int ret = OpenReturnSlot();
   if (ret == 0) return 0;
   CurrentRetNo = ret;
-  if (!OpenFormFNo(ret, GetFormNo("T3"), 0) && !WindowOfReturn(ret)) {
-    ReleaseReturnSlot(ret);  // no window: nothing would ever close it
-    FormPaint();
-    return 0;
-  }
+  // Read before the window opens, so that its pages show what was read.
   const int code = LoadReturnFile(ret, folder, file);
   // A failed read leaves what was read open in its window.
   if (code < 0) ShowMessage("Opening file \n" + JoinPath(folder, file) + "\nfailed");

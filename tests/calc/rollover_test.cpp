@@ -103,7 +103,7 @@ TEST_F(Rollover, ATrustReturnGainsNoPartnershipFormsAndZeroCarriesNothing) {
   EXPECT_FALSE(Present("T5013FIN"));
   EXPECT_FALSE(Present("T5018S"));
   EXPECT_FALSE(Present("PS50#1"));
-  ExpectCells({{"T5013FIN", 43, ""}, {"T2038", 137, ""}, {"S4", 14, ""}, {"S4", 119, ""}, {"T3", 17, "2014-02-28"}});
+  ExpectCells({{"T5013FIN", 43, ""}, {"T2038", 137, ""}, {"S4", 14, ""}, {"S4", 119, ""}, {"T3", 14, "2013-02-28"}, {"T3", 17, "2014-02-28"}});
 }
 
 TEST_F(Rollover, AReturnOfThisYearIsReadAsItStands) {

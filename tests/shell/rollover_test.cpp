@@ -110,9 +110,12 @@ TEST_F(RolloverTest, TheSelectedReturnOfLastYearOpensConvertedForThisYearsFolder
   const int ret = GetActiveRetNo();
   EXPECT_EQ(Get(ret, "T3", 1), "CEDAR TRUST");
   EXPECT_EQ(Get(ret, "T3", 17), "2014-02-28");
-  TkxEdit* yearEnd = Cell("T3", 17, ret);
-  ASSERT_NE(yearEnd, nullptr);
-  EXPECT_NE(yearEnd->text().toStdString().find("2014"), std::string::npos) << yearEnd->text().toStdString();
+  // The window shows what was read.
+  for (const auto& [element, shown] : std::vector<std::pair<int, std::string>>{{1, "CEDAR TRUST"}, {17, "2014-02-28"}}) {
+    TkxEdit* cell = Cell("T3", element, ret);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->textCp1252(), shown) << element;
+  }
   EXPECT_EQ(RetData(ret)->FileName, "CEDAR13.T13");  // as last year's table names it
   EXPECT_EQ(RetData(ret)->DataDir, OptionValues.Dir_Cur);
   EXPECT_EQ(ProposedFolder(ret), OptionValues.Dir_Cur);
