@@ -158,6 +158,13 @@ std::string EarlierYearText(std::string_view file, std::string_view year) {
          ".\nReturns of earlier years cannot be opened by this program yet.";
 }
 
+std::string OldNumberingText(std::string_view file, std::string_view year) {
+  return "File " + std::string(file) + " holds a return of " +
+         (AllTrim(year).empty() ? std::string("an earlier year") : AllTrim(year)) +
+         ".\nReturns of 2011 and earlier number their elements differently; they can be converted only when the "
+         "program folder holds the list IncrElm.d.";
+}
+
 // Puts the main window's updates back however the reopening ends.
 struct SuspendedUpdates {
   SuspendedUpdates() {
@@ -339,17 +346,24 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
     ShowMessage(EarlierYearText(file, year));
     return kReturnEarlierYear;
   }
+  const bool oldFormat = year <= "2011";
+  std::vector<std::string> incrLines;
+  if (converting && oldFormat) {
+    // The old element numbering is only known from IncrElm.d: without it the
+    // elements would land on the wrong lines.
+    auto incr = FindFileNoCase(ProgramDir, "IncrElm.d");
+    if (!incr) {
+      ShowMessage(OldNumberingText(file, year));
+      return kReturnEarlierYear;
+    }
+    incrLines = ReadTextLines(*incr);
+  }
   // Every path that loads a saved return asks for its password.
   if (!ReturnPasswordAccepted(path, lines)) return kReturnPasswordRefused;
 
-  const bool oldFormat = year <= "2011";
-  std::vector<std::string> incrLines;
   if (converting) {
     ShowMessage("Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA DIRECTORY\nPress any key");
     if (CalcHooks.ResetRolloverTotals) CalcHooks.ResetRolloverTotals();
-    if (oldFormat) {
-      if (auto incr = FindFileNoCase(ProgramDir, "IncrElm.d")) incrLines = ReadTextLines(*incr);
-    }
   }
 
   int formNo = 0;

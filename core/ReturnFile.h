@@ -26,7 +26,7 @@ inline constexpr int kReturnNotATaxReturn = -2; // load: the first line is no re
 inline constexpr int kReturnCancelled = -3;     // save: overwrite cancelled; open: no return slot
 inline constexpr int kReturnBadName = -4;       // the name is not a plain file name of at most 50
 inline constexpr int kReturnPasswordRefused = -5;  // load: the return's password was not given
-inline constexpr int kReturnEarlierYear = -6;   // load: a file of an earlier year, no conversion installed
+inline constexpr int kReturnEarlierYear = -6;   // load: a file of an earlier year that cannot be converted
 inline constexpr int kReturnProgramFolder = -7;    // save: the folder is the program folder
 inline constexpr int kReturnIncomplete = -8;       // save: over a file whose copies the return could not hold
 

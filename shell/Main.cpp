@@ -173,6 +173,8 @@ void TMainForm::BuildMenus() {
                                    &TMainForm::OpenPreviousYearsT11Click);
   OpenPreviousYearsT11->setVisible(!OptionValues.PrevYearProgram.empty());
   AddAction(file, "OpenbyFileName1", "Open by &File Name (Explorer view)...", {}, &TMainForm::OpenbyFileName1Click);
+  AddAction(file, "Importfromlastyear1", "Rollover (Import) from last year...", {},
+            &TMainForm::Importfromlastyear1Click);
   AddAction(file, "FileSaveAsItem", "SAVE &As...", QKeySequence(Qt::CTRL | Qt::Key_S),
             &TMainForm::FileSaveAsItemClick);
   AddAction(file, "FileCloseItem", "&CLOSE", {}, &TMainForm::FileCloseItemClick);
@@ -295,6 +297,7 @@ void TMainForm::BuildToolBar() {
   QGroupBox* files = group(QStringLiteral("File Management"));
   AddButton(files, "NewBtn", "New", "Open New Return", &TMainForm::FileNewItemClick);
   AddButton(files, "OpenBtn", "Open", "Open existing return", &TMainForm::FileOpenItemClick);
+  AddButton(files, "ImportBtn", "Rollover", "Roll-over last year's data", &TMainForm::Importfromlastyear1Click);
   AddButton(files, "SaveBtn", "Save", "Save Return", &TMainForm::FileSaveItemClick);
   AddButton(files, "CloseBtn", "Close", "Close Active Return", &TMainForm::FileCloseItemClick);
   AddButton(files, "ExitBtn", "Exit", "Exit program", &TMainForm::FileExitItemClick);
@@ -302,7 +305,7 @@ void TMainForm::BuildToolBar() {
   AddButton(navigation, "FormsBtn", "Forms", "Select Form", &TMainForm::SelectFormClick);
   AddButton(navigation, "LinesBtn", "Go To", "Go to a Form", &TMainForm::Findaline1Click);
   AddButton(navigation, "SwapBtn", "Swap", "Swap returns", &TMainForm::SwapReturns1Click);
-  AddButton(navigation, "SwapFrm", "Prev form", "Previous form", &TMainForm::Switchforms1Click);
+  AddButton(navigation, "SwapFrm", "Prev\nform", "Previous form", &TMainForm::Switchforms1Click);
   AddButton(navigation, "CopyBtn", "Copy", "Copy Form from another return", &TMainForm::CopyForm1Click);
   AddButton(navigation, "PreSelPrvBtn", "<", "Navigate opened forms backward", &TMainForm::PreSelPrvBtnClick);
   AddButton(navigation, "PreselNextBtn", ">", "Navigate opened forms forward", &TMainForm::PreselNextBtnClick);
@@ -311,7 +314,7 @@ void TMainForm::BuildToolBar() {
             &TMainForm::RecalcBtnClick);
   AddButton(reviewBox, "AuditOpenBtn", "Audit", "Audit Wizard (Open/Close with the F5 key)) ",
             &TMainForm::AuditOpenBtnClick);
-  AddButton(reviewBox, "ReviewBtn", "Review mark", "Set or remove the review mark of the cell being edited",
+  AddButton(reviewBox, "ReviewBtn", "Review\nmark", "Set or remove the review mark of the cell being edited",
             &TMainForm::ReviewBtnClick);
   QGroupBox* desktop = group(QStringLiteral("Desktop/size/colors"));
   // Two columns: the zoom over the swatches, the switch over help.
@@ -395,6 +398,7 @@ void TMainForm::BuildStartPage() {
   TStartPageCommands& c = AboutPanel->Commands;
   c.NewReturn = [this] { FileNewItemClick(); };
   c.ClientBook = [this] { FileOpenItemClick(); };
+  c.Rollover = [this] { Importfromlastyear1Click(); };
   c.CopyMoveReturn = [this](const RecentReturnItem& item) {
     return ShowCopyMoveDialog(item.File, item.Folder, item.Name, this);
   };

@@ -91,6 +91,12 @@ class TMainForm : public QMainWindow {
   // --- opening, saving, closing --------------------------------------------------
   void FileNewItemClick();
   void OpenbyFileName1Click();
+  // File | Rollover (Import) from last year: the rollover dialog, modal.
+  void Importfromlastyear1Click();
+  // Opens last year's return file as a new return of this year (converted
+  // while read) whose first save goes to the current data folder; the return,
+  // 0 when no return could be opened.
+  int RolloverReturn(const std::string& folder, const std::string& file);
   // Opens the file of the folder as a new return; the return's number, 0 when
   // it was not opened (an open return of that file is brought to the front).
   int OpenReturnFile(const std::string& folder, const std::string& file);

@@ -27,6 +27,7 @@
 #include "platform/Prompter.h"
 #include "shell/Main.h"
 #include "shell/SaveAsDialog.h"
+#include "shell/Uimport.h"
 #include "shell/uClientBook.h"
 #include "shell/ShellOpen.h"
 
@@ -77,6 +78,31 @@ void TMainForm::FileOpenItemClick() {
   if (!Commit()) return;
   ShowClientBook(this);
   FormPaint();
+}
+
+void TMainForm::Importfromlastyear1Click() {
+  if (!Commit()) return;
+  ShowRolloverDialog(this);
+  FormPaint();
+}
+
+int TMainForm::RolloverReturn(const std::string& folder, const std::string& file) {
+  if (OpenReturnCount >= kMaxReturns) {
+    ShowMessage("Exceeded maximum number of returns that fit in memory");
+    return 0;
+  }
+  // Asked before the window opens: a refused password leaves no empty return behind.
+  if (!CheckReturnPassword(folder, file)) return 0;
+  int ret = OpenReturnSlot();
+  if (ret == 0) return 0;
+  CurrentRetNo = ret;
+  // Read before the window opens, so that its pages show what was read.
+  const int code = LoadReturnFile(ret, folder, file);
+  // A failed read leaves what was read open in its window.
+  if (code < 0) ShowMessage("Opening file \n" + JoinPath(folder, file) + "\nfailed");
+  if (ARetData* record = RetData(ret)) record->DataDir = OptionValues.Dir_Cur;
+  ShowOpenedReturn(ret, false);
+  return ret;
 }
 
 void TMainForm::OpenbyFileName1Click() {

@@ -92,6 +92,21 @@ TEST(Retcalc, RecalculatesAReturnFileIntoTheOutputPath) {
   EXPECT_LT(run.out.find(yearEnd), run.out.find(mark)) << run.out;
 }
 
+TEST(Retcalc, ConvertsAReturnOfLastYear) {
+  TempDir program;
+  TempDir work;
+  CopyProgramFolder(program);
+  std::filesystem::copy_file(std::string(OSTREL_FIXTURES_DIR) + "/returns/earlier/cedar13.t13", work.File("in.t13"));
+  std::string output = work.File("out.t14");
+  RunResult run = RunRetcalc(work, {program.Path(), work.File("in.t13"), output});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::string bytes = ReadFile(output);
+  EXPECT_EQ(bytes.rfind("TAXFORMS\x7F" "2014", 0), 0u);
+  EXPECT_NE(bytes.find("D\x7F" "1\x7F" "CEDAR TRUST\x7F"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("D\x7F" "17\x7F" "2014-02-28\x7F"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("T5013FIN"), std::string::npos);
+}
+
 TEST(Retcalc, RefusesWhatItCannotRead) {
   TempDir program;
   TempDir work;

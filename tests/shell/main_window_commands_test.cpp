@@ -228,18 +228,28 @@ TEST_F(MainWindowCommands, SettingAReturnPasswordClosesItsDialogAndALockedReturn
   EXPECT_EQ(WindowOfReturn(ret)->windowTitle(), plain);
 }
 
-TEST_F(MainWindowCommands, AReturnFileOfAnEarlierYearIsRefusedByName) {
+TEST_F(MainWindowCommands, AReturnFileOfAnEarlierYearIsConvertedAndOneOfOldNumberingRefusedByName) {
   StartProgram();
   const std::string folder = OptionValues.Dir_Deflt;
   const std::string sep(1, FieldSep);
-  WriteTextLines(JoinPath(folder, "maple13.t13"),
-                 {"TAXFORMS" + sep + "2013" + sep + "1.0" + sep + "a", "F" + sep + "T3" + sep + sep,
-                  "D" + sep + "1" + sep + "Maple Trust" + sep});
-  EXPECT_EQ(form->OpenReturnFile(folder, "maple13.t13"), 0);
-  EXPECT_EQ(prompter.shown, std::vector<std::string>{"File maple13.t13 holds a return of 2013.\nReturns of earlier "
-                                                     "years cannot be opened by this program yet."});
+  for (const char* year : {"2011", "2013"})
+    WriteTextLines(JoinPath(folder, std::string("maple") + year + ".t13"),
+                   {"TAXFORMS" + sep + year + sep + "1.0" + sep + "a", "F" + sep + "T3" + sep + sep,
+                    "D" + sep + "1" + sep + "Maple Trust" + sep});
+  // The shipped program folder holds no IncrElm.d.
+  EXPECT_EQ(form->OpenReturnFile(folder, "maple2011.t13"), 0);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].rfind("File maple2011.t13 holds a return of 2011.\nReturns of 2011 and earlier", 0), 0u);
   EXPECT_EQ(OpenReturnCount, 0);
   EXPECT_EQ(form->ClientStack->currentWidget(), static_cast<QWidget*>(form->AboutPanel));
+
+  prompter.shown.clear();
+  form->OpenReturnFile(folder, "maple2013.t13");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA "
+                                                     "DIRECTORY\nPress any key"});
+  ASSERT_EQ(OpenReturnCount, 1);
+  EXPECT_EQ(Fetch(CurrentRetNo, "T3", 1), "MAPLE TRUST");
+  EXPECT_EQ(RetData(CurrentRetNo)->DataDir, OptionValues.Dir_Cur);
 }
 
 }  // namespace

@@ -48,9 +48,8 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
     if (menu->isVisible()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&orms", "&Print", "Confi&gure", "Review", "InternetFiling",
                                 "Desktop", "&Utilities", "FillableForms", "&Help"}));
-  for (const char* missing : {"ImportBtn"})
-    EXPECT_EQ(form->Button(missing), nullptr) << missing;
-  ASSERT_NE(form->Button("OpenBtn"), nullptr);
+  for (const char* button : {"OpenBtn", "ImportBtn", "ZoomBtnPlus"})
+    ASSERT_NE(form->Button(button), nullptr) << button;
   EXPECT_EQ(form->Button("OpenBtn")->toolTip(), "Open existing return");
 }
 
