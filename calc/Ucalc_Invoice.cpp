@@ -69,6 +69,7 @@ void CalcINVFORMS(int ret, const std::string& key, int formNo) {
     if (i >= static_cast<int>(names.size())) {
       // A form taken out of the return leaves no line behind.
       Put(ret, formNo, k, "");
+      e[k + 1] = 0;
       continue;
     }
     const int copies = StrToIntSafe(counts[i]);

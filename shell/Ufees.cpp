@@ -188,6 +188,10 @@ void TFees::ReadGrid() {
 
 void TFees::SortByClick(int id) {
   ReadGrid();
+  SortRows(id);
+}
+
+void TFees::SortRows(int id) {
   std::stable_sort(rows_.begin(), rows_.end(), id == 1 ? ByFee : ByName);
   if (SortBy->checkedId() != id) SortBy->button(id)->setChecked(true);
   FillGrid();
@@ -230,7 +234,7 @@ bool TFees::PostTxtFeesToDB(const std::string& file) {
     }
   }
   for (const std::string& name : missing) ShowMessage("Form " + name + " not found on data base");
-  SortByClick(1);
+  SortRows(1);
   return true;
 }
 

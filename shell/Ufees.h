@@ -41,6 +41,7 @@ class TFees : public QDialog {
  private:
   void FillGrid();
   void ReadGrid();
+  void SortRows(int id);  // the rows as they stand, without reading the grid
   std::vector<FeeRow> rows_;  // in grid order, with the edits not saved yet
   std::vector<FeeRow> saved_;  // as the table holds them
   bool filling_ = false;

@@ -264,10 +264,12 @@ TEST_F(InvoiceTest, ClientRowTakesTheInvoiceTotalAndPayment) {
   PutAll("INVOICE", {{217, "100"}, {224, "X"}});
   CalcForm(ret, "INVOICE");
   TempDir data;
+  WriteClientTemplate(data.Path());
   UpdateClientRecord(ret, data.Path(), "inv.t14");
   DbfTable table = DbfTable::Open(data.Path(), "CLIENTS.DBF");
   bool found = false;
-  for (bool more = table.First(); more && !found; more = table.Next()) found = table.GetString("File_Name") == "INV.T14";
+  for (bool more = table.First(); more; more = table.Next())
+    if ((found = table.GetString("File_Name") == "INV.T14")) break;
   ASSERT_TRUE(found);
   EXPECT_EQ(table.GetDouble("Inv_Amount"), 105);
   EXPECT_EQ(table.GetString("Pay_Type"), "Cheque");

@@ -78,7 +78,7 @@ TEST_F(FeeScheduleTest, FirstOpeningSeedsTheFileAndASaveWritesTableFileAndInvoic
   std::vector<std::string> names;
   for (const std::string& line : lines) names.push_back(AllTrim(line.substr(0, 10)));
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-  EXPECT_NE(std::find(lines.begin(), lines.end(), PadRight("NPAD", 10) + "       2      " + PadRight("Notepad", 30)),
+  EXPECT_NE(std::find(lines.begin(), lines.end(), PadRight("NPAD", 10) + "       2      " + PadRight("Note Pad", 30)),
             lines.end())
       << "blank fee columns for an additional fee alone";
   EXPECT_EQ(std::count(names.begin(), names.end(), "T3SUM"), 0);
