@@ -152,7 +152,7 @@ TFees::TFees(QWidget* parent) : QDialog(parent) {
   if (!FileExists(ProgramFeesFile())) {
     if (auto sample = FindFileNoCase(ProgramDir, kSampleFeesFile)) CopyFileBlocks(*sample, ProgramFeesFile());
   }
-  FlBox->setText(QtText(JoinPath(ProgramDir, "Fees.Txt")));
+  FlBox->setText(QtText(ProgramFeesFile()));
   try {
     saved_ = ReadFeeRows(ProgramDir);
     rows_ = saved_;
