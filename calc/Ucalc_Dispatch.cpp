@@ -6,6 +6,7 @@
 #include "calc/Ucalc_Housekeeping.h"
 #include "calc/Ucalc_IncomeSlips.h"
 #include "calc/Ucalc_Invest.h"
+#include "calc/Ucalc_Invoice.h"
 #include "calc/Ucalc_S1.h"
 #include "calc/Ucalc_S10S12.h"
 #include "calc/Ucalc_S11.h"
@@ -146,8 +147,8 @@ constexpr DispatchTest kDispatchTests[] = {
     {"FLDTAPE", true, CalcFLDTAPE},  // 104
     {"ADDINFO", false, CalcADDINFO},  // 105
     {"POLIT", false, CalcPOLIT},  // 106
-    {"INVOICE", false, nullptr},  // 107 CalcINVOICE
-    {"INVFORMS", false, nullptr},  // 108 CalcINVFORMS
+    {"INVOICE", false, CalcINVOICE},  // 107
+    {"INVFORMS", false, CalcINVFORMS},  // 108
     {"T1013#", true, CalcT1013},  // 109
     {"T5013#", true, nullptr},  // 110 CalcT5013Slip
     {"T5011", false, nullptr},  // 111 CalcT5011

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/Common.h"
+#include "core/FeeSchedule.h"
 #include "core/FileServices.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
@@ -150,6 +151,8 @@ bool ImportFeeSchedule(const std::string& folder, std::vector<std::string>& log)
         }
       }
     }
+    // The fee dialog posts Fees.txt on opening: it must hold what was imported.
+    RewriteFeesFile(ProgramDir);
     ReloadFormCatalog();
     return true;
   } catch (const std::exception& e) {

@@ -53,11 +53,11 @@ struct TOptionValues {
   std::string Prp_DiscNm;           // text 30
   std::string Prp_GSTNo;            // text 17
   std::string Prp_Bill;             // text 1: "0" manual, "1" per form, "2" time, "3" flat fee
-  std::int32_t Prp_VSFee = 0;       // flat fees by size of return
-  std::int32_t Prp_SFee = 0;
-  std::int32_t Prp_AFee = 0;
-  std::int32_t Prp_CFee = 0;
-  std::int32_t Prp_VCFee = 0;
+  double Prp_VSFee = 0;             // flat fees by size of return, with cents
+  double Prp_SFee = 0;
+  double Prp_AFee = 0;
+  double Prp_CFee = 0;
+  double Prp_VCFee = 0;
   double Prp_Hour = 0;              // charge per hour
   bool Prp_Elect = false;
   bool Prp_EfRepr = false;

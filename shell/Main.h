@@ -224,6 +224,7 @@ class TMainForm : public QMainWindow {
   // administrators' editors (shell/Main_Config.cpp).
   void Options2Click();
   void ExportConfiguration1Click();
+  void FeeSchedule1Click();
   void ImportConfiguration1Click();
   void DataDictionary1Click();
   void FileViewerEditor1Click();

@@ -19,6 +19,7 @@
 #include "shell/Main.h"
 #include "shell/OptionsFrm.h"
 #include "shell/SupportEditors.h"
+#include "shell/Ufees.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void TMainForm::AddConfigActions(QMenu* file, QMenu* configure) {
   // The letter keyword table arrives with the letter designer.
   AddAction(configure, "DataDictionary1", "Data Dictionary...", {}, &TMainForm::DataDictionary1Click)
       ->setVisible(FindFileNoCase(ProgramDir, "DataDict.dbf").has_value());
+  AddAction(configure, "FeeSchedule1", "Fee Schedule...", {}, &TMainForm::FeeSchedule1Click);
   AddAction(configure, "ExportConfiguration1", "Export Configuration...", {}, &TMainForm::ExportConfiguration1Click);
   AddAction(configure, "ImportConfiguration1", "Import Configuration ...", {}, &TMainForm::ImportConfiguration1Click);
 
@@ -137,6 +139,8 @@ void TMainForm::FixFormSpecifications1Click() {
   }
   RunTableEditor(this, "OstrelSCR.DBF");
 }
+
+void TMainForm::FeeSchedule1Click() { ShowFeeSchedule(this); }
 
 void TMainForm::FileViewerEditor1Click() {
   if (!AdministratorOnly()) return;

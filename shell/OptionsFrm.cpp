@@ -26,7 +26,9 @@
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
+#include "core/Udeclare_Returns.h"
 #include "shell/HelpWindow.h"
+#include "shell/Ufees.h"
 #include "shell/UsersDialog.h"
 #include "shell/UsersPasswords.h"
 
@@ -200,6 +202,10 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
     g->addRow("Complex", text("Prp_CFee"));
     g->addRow("Very Complex", text("Prp_VCFee"));
     g->addRow("Charge per hour ($)", text("Prp_Hour"));
+    FeeScheduleBtn = new QPushButton("*   Form Fee Schedule...", this);
+    FeeScheduleBtn->setObjectName("FeeScheduleBtn");
+    connect(FeeScheduleBtn, &QPushButton::clicked, this, &TOptionsFrm::FeeScheduleBtnClick);
+    g->addRow(FeeScheduleBtn);
     tab->addWidget(fees);
     auto* foot = new QGroupBox("Invoice footer (Free format text to appear at bottom of Invoice)", this);
     auto* h = new QVBoxLayout(foot);
@@ -565,6 +571,15 @@ void TOptionsFrm::UsersBtnClick() {
   if (!IsAdministrator()) return;
   TUsersDialog dialog(this);
   dialog.exec();
+}
+
+void TOptionsFrm::FeeScheduleBtnClick() {
+  // Saving the fees reloads the catalogue the open returns are numbered by.
+  if (OpenReturnCount > 0) {
+    ShowMessage("Close all returns first");
+    return;
+  }
+  ShowFeeSchedule(this);
 }
 
 void TOptionsFrm::CreateNewDirBtnClick() {

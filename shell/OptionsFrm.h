@@ -34,6 +34,7 @@ class TOptionsFrm : public QDialog {
   void RemovePgmPswBtnClick();
   void UsersBtnClick();
   void CreateNewDirBtnClick();
+  void FeeScheduleBtnClick();
 
   QTabWidget* PageControl1;
   QPushButton* SaveBtn;
@@ -45,6 +46,7 @@ class TOptionsFrm : public QDialog {
   QPushButton* RemovePgmPswBtn;
   QPushButton* UsersBtn;
   QPushButton* CreateNewDirBtn;
+  QPushButton* FeeScheduleBtn;
 
  public:
   void reject() override;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "calc/Ucalc.h"
+#include "core/FeeSchedule.h"
 #include "core/FileServices.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
@@ -258,6 +259,8 @@ bool TFixDBForm::SaveBtnClick() {
   }
   deleted_.clear();
   try {
+    // The fee dialog posts Fees.txt on opening: it must hold the fees saved here.
+    if (SameTextNoCase(table_, "OstrelSCR.DBF")) RewriteFeesFile(folder_);
     ReloadFormCatalog();
     if (OpenReturnCount > 0) CalcForm(GetActiveRetNo(), "STATUS");
   } catch (const std::exception& e) {

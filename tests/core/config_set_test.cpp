@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Common.h"
+#include "core/FeeSchedule.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Udeclare.h"
@@ -136,6 +138,48 @@ TEST_F(ConfigSetTest, ExportThenImportRestoresTheConfigurationWithTheLogLines) {
   EXPECT_EQ(Row("T3ATHENAX1"), std::vector<std::string>{"55/7/61"}) << "a name of 10";
   EXPECT_EQ(Row("S1"), std::vector<std::string>{"//12"});
   EXPECT_EQ(FormCatalog[static_cast<std::size_t>(FormIndexOf(20))].Fee, "30") << "the catalogue was reloaded";
+  // The fee dialog posts the program folder's Fees.txt on opening: it holds the import.
+  EXPECT_EQ(ReadTextLines(program.File("Fees.txt")), FeeFileLines(ReadFeeRows(program.Path())));
+  EXPECT_EQ(ReadFeeFileLine(ReadTextLines(program.File("Fees.txt")).front()).FormName, "T1135");
+}
+
+TEST_F(ConfigSetTest, FeeFileLinesAreSortedAndReadBackByTheirColumns) {
+  struct Case {
+    FeeRow row;
+    std::string line;
+  } cases[] = {
+      {{0, "T3", "30", "", "T3 Return"}, "T3        30            T3 Return                     "},
+      {{0, "NPAD", "", "2", "Notepad"}, "NPAD             2      Notepad                       "},
+      {{0, "T3ATHENAX1", "1234567", "7654321", ""}, "T3ATHENAX112345677654321" + std::string(30, ' ')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.FormName);
+    EXPECT_EQ(FeeFileLine(c.row), c.line);
+    FeeRow back = ReadFeeFileLine(c.line);
+    EXPECT_EQ(back.FormName, c.row.FormName);
+    EXPECT_EQ(back.Fee, c.row.Fee);
+    EXPECT_EQ(back.FeeAddItem, c.row.FeeAddItem);
+  }
+  EXPECT_EQ(FeeFileLine({0, "T3", "1", "", std::string(400, 'x')}).size(), 255u);
+  std::vector<std::string> lines = FeeFileLines({{0, "t3b", "1", "", ""}, {0, "S1", "", "", ""}, {0, "T3A", "2", "", ""},
+                                                 {0, "B", "", "3", ""}});
+  ASSERT_EQ(lines.size(), 3u) << "a row with neither fee is left out";
+  EXPECT_EQ(lines[0].substr(0, 3), "B  ");
+  EXPECT_EQ(lines[1].substr(0, 3), "T3A");
+  EXPECT_EQ(lines[2].substr(0, 3), "t3b") << "sorted without regard to case";
+}
+
+TEST_F(ConfigSetTest, PostingAFeeFilePutsItsFeesOnEveryCopyAndNamesUnknownForms) {
+  const std::vector<std::string> missing =
+      PostFeeLines(program.Path(), {PadRight("T3SUPL", 10) + PadRight("12", 7) + "3", "", PadRight("GONE", 10) + "5",
+                                    PadRight("s1", 10) + "8"});
+  EXPECT_EQ(missing, (std::vector<std::string>{"", "GONE"}));
+  EXPECT_EQ(Row("T3SUPL"), (std::vector<std::string>{"12/3/40", "12/3/40"})) << "a later copy bills its additional fee";
+  EXPECT_EQ(Row("S1"), std::vector<std::string>{"8//12"});
+  EXPECT_EQ(Row("T3"), std::vector<std::string>{"30//5"}) << "a form the file does not name keeps its fee";
+
+  RewriteFeesFile(program.Path());
+  EXPECT_EQ(ReadTextLines(program.File("Fees.txt")).size(), 7u) << "a line per row with a fee";
 }
 
 TEST_F(ConfigSetTest, AnIncompleteSetReportsEachMissingItemAndGoesOn) {

@@ -94,13 +94,16 @@ TEST_F(OpenForm, FailuresLeaveEverythingAsItWas) {
     int formNo;
     std::vector<std::string> shown;
   };
-  const int invoice = GetFormNo("INVOICE");  // no page file
-  ASSERT_GT(invoice, 0);
+  std::vector<FormCatEntry> entries(FormCatalog.begin(), FormCatalog.end());
+  entries.push_back(CatalogRow(HighestFormNo() + 1, "NOPAGE"));  // no page file
+  SetFormCatalog(std::move(entries));
+  const int noPage = GetFormNo("NOPAGE");
+  ASSERT_GT(noPage, 0);
   const Case cases[] = {
       {0, GetFormNo("T3"), {}},
       {11, GetFormNo("T3"), {}},
       {ret, 0, {"Form No 0 not found"}},
-      {ret, invoice, {"Form INVOICE not found"}},
+      {ret, noPage, {"Form NOPAGE not found"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.ret) + " " + std::to_string(c.formNo));

@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 
 #include "MainFormFixture.h"
 #include "core/ConfigSet.h"
 #include "platform/DbfTable.h"
+#include "platform/FileSys.h"
 #include "platform/TextFile.h"
 #include "shell/ConfigSetDialogs.h"
 #include "shell/OptionsFrm.h"
@@ -281,6 +283,10 @@ TEST_F(ConfigurationTest, FormSpecificationsAreEditedOnlyWithNoReturnOpen) {
   EXPECT_EQ(statusFee, "12") << "a row left alone keeps another preparer's change";
   EXPECT_EQ(table.LiveCount(), rowsBefore) << "no row written twice";
   EXPECT_EQ(FindFormEntry(GetFormNo("T3"))->Fee, "77") << "the catalogue was reloaded";
+  const std::vector<std::string> fees = ReadTextLines(ResolveFileNoCase(ProgramDir, "Fees.txt"));
+  EXPECT_NE(std::find_if(fees.begin(), fees.end(), [](const std::string& line) { return line.rfind("T3        77", 0) == 0; }),
+            fees.end())
+      << "the fee dialog's file keeps the fee saved here";
 
   WhenModalShown<TFixDBForm>([&](TFixDBForm* editor) {
     EXPECT_EQ(editor->windowTitle(), "Modify Clients.DBF");
