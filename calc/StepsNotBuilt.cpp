@@ -1,7 +1,6 @@
 #include "calc/StepsNotBuilt.h"
 
 void CalcBusinessStatements(int ret) {}
-void FillT5018ListPages(int ret) {}
 void GenerateT5013Slips(int ret) {}
 void FillPS50Pages(int ret) {}
 void FillPS50PG3Pages(int ret) {}

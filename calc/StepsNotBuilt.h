@@ -1,6 +1,6 @@
 // Steps of the whole-return orders that belong to forms this build does not
 // calculate yet (business statements, partnership slips and
-// pages, T5018 list pages, the cover letter). Each does nothing, so the orders
+// pages, the cover letter). Each does nothing, so the orders
 // run whole.
 #pragma once
 
@@ -8,7 +8,6 @@
 #include <string_view>
 
 void CalcBusinessStatements(int ret);
-void FillT5018ListPages(int ret);
 void GenerateT5013Slips(int ret);
 void FillPS50Pages(int ret);
 void FillPS50PG3Pages(int ret);
