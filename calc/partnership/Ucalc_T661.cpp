@@ -94,16 +94,15 @@ void CalcT661Once(int ret, const std::string& key, int formNo) {
   const bool traditional = Ticked(ret, formNo, 26, "X");
 
   // Project pages first: the claim takes their totals.
-  CalcProjectPage(ret, GetFormNo("T661_9"));
   for (int page : FormNumbersNamed("T661F")) CalcProjectPage(ret, page);
 
   // Expenditures. A line that does not apply to the chosen method keeps what
   // was typed on it but is not counted.
   const double proxyOnly = traditional ? 0 : e[251];
   const double overhead = proxy ? 0 : e[252];
-  e[213] = SumElmAllInst(ret, "T661F", 147) + StrToReal(Fetch(ret, "T661_9", 147));
+  e[213] = SumElmAllInst(ret, "T661F", 147);
   e[248] = e[212] + e[213];  // total contracts
-  e[215] = SumElmAllInst(ret, "T661F", 148) + StrToReal(Fetch(ret, "T661_9", 148));
+  e[215] = SumElmAllInst(ret, "T661F", 148);
   e[249] = e[214] + e[215];  // total third-party payments
   e[253] = e[206] + e[244] + e[245] + e[247] + e[258] + e[248] + e[249] + e[250] + proxyOnly + overhead;
   e[254] = stored(303);

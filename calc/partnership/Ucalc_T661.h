@@ -1,5 +1,5 @@
 // The research and development claim T661 of a partnership, with its project
-// pages T661_9 and T661F (their totals are computed with the claim).
+// pages T661F (their totals are computed with the claim).
 #pragma once
 
 #include <string>

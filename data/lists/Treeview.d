@@ -94,7 +94,6 @@ Other returns
   T5018 List of slips                                        T5018G#1       
  Scientific research and experimental development                           
   T661 SR&ED expenditures claim                              T661           
-  T661 Project contracts and payments                        T661_9         
   T661 Additional project pages                              T661F#1        
   T2058 Transfer of property by a partnership                T2058          
   T123 Disposition of shares                                 T123           

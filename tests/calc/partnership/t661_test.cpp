@@ -56,8 +56,7 @@ TEST_F(T661Claim, SalaryLimitAndProxySettleInOneRecalculation) {
   Claim({{25, "X"},   {206, "200000"}, {212, "5000"}, {252, "7000"}, {501, "100"}, {602, "10000"},
          {606, "A. Smith"}, {607, "200000"}, {67, "365"},  // no percent: 75
          {612, "B. Jones"}, {613, "100000"}, {614, "90"}, {68, "73"}});
-  PutAll("T661_9", {{8, "1000"}, {14, "2000"}});
-  PutAll("T661F#1", {{80, "500"}});
+  PutAll("T661F#1", {{8, "1000"}, {14, "2000"}, {80, "500"}});
   RecalcReturn(ret);
   ExpectAll("T661", {
                         {3, "Lab Partners"},
@@ -90,8 +89,7 @@ TEST_F(T661Claim, SalaryLimitAndProxySettleInOneRecalculation) {
                         {226, "399125.00"},  // 208,500 + 191,125 - 500
                         {304, "200000.00"},
                     });
-  ExpectAll("T661_9", {{1, "2"}, {147, "3000.00"}});
-  ExpectAll("T661F#1", {{2, "1"}, {148, "500.00"}});
+  ExpectAll("T661F#1", {{1, "2"}, {147, "3000.00"}, {2, "1"}, {148, "500.00"}});
   const std::vector<std::string> once = Snapshot();
   RecalcReturn(ret);
   EXPECT_EQ(Snapshot(), once);
