@@ -502,3 +502,32 @@ inline constexpr VehicleFigures kVehicles2014{
     .LeaseDaysPerMonth = 30,
     .DailyInterestCeiling = 10,
 };
+
+// --- research and development --------------------------------------------------------
+
+// The year's maximum pensionable earnings, by calendar year; a later year
+// takes the last figure known, an earlier one has none.
+struct PensionableEarnings {
+  int Year;
+  double Maximum;
+};
+inline constexpr PensionableEarnings kMaxPensionableEarnings[] = {
+    {2000, 37600}, {2001, 38300}, {2002, 39100}, {2003, 39900}, {2004, 40500}, {2005, 41100},
+    {2006, 42100}, {2007, 43700}, {2008, 44900}, {2009, 46300}, {2010, 47200}, {2011, 48300},
+    {2012, 50100}, {2013, 51100}, {2014, 52500}, {2015, 53600},
+};
+// Salaries of specified employees are limited to this many times the year's
+// maximum pensionable earnings, for a full year.
+inline constexpr double kSpecifiedSalaryFactor = 2.5;
+inline constexpr double kSpecifiedTimeShareCap = 75;  // percent of time counted at most
+
+// The proxy amount as a percent of the salary base, by the calendar year of
+// the days of the period: before FromYear the first rate, in FromYear the
+// second, after it the third.
+struct ProxyRates {
+  int FromYear;
+  double Before;
+  double InYear;
+  double After;
+};
+inline constexpr ProxyRates kProxyRates{2013, 65, 60, 55};

@@ -1,6 +1,5 @@
 #include "calc/StepsNotBuilt.h"
 
-void FillT5018ListPages(int ret) {}
 void GenerateT5013Slips(int ret) {}
 void FillPS50Pages(int ret) {}
 void FillPS50PG3Pages(int ret) {}

@@ -16,6 +16,8 @@
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
 #include "calc/losses/LossForms.h"
+#include "calc/partnership/Ucalc_T5018.h"
+#include "calc/partnership/Ucalc_T661.h"
 #include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/returns/Ucalc_Charity.h"
 #include "calc/returns/Ucalc_Elections.h"
@@ -152,10 +154,10 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T1013#", true, CalcT1013},  // 109
     {"T5013#", true, nullptr},  // 110 CalcT5013Slip
     {"T5011", false, nullptr},  // 111 CalcT5011
-    {"T661", false, nullptr},  // 112 CalcT661
-    {"T5018S", false, nullptr},  // 113 CalcT5018S
-    {"T5018L#", true, nullptr},  // 114 CalcT5018L
-    {"T5018G#", true, nullptr},  // 115 CalcT5018G
+    {"T661", false, CalcT661},  // 112
+    {"T5018S", false, CalcT5018S},  // 113
+    {"T5018L#", true, CalcT5018L},  // 114
+    {"T5018G#", true, CalcT5018G},  // 115
     {"T3010", false, CalcT3010},  // 116
     {"T1235#", true, CalcT1235},  // 117
     {"T1236#", true, CalcT1236},  // 118

@@ -13,6 +13,7 @@
 #include "calc/Ucalc_Credits.h"
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
+#include "calc/partnership/Ucalc_T5018.h"
 #include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/statements/Ucalc_Statements.h"
 #include "core/Common.h"
@@ -91,7 +92,7 @@ void RecalcReturn(int ret) {
   RunWorksheetCopies(ret, "T1235");
   RunWorksheetCopies(ret, "T1236");
   Run(ret, "T3010");
-  Guarded("T5018 list pages", [&] { FillT5018ListPages(ret); });
+  Guarded("T5018 slips", [&] { CalcT5018Forms(ret); });
   if (ReturnHasName(ret)) {
     std::uint64_t before = ReturnFingerprint(ret);
     for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
@@ -103,6 +104,7 @@ void RecalcReturn(int ret) {
   }
   int t5013fin = GetFormNo("T5013FIN");
   if (t5013fin > 0 && record->FormPresent[t5013fin]) CalcT5013Sequence(ret);
+  if (FormInUse(ret, GetFormNo("T661"))) Run(ret, "T661");
   record->Recalced = true;
   if (!recalcErrors.empty()) {
     std::string text = "The return was recalculated, but these calculations stopped on bad data:";

@@ -92,6 +92,13 @@ Other returns
  Elections                                                                  
   T2054 Capital dividend election                            T2054          
   T2057 Transfer of property to a corporation                T2057          
+ Contract payments                                                          
+  T5018 Summary of contract payments                         T5018S         
+  T5018 Slips                                                T5018L#1       
+  T5018 List of slips                                        T5018G#1       
+ Scientific research and experimental development                           
+  T661 SR&ED expenditures claim                              T661           
+  T661 Additional project pages                              T661F#1        
   T2058 Transfer of property by a partnership                T2058          
   T123 Disposition of shares                                 T123           
   T2022 Sale of accounts receivable                          T2022          

@@ -73,7 +73,9 @@ TEST_F(PrintMoreCommands, PrintAllFormsPrintsEachFormOnceWithFieldNumbersWhichSt
 
 TEST_F(PrintMoreCommands, KindsOfReturnAndLettersWithoutTheirFormsAreNotOffered) {
   StartProgram();
-  for (const char* hidden : {"Partnershipreturn1", "CharityReturn1", "Partnershipcoveringletter1", "EmailTheReturn"}) {
+  // The catalogue holds partnership forms (T661), so only their letter waits.
+  EXPECT_TRUE(form->Action("Partnershipreturn1")->isVisible());
+  for (const char* hidden : {"CharityReturn1", "Partnershipcoveringletter1", "EmailTheReturn"}) {
     ASSERT_NE(form->Action(hidden), nullptr) << hidden;
     EXPECT_FALSE(form->Action(hidden)->isVisible()) << hidden;
   }

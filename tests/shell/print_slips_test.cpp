@@ -133,12 +133,12 @@ TEST_F(PrintSlips, SlipCommandsShowOnlyWithTheirForms) {
     const char* name;
     bool visible;
   };
-  // The shipped catalogue holds the T3 slips' print forms and none of the
-  // partnership, T5018 or T2202A print forms.
+  // The shipped catalogue holds the T3 slips' and the T5018 forms, and none of
+  // the partnership slips or T2202A print forms.
   for (const Item& item : {Item{"T3SupplementarySlips1", true}, Item{"T5013Slips1", false},
-                           Item{"T5013PartnersS501", false}, Item{"ContractPaymentsT50181", false},
-                           Item{"T5018Summary1", false}, Item{"T5018AllGovermentslips1", false},
-                           Item{"T5018AllRecipientslips1", false}, Item{"T2202AEducationSlips1", false}}) {
+                           Item{"T5013PartnersS501", false}, Item{"ContractPaymentsT50181", true},
+                           Item{"T5018Summary1", true}, Item{"T5018AllGovermentslips1", true},
+                           Item{"T5018AllRecipientslips1", true}, Item{"T2202AEducationSlips1", false}}) {
     QAction* action = form->Action(item.name);
     ASSERT_NE(action, nullptr) << item.name;
     EXPECT_EQ(action->isVisible(), item.visible) << item.name;
