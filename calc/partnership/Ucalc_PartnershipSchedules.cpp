@@ -193,7 +193,7 @@ void CalcPS8(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
   CopyT5013Ident(ret, formNo, 1, 2, 3);
-  TickYesNoDefault(ret, formNo, 4, 44, 44);
+  TickYesNoDefault(ret, formNo, 4, 236, 236);  // 44 is a money cell of row 3
   for (int n = 230; n <= 233; ++n) e[n] = 0;
   const int days = T5013PeriodDays(ret);
   double additions = 0, proceeds = 0;

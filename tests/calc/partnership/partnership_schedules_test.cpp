@@ -9,6 +9,7 @@
 #include "calc/partnership/Ucalc_PartnershipSchedules.h"
 #include "core/Presence.h"
 #include "support/CalcFixture.h"
+#include "support/StatementFixture.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class PartnershipSchedulesTest : public StrictCalcTest {
  protected:
   void SetUp() override {
     StrictCalcTest::SetUp();
+    LoadShippedCCARates();
     ProvideForms({"T5013FIN", "T5013SUM"});
     PutAll("T5013FIN", {{1, "123456789RZ0001"}, {7, "Maple Partners"}, {38, "2014/01/01"}, {39, "2014/12/31"}});
   }
@@ -58,10 +60,10 @@ const ClassRowCase kClassRows[] = {
      "2014/01/01",
      {{6, "10.1"}, {7, "20000"}},
      {{17, "30"}, {11, "20000.00"}, {20, "6000.00"}, {21, "14000.00"}}},
-    {"class 10.1 sold: no recapture",
+    {"class 10.1 sold: half a year on the opening, no recapture",
      "2014/01/01",
      {{6, "10.1"}, {7, "1000"}, {10, "1500"}},
-     {{11, "-500.00"}, {18, ""}, {20, ""}, {21, ""}, {230, ""}}},
+     {{11, ""}, {18, ""}, {20, "150.00"}, {21, ""}, {230, ""}}},
     {"class 29 without a rate shows N/A",
      "2014/01/01",
      {{6, "29"}, {7, "5000"}},
