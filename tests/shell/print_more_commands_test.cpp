@@ -73,13 +73,13 @@ TEST_F(PrintMoreCommands, PrintAllFormsPrintsEachFormOnceWithFieldNumbersWhichSt
 
 TEST_F(PrintMoreCommands, KindsOfReturnAndLettersWithoutTheirFormsAreNotOffered) {
   StartProgram();
-  for (const char* hidden : {"Partnershipreturn1", "CharityReturn1", "T3coveringletter1",
-                             "Partnershipcoveringletter1", "EmailTheReturn"}) {
+  for (const char* hidden : {"CharityReturn1", "T3coveringletter1", "EmailTheReturn"}) {
     ASSERT_NE(form->Action(hidden), nullptr) << hidden;
     EXPECT_FALSE(form->Action(hidden)->isVisible()) << hidden;
   }
   EXPECT_TRUE(form->Action("PrintTemplates1")->isVisible());
   EXPECT_TRUE(form->Action("EmailCurrentForm")->isVisible());
+  EXPECT_TRUE(form->Action("Partnershipreturn1")->isVisible());  // the catalogue ships partnership forms
 }
 
 }  // namespace
