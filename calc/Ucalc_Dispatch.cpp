@@ -16,6 +16,7 @@
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
 #include "calc/losses/LossForms.h"
+#include "calc/partnership/Ucalc_PartnershipSchedules.h"
 #include "calc/partnership/Ucalc_T5018.h"
 #include "calc/partnership/Ucalc_T661.h"
 #include "calc/provincial/Ucalc_Provincial.h"
@@ -50,22 +51,22 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T5013SUM", false, nullptr},  // 5 CalcT5013SUM
     {"T5013FIN", false, nullptr},  // 6 CalcT5013FIN
     {"T5013WS", false, nullptr},  // 7 CalcT5013WS
-    {"PS1", false, nullptr},  // 8 CalcPS1
-    {"PS2#", true, nullptr},  // 9 CalcPS2
-    {"PS5", false, nullptr},  // 10 CalcPS5
-    {"PS6", false, nullptr},  // 11 CalcPS6
-    {"PS6DTL1#", true, nullptr},  // 12 CalcPS6DTL1
-    {"PS6DTL2#", true, nullptr},  // 13 CalcPS6DTL2
-    {"PS6DTL3#", true, nullptr},  // 14 CalcPS6DTL3
-    {"PS8#", true, nullptr},  // 15 CalcPS8
-    {"PS9#", true, nullptr},  // 16 CalcPS9
-    {"PS10#", true, nullptr},  // 17 CalcPS10
-    {"PS12", false, nullptr},  // 18 CalcPS12
+    {"PS1", false, CalcPS1},  // 8
+    {"PS2#", true, CalcPS2},  // 9
+    {"PS5", false, CalcPS5},  // 10
+    {"PS6", false, CalcPS6},  // 11
+    {"PS6DTL1#", true, CalcPS6DTL1},  // 12
+    {"PS6DTL2#", true, CalcPS6DTL2},  // 13
+    {"PS6DTL3#", true, CalcPS6DTL3},  // 14
+    {"PS8#", true, CalcPS8},  // 15
+    {"PS9#", true, CalcPS9},  // 16
+    {"PS10#", true, CalcPS10},  // 17
+    {"PS12", false, CalcPS12},  // 18
     {"PS50#", true, nullptr},  // 19 CalcPS50
     {"PS52", false, nullptr},  // 20 CalcPS52
-    {"PS100", false, nullptr},  // 21 CalcPS100
-    {"PS141", false, nullptr},  // 22 CalcPS141
-    {"PS125#", true, nullptr},  // 23 CalcPS125
+    {"PS100", false, CalcPS100},  // 21
+    {"PS141", false, CalcPS141},  // 22
+    {"PS125#", true, CalcPS125},  // 23
     {"USEDFRM", false, CalcUSEDFRM},  // 24
     {"S1", false, CalcS1},  // 25
     {"S1SUPQ#", true, CalcS1SUPQ},  // 26
@@ -137,7 +138,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T3PFT", false, CalcT3PFT},  // 92
     {"T2038", false, CalcT2038},  // 93
     {"T1135", false, CalcT1135},  // 94
-    {"PT1135", false, nullptr},  // 95 CalcPT1135
+    {"PT1135", false, CalcPT1135},  // 95
     {"NR4DET#", true, CalcNR4DET},  // 96
     {"NPAD#", true, CalcNPAD},  // 97
     {"NPADC", true, CalcNPADC},  // 98
@@ -153,7 +154,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"INVFORMS", false, CalcINVFORMS},  // 108
     {"T1013#", true, CalcT1013},  // 109
     {"T5013#", true, nullptr},  // 110 CalcT5013Slip
-    {"T5011", false, nullptr},  // 111 CalcT5011
+    {"T5011", false, CalcT5011},  // 111
     {"T661", false, CalcT661},  // 112
     {"T5018S", false, CalcT5018S},  // 113
     {"T5018L#", true, CalcT5018L},  // 114

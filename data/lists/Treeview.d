@@ -116,3 +116,21 @@ Other returns
   TD3 Tax deduction waiver                                   TD3            
   T137 Destruction of records                                T137           
   Banking information                                        BNK            
+Partnership schedules                                                       
+ PS1 Net income (loss) for income tax purposes               PS1            
+ PS2 Donations, gifts and contributions                      PS2#1          
+ PS5 Allocation of income by province                        PS5            
+ PS6 Dispositions of capital property                        PS6            
+  PS6 Additional dispositions (1)                            PS6DTL1#1      
+  PS6 Additional dispositions (2)                            PS6DTL2#1      
+  PS6 Additional dispositions (3)                            PS6DTL3#1      
+ PS8 Capital cost allowance                                  PS8#1          
+  PS8 Leasehold improvements                                 PS8LH          
+ PS9 Related and associated entities                         PS9#1          
+ PS10 Cumulative eligible capital                            PS10#1         
+ PS12 Resource-related deductions                            PS12           
+ PS100 Balance sheet information                             PS100          
+ PS125 Income statement information                          PS125#1        
+ PS141 Notes checklist                                       PS141          
+ T5011 Tax shelter identification number                     T5011          
+ T1135 Foreign income verification                           PT1135         

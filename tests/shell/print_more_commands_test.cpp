@@ -73,15 +73,16 @@ TEST_F(PrintMoreCommands, PrintAllFormsPrintsEachFormOnceWithFieldNumbersWhichSt
 
 TEST_F(PrintMoreCommands, KindsOfReturnAndLettersWithoutTheirFormsAreNotOffered) {
   StartProgram();
-  // The catalogue holds partnership forms (T661), so only their letter waits.
-  EXPECT_TRUE(form->Action("Partnershipreturn1")->isVisible());
-  for (const char* hidden : {"CharityReturn1", "Partnershipcoveringletter1", "EmailTheReturn"}) {
+  // The catalogue holds partnership forms, so only the charity return and
+  // e-mail of a return wait.
+  for (const char* hidden : {"CharityReturn1", "EmailTheReturn"}) {
     ASSERT_NE(form->Action(hidden), nullptr) << hidden;
     EXPECT_FALSE(form->Action(hidden)->isVisible()) << hidden;
   }
   EXPECT_TRUE(form->Action("PrintTemplates1")->isVisible());
   EXPECT_TRUE(form->Action("EmailCurrentForm")->isVisible());
   EXPECT_TRUE(form->Action("T3coveringletter1")->isVisible()) << "the catalogue holds the letter form";
+  EXPECT_TRUE(form->Action("Partnershipreturn1")->isVisible());  // the catalogue ships partnership forms
 }
 
 }  // namespace
