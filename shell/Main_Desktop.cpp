@@ -233,16 +233,17 @@ void TMainForm::TileHorizontally1Click() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   // The red line under the toolbar sizes it.
   if (watched == ToolBoxSplitter) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only mouse events are QMouseEvents: the cast waits for the type.
+    auto mouseY = [event] { return static_cast<int>(static_cast<QMouseEvent*>(event)->globalPosition().y()); };
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        dragStartY_ = static_cast<int>(mouse->globalPosition().y());
+        dragStartY_ = mouseY();
         dragStartHeight_ = ToolBar->height();
         return true;
       case QEvent::MouseMove:
         if (dragStartY_ < 0) break;
         ToolBar->setFixedHeight(
-            ToolBarHeightFor(dragStartHeight_ + static_cast<int>(mouse->globalPosition().y()) - dragStartY_));
+            ToolBarHeightFor(dragStartHeight_ + mouseY() - dragStartY_));
         return true;
       case QEvent::MouseButtonRelease:
         dragStartY_ = -1;
