@@ -1,6 +1,5 @@
 // Steps of the whole-return orders that belong to forms this build does not
-// calculate yet (business statements, partnership slips and
-// pages, T5018 list pages, the cover letter). Each does nothing, so the orders
+// calculate yet (business statements, T5018 list pages, the cover letter). Each does nothing, so the orders
 // run whole.
 #pragma once
 
@@ -9,7 +8,4 @@
 
 void CalcBusinessStatements(int ret);
 void FillT5018ListPages(int ret);
-void GenerateT5013Slips(int ret);
-void FillPS50Pages(int ret);
-void FillPS50PG3Pages(int ret);
 void BuildCoverLetter(int ret, const std::string& key, int formNo, int page);

@@ -15,6 +15,7 @@
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
 #include "calc/losses/LossForms.h"
+#include "calc/partnership/T5013.h"
 #include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/returns/Ucalc_Charity.h"
 #include "calc/returns/Ucalc_Elections.h"
@@ -43,9 +44,9 @@ constexpr DispatchTest kDispatchTests[] = {
     {"PS50PG1", false, CalcPS50PG1},  // 2
     {"PS50PG2#", true, CalcPS50PG2},  // 3
     {"PS50PG3#", true, CalcPS50PG3},  // 4
-    {"T5013SUM", false, nullptr},  // 5 CalcT5013SUM
-    {"T5013FIN", false, nullptr},  // 6 CalcT5013FIN
-    {"T5013WS", false, nullptr},  // 7 CalcT5013WS
+    {"T5013SUM", false, CalcT5013SUM},  // 5
+    {"T5013FIN", false, CalcT5013FIN},  // 6
+    {"T5013WS", false, CalcT5013WS},  // 7
     {"PS1", false, nullptr},  // 8 CalcPS1
     {"PS2#", true, nullptr},  // 9 CalcPS2
     {"PS5", false, nullptr},  // 10 CalcPS5
@@ -57,8 +58,8 @@ constexpr DispatchTest kDispatchTests[] = {
     {"PS9#", true, nullptr},  // 16 CalcPS9
     {"PS10#", true, nullptr},  // 17 CalcPS10
     {"PS12", false, nullptr},  // 18 CalcPS12
-    {"PS50#", true, nullptr},  // 19 CalcPS50
-    {"PS52", false, nullptr},  // 20 CalcPS52
+    {"PS50#", true, CalcPS50},  // 19
+    {"PS52", false, CalcPS52},  // 20
     {"PS100", false, nullptr},  // 21 CalcPS100
     {"PS141", false, nullptr},  // 22 CalcPS141
     {"PS125#", true, nullptr},  // 23 CalcPS125
@@ -148,7 +149,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"INVOICE", false, nullptr},  // 107 CalcINVOICE
     {"INVFORMS", false, nullptr},  // 108 CalcINVFORMS
     {"T1013#", true, CalcT1013},  // 109
-    {"T5013#", true, nullptr},  // 110 CalcT5013Slip
+    {"T5013#", true, CalcT5013Slip},  // 110
     {"T5011", false, nullptr},  // 111 CalcT5011
     {"T661", false, nullptr},  // 112 CalcT661
     {"T5018S", false, nullptr},  // 113 CalcT5018S

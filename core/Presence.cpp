@@ -291,6 +291,16 @@ int T5013PeriodDays(int ret) {
   return days >= 1 && days <= 365 ? days : 365;
 }
 
+int T5013SumPeriodDays(int ret) {
+  int days = 0;
+  try {
+    days = DaysInclusive(ToMonthDayYear(Fetch(ret, "T5013FIN", 38)), ToMonthDayYear(Fetch(ret, "T5013FIN", 39)));
+  } catch (const ConversionError&) {
+    return 0;
+  }
+  return days > 0 ? days : 0;
+}
+
 double GetProvincialTax(int ret) {
   const ARetData* record = RetData(ret);
   if (!record) return 0;

@@ -105,3 +105,10 @@ Other returns
   TD3 Tax deduction waiver                                   TD3            
   T137 Destruction of records                                T137           
   Banking information                                        BNK            
+Partnership return                                                          
+ T5013 FIN Partnership financial return                      T5013FIN       
+ T5013 Allocation worksheet                                  T5013WS        
+ Partner copies (schedule 50)                                PS50#1         
+ T5013 slips - partners                                      T5013#1        
+ T5013 Summary                                               T5013SUM       
+ Schedule 52                                                 PS52           

@@ -14,6 +14,7 @@ const std::vector<FormCatEntry>& ShippedCatalog() {
     LoadFormCatalog();
     LoadCellProps();
     AffectedList = LoadAffectedLines(ProgramDir);
+    LoadT5013Boxes();
     ProgramDir = saved;
     return std::vector<FormCatEntry>(FormCatalog.begin(), FormCatalog.end());
   }();
