@@ -192,7 +192,10 @@ void CalcT5013Sequence(int ret) {
     const FormCatEntry* entry = FindFormEntry(formNo);
     if (!entry || entry->FormInst.empty()) return;
     const std::string key = entry->Key();
-    Guarded(key, [&] { slip(ret, key, formNo); });
+    Guarded(key, [&] {
+      slip(ret, key, formNo);
+      ClearT5013PrintCopy(ret, formNo);
+    });
   });
 }
 

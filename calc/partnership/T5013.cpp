@@ -237,8 +237,13 @@ void CalcT5013Slip(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   TickYesNoDefault(ret, formNo, 29, 30, 29);
   FillWhenEmpty(ret, formNo, 1, "N");
-  for (int element : {3, 6, 8}) StoreElmFNo(ret, formNo, element, "");
+  // The copy caption and number (3, 6, 8) are set by printing just before it
+  // calculates the slip; the whole-return order empties them instead.
   StoreDollarFields(ret, key, formNo);
+}
+
+void ClearT5013PrintCopy(int ret, int formNo) {
+  for (int element : {3, 6, 8}) StoreElmFNo(ret, formNo, element, "");
 }
 
 void GenerateT5013Slips(int ret) {

@@ -10,6 +10,8 @@ void CalcT5013WS(int ret, const std::string& key, int formNo);
 void CalcT5013SUM(int ret, const std::string& key, int formNo);
 void CalcT5013Slip(int ret, const std::string& key, int formNo);
 void GenerateT5013Slips(int ret);
+// Empties what printing a slip copy left on it.
+void ClearT5013PrintCopy(int ret, int formNo);
 
 int CountPartners(int ret);
 double SumT5013SlipBox(int ret, const std::string& box);

@@ -315,10 +315,11 @@ TEST_F(PartnershipForms, SlipKeyedByHandKeepsItsBoxes) {
   Put("T5013#1", 30, "X");
   Put("T5013#1", 32, "999");
   Put("T5013#1", 34, "1.00");
+  Put("T5013WS", 4, "2000.00");
   RecalcReturn(ret);
   EXPECT_EQ(Get("T5013#1", 32), "999");
   EXPECT_EQ(Get("T5013#1", 34), "1.00");
-  EXPECT_EQ(Get("T5013#1", 35), "");
+  EXPECT_EQ(Get("T5013#1", 7), "1000.00");
 }
 
 // The worksheet page and the box list are one list: each line with a box
