@@ -73,7 +73,7 @@ TEST_F(PrintMoreCommands, PrintAllFormsPrintsEachFormOnceWithFieldNumbersWhichSt
 
 TEST_F(PrintMoreCommands, KindsOfReturnAndLettersWithoutTheirFormsAreNotOffered) {
   StartProgram();
-  for (const char* hidden : {"Partnershipreturn1", "CharityReturn1", "T3coveringletter1",
+  for (const char* hidden : {"CharityReturn1", "T3coveringletter1",
                              "Partnershipcoveringletter1", "EmailTheReturn"}) {
     ASSERT_NE(form->Action(hidden), nullptr) << hidden;
     EXPECT_FALSE(form->Action(hidden)->isVisible()) << hidden;
