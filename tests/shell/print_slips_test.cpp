@@ -133,10 +133,10 @@ TEST_F(PrintSlips, SlipCommandsShowOnlyWithTheirForms) {
     const char* name;
     bool visible;
   };
-  // The shipped catalogue holds the T3 slips' and the T5018 forms, and none of
-  // the partnership slips or T2202A print forms.
-  for (const Item& item : {Item{"T3SupplementarySlips1", true}, Item{"T5013Slips1", false},
-                           Item{"T5013PartnersS501", false}, Item{"ContractPaymentsT50181", true},
+  // The shipped catalogue holds the T3 slips', the partner slips' and pages'
+  // and the T5018 forms, and none of the T2202A print forms.
+  for (const Item& item : {Item{"T3SupplementarySlips1", true}, Item{"T5013Slips1", true},
+                           Item{"T5013PartnersS501", true}, Item{"ContractPaymentsT50181", true},
                            Item{"T5018Summary1", true}, Item{"T5018AllGovermentslips1", true},
                            Item{"T5018AllRecipientslips1", true}, Item{"T2202AEducationSlips1", false}}) {
     QAction* action = form->Action(item.name);
@@ -308,11 +308,11 @@ TEST_F(PrintSlips, TheT2202PartnerAndT5018CommandsPrintOnceTheirFormsLand) {
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.back(), "There are no partners to print");
   EXPECT_EQ(printer.asked, 1);
-  put("PS50#1", 1, "PARTNER A");
-  put("PS50PG1", 1, "PARTNERS PAGE");
+  put("PS50#1", 11, "PARTNER A");  // the partner's name
   Run("T5013PartnersS501");
   ASSERT_EQ(printer.asked, 2);
-  EXPECT_NE(PdfPageText(out.File("slips.pdf")).find("PARTNERS PAGE"), std::string::npos);
+  // The page is laid out from the partner copies as it prints.
+  EXPECT_NE(PdfPageText(out.File("slips.pdf")).find("PARTNER A"), std::string::npos);
 
   // The T5018 summary, and every government slip in use.
   put("T5018S", 1, "SUMMARY LINE");
