@@ -264,9 +264,9 @@ TEST_F(PrintSlips, TheT2202PartnerAndT5018CommandsPrintOnceTheirFormsLand) {
   for (const auto& [name, inst] : std::vector<std::pair<std::string, std::string>>{
            {"T2202S1", ""}, {"T2202S2", ""}, {"T2202S3", ""}, {"T2202WS", "#2"}, {"PS50", "#1"}, {"PS50PG1", ""},
            {"T5018S", ""}, {"T5018G", "#1"}, {"T5018G", "#2"}, {"T5018L", "#1"}})
-    rows.push_back(CatalogRow(number++, name, inst));
+    if (GetFormNo(name + inst) == 0) rows.push_back(CatalogRow(number++, name, inst));  // shipped ones stay
   SetFormCatalog(std::move(rows));
-  for (const char* name : {"T2202S3", "PS50", "PS50PG1", "T5018S", "T5018G", "T5018L"}) {
+  for (const char* name : {"T2202S3"}) {
     std::ofstream page(std::filesystem::path(program.Path()) / ("u" + std::string(name) + ".DFM"), std::ios::binary);
     page << "object " << name << ": TkxScrollBox\r\n";
     for (int element : {1, 51}) {
