@@ -50,7 +50,7 @@ void CalcT3ON(int ret, const std::string& key, int formNo) {
   for (int element = 156; element <= 162; ++element) e[element] = 0;
   e[1] = T3TaxableIncome(ret);
   if (!OfOwnJurisdiction(ret, "ON") || !rates) {
-    for (int element = 1; element <= 69; ++element) e[element] = 0;
+    e[1] = 0;  // the rest of 1 to 69 is already blank
     StoreDollarFields(ret, key, formNo);
     return;
   }

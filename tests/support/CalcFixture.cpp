@@ -6,6 +6,7 @@
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/ReturnFile.h"
+#include "support/TempDir.h"
 
 const std::vector<FormCatEntry>& ShippedCatalog() {
   static const std::vector<FormCatEntry> catalog = [] {
@@ -96,4 +97,21 @@ int CalcTest::LoadFixtureReturn(const std::string& file) {
   int result = LoadReturnFile(ret, std::string(OSTREL_FIXTURES_DIR) + "/returns", file);
   ProgramDir = saved;
   return result;
+}
+
+void FixtureReturnTest::ExpectSettledAndSavedAlike(const std::string& what) {
+  std::string once = BuildReturnFileBytes(ret);
+  RecalcReturn(ret);
+  EXPECT_EQ(BuildReturnFileBytes(ret), once) << what << ": a second recalculation changed the return";
+
+  // Nothing the figures rest on lives only in memory: the saved return,
+  // loaded again, recalculates to the same file.
+  TempDir folder;
+  WriteBytes(folder.File("saved.t14"), once);
+  int again = OpenAnotherReturn();
+  ASSERT_EQ(LoadReturnFile(again, folder.Path(), "saved.t14"), 0) << what;
+  EXPECT_EQ(BuildReturnFileBytes(again), once) << what << ": the saved return recalculated differently";
+
+  for (const std::string& lost : UnstoredWorkValues) ADD_FAILURE() << what << ": value lost at " << lost;
+  EXPECT_TRUE(prompter.shown.empty()) << what << ": " << prompter.shown.front();
 }

@@ -89,4 +89,8 @@ class FixtureReturnTest : public CalcTest {
     UnstoredWorkValues.clear();
     ASSERT_EQ(LoadFixtureReturn(file), 0) << file;
   }
+  // The loaded return is settled and whole: a second recalculation changes
+  // nothing, its file saved and loaded again recalculates to the same bytes,
+  // no computed value was left unstored and no message was shown.
+  void ExpectSettledAndSavedAlike(const std::string& what);
 };

@@ -333,14 +333,7 @@ TEST_P(ProvincialWholeReturn, CarriesTheJurisdictionsTaxToLine311) {
   for (const char* form : kForms)
     EXPECT_EQ(FormInUse(ret, GetFormNo(form)), std::string(form) == std::get<0>(c.expected.front())) << form;
 
-  std::string once = BuildReturnFileBytes(ret);
-  RecalcReturn(ret);
-  EXPECT_EQ(BuildReturnFileBytes(ret), once) << "a second recalculation changed the return";
-  int again = OpenAnotherReturn();
-  WriteBytes(folder.File("saved.t14"), once);
-  ASSERT_EQ(LoadReturnFile(again, folder.Path(), "saved.t14"), 0);
-  EXPECT_EQ(BuildReturnFileBytes(again), once) << "the saved return recalculated differently";
-  for (const std::string& lost : UnstoredWorkValues) ADD_FAILURE() << "value lost at " << lost;
+  ExpectSettledAndSavedAlike(c.province);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jurisdictions, ProvincialWholeReturn, ::testing::ValuesIn(kReturns),
