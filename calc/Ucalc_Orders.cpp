@@ -168,8 +168,14 @@ void CalcT3Sequence(int ret) {
 }
 
 void CalcT5013Sequence(int ret) {
+  // The schedules the net income gathers, then the net income itself, so the
+  // worksheet's line 1 is this pass's figure.
+  RunWorksheetCopies(ret, "PS2");
   RunWorksheetCopies(ret, "PS8");
   RunWorksheetCopies(ret, "PS10");
+  RunIfInCatalog(ret, "PS12");
+  RunWorksheetCopies(ret, "PS125");
+  RunIfInCatalog(ret, "PS1");
   Run(ret, "PS141");
   Run(ret, "T5013WS");
   // Every partner before the slips, on one count of the partners a pass.

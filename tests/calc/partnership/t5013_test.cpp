@@ -1,6 +1,7 @@
 // The partnership return: whole returns loaded from small files (slips from
 // the worksheet and the partner copies, dividend gross-up by period end, a
-// removed partner), the return's own forms, the partner list pages and PS52.
+// removed partner, the schedules over a short period), the return's own
+// forms, the partner list pages and PS52.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -126,6 +127,35 @@ const PartnershipCase kRemovedPartner = {
     },
 };
 
+// The schedules in one return over a 184-day period: a class 10.1 car and
+// a class 29 row without a rate on PS8, the eligible capital on PS10
+// prorated, and two income statements consolidated on PS125#1.
+const PartnershipCase kSchedules = {
+    "t5013_schedules.t14",
+    {
+        {"PS8#1", 17, "30"},
+        {"PS8#1", 11, "20000.00"},
+        {"PS8#1", 20, "3025.00"},      // 20 000 x 30 % x 184 / 365 = 3 024.66, whole dollars
+        {"PS8#1", 21, "16975.00"},
+        {"PS8#1", 33, "N/A"},          // row 2 starts at 22
+        {"PS8#1", 27, "5000.00"},
+        {"PS8#1", 36, ""},             // class 29: no rate, no allowance
+        {"PS8#1", 37, "5000.00"},
+        {"PS8#1", 232, "3025.00"},
+        {"PS10#1", 24, "352.88"},      // 10 000 x 7 % x 184 / 365 = 352.877
+        {"PS10#1", 27, "9647.12"},
+        {"PS125#1", 305, "1100.00"},
+        {"PS125#1", 331, "1070.00"},
+        {"PS125#2", 305, ""},
+        {"PS1", 5, "1070.00"},
+        {"PS1", 41, "-2307.88"},       // 1 070 - 3 025 - 352.88
+        {"T5013WS", 1, "-2307.88"},
+        {"PS50#1", 17, "-2307.88"},     // the one partner's 100 %
+        {"T5013SUM", 3, "2014/07/01"},
+        {"T5013SUM", 8, "1"},
+    },
+};
+
 void PrintTo(const PartnershipCase& c, std::ostream* os) { *os << c.file; }
 
 class PartnershipReturn : public FixtureReturnTest, public ::testing::WithParamInterface<PartnershipCase> {};
@@ -161,7 +191,7 @@ std::string CaseName(const ::testing::TestParamInfo<PartnershipCase>& info) {
   return name.substr(0, name.find('.'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PartnershipReturn, ::testing::Values(kTwoPartners, kDividends2013, kRemovedPartner),
+INSTANTIATE_TEST_SUITE_P(Cases, PartnershipReturn, ::testing::Values(kTwoPartners, kDividends2013, kRemovedPartner, kSchedules),
                          CaseName);
 
 // ---- the return's own forms --------------------------------------------------------------
