@@ -531,3 +531,24 @@ struct ProxyRates {
   double After;
 };
 inline constexpr ProxyRates kProxyRates{2013, 65, 60, 55};
+
+// --- the partnership return ------------------------------------------------------------
+
+// The dividend figures of the partners' slips, by the calendar year of the
+// partnership's period end (the year's text): a year up to UpToYear takes
+// its row, a later year the last row. Gross-ups and credits are percent; the
+// credit is taken on the grossed-up amount.
+struct SlipDividendFigures {
+  std::string_view UpToYear;
+  double OtherGrossUp;
+  double OtherCredit;
+  double EligibleGrossUp;
+  double EligibleCredit;
+};
+inline constexpr SlipDividendFigures kT5013DividendsByYear[] = {
+    {kFederal2014.Dates.PriorYear, kFederal2014.Dividends.OtherGrossUpBefore2014,
+     kFederal2014.Dividends.OtherCreditBefore2014, kFederal2014.Dividends.EligibleGrossUp,
+     kFederal2014.Dividends.EligibleCredit},
+    {kFederal2014.Dates.Year, kFederal2014.Dividends.OtherGrossUp, kFederal2014.Dividends.OtherCredit,
+     kFederal2014.Dividends.EligibleGrossUp, kFederal2014.Dividends.EligibleCredit},
+};

@@ -205,6 +205,8 @@ void CalcT5013Sequence(int ret) {
       ClearT5013PrintCopy(ret, formNo);
     });
   });
+  // Again on the slips just made, so that an edit settles in one more pass, not two.
+  Run(ret, "T5013SUM");
 }
 
 void ResetProvincialForms(int ret) {

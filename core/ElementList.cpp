@@ -26,6 +26,13 @@ void ElementList::Set(int line, std::string text) {
   }
 }
 
+void ElementList::ClearLines(int first, int last) {
+  if (!HasLine(first) || !HasLine(last) || first > last) return;
+  auto from = std::lower_bound(filled_.begin(), filled_.end(), first, LineLess);
+  auto to = std::lower_bound(from, filled_.end(), last + 1, LineLess);
+  filled_.erase(from, to);
+}
+
 void ElementList::GrowTo(int count) {
   if (count > count_) count_ = count;
 }

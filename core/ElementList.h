@@ -22,6 +22,8 @@ class ElementList {
 
   // Adds empty lines up to the count; never removes lines.
   void GrowTo(int count);
+  // Empties the lines first to last (HasLine both).
+  void ClearLines(int first, int last);
   // Keeps the count, empties every line.
   void ClearValues() { filled_.clear(); }
   // Drops every line.

@@ -98,12 +98,25 @@ void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
     ShowAccessProblem();
     return;
   }
-  // Clearing a line that is already empty changes nothing (the orders clear whole forms often).
-  if (value.empty() && page->Get(element).empty()) return;
-  page->Set(element, AllTrim(Cut255(value)));
+  // Kept as AllTrim(Cut255(value)) would keep it, built only when the line
+  // changes: the orders store the same texts again on every pass.
+  std::string_view kept = value.substr(0, ::kMaxText);
+  const std::size_t first = kept.find_first_not_of(' ');
+  kept = first == std::string_view::npos ? std::string_view() : kept.substr(first, kept.find_last_not_of(' ') - first + 1);
+  if (page->Get(element) == kept) return;
+  page->Set(element, std::string(kept));
 }
 
 void ClearElmRange(int ret, int formNo, int firstElement, int lastElement) {
+  // A range of the page's own lines is emptied at once: the orders clear
+  // whole pages of hundreds of copies on every pass.
+  ElementList* page = ret == 0 ? nullptr : PageOf(ret, formNo);
+  if (page && firstElement <= lastElement && page->HasLine(firstElement) && page->HasLine(lastElement) &&
+      !IsExtElm(firstElement) && !IsExtElm(lastElement)) {
+    TraceFNo(ret, formNo, lastElement);
+    page->ClearLines(firstElement, lastElement);
+    return;
+  }
   for (int element = firstElement; element <= lastElement; ++element) StoreElmFNo(ret, formNo, element, "");
 }
 

@@ -1,7 +1,10 @@
 #include "calc/partnership/T5013.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_FedRates.h"
@@ -43,6 +46,13 @@ std::string LineNumber(int element) {
   return std::string(3 - std::min<std::size_t>(3, text.size()), '0') + text;
 }
 
+// The row of the period end's year; a year past the table takes its last row.
+const SlipDividendFigures& SlipDividendsOfYear(std::string_view year) {
+  for (const SlipDividendFigures& row : kT5013DividendsByYear)
+    if (year <= row.UpToYear) return row;
+  return std::end(kT5013DividendsByYear)[-1];
+}
+
 int CopyNumberOfKey(std::string_view key) {
   std::string suffix = FormInstPart(key);
   return suffix.size() > 1 ? StrToIntSafe(AllTrim(suffix.substr(1, 5))) : 0;
@@ -53,20 +63,85 @@ bool PartnerInUse(int ret, int copy) {
   return formNo > 0 && FormInUse(ret, formNo);
 }
 
-void FillSlip(int ret, int slip, int partner) {
+// The amounts of the given box codes over every slip, each slip read once
+// (the summary adds three boxes over hundreds of slips on every pass).
+template <std::size_t N>
+std::array<double, N> SumT5013SlipBoxes(int ret, const std::array<std::string_view, N>& boxes) {
+  std::array<double, N> totals{};
+  const ARetData* record = RetData(ret);
+  if (!record) return totals;
+  for (int slip : FormNumbersNamed("T5013")) {
+    const FormCatEntry* entry = FindFormEntry(slip);
+    if (!entry || entry->FormInst.empty() || !record->HoldsForm(slip)) continue;
+    const ElementList& page = record->FormLists[slip];
+    if (!page.HasLine(kLastBoxElement)) continue;
+    for (int k = 0; k < kBoxTriples; ++k) {
+      const std::string& code = page.Get(kFirstBoxCode + 3 * k);
+      if (code.empty()) continue;
+      for (std::size_t b = 0; b < N; ++b)
+        if (code == boxes[b]) totals[b] += StrToReal(page.Get(kFirstBoxCode + 3 * k + 2));
+    }
+  }
+  return totals;
+}
+
+// What every slip takes from T5013FIN and the worksheet, read once for all
+// the slips of a pass.
+struct SlipSources {
+  struct Line {
+    double amount;
+    std::string code;
+    std::string text;
+  };
+  std::string fin1, fin7, fin13, fin14, fin15, fin17, fin18, fin39, fin62;
+  double ws4 = 0, ws26 = 0, ws120 = 0, ws166 = 0;
+  std::vector<Line> lines;  // the other lines that hold an amount, in order
+  const SlipDividendFigures* dividends = nullptr;
+};
+
+SlipSources ReadSlipSources(int ret) {
+  SlipSources from;
+  const int fin = GetFormNo("T5013FIN");
+  auto f = [&](int element) { return FetchElmFNo(ret, fin, element); };
+  from.fin1 = f(1);
+  from.fin7 = f(7);
+  from.fin13 = f(13);
+  from.fin14 = f(14);
+  from.fin15 = f(15);
+  from.fin17 = f(17);
+  from.fin18 = f(18);
+  from.fin39 = f(39);
+  from.fin62 = f(62);
+  const int ws = GetFormNo("T5013WS");
+  auto amount = [&](int element) { return FetchValueFNo(ret, ws, element); };
+  from.ws4 = amount(4);
+  from.ws26 = amount(26);
+  from.ws120 = amount(120);
+  from.ws166 = amount(166);
+  for (int line = kFirstWSLine; line <= kLastWSLine; line += 2) {
+    if (line == 4 || line == 26 || line == 120 || line == 166) continue;
+    const double value = amount(line);
+    if (value == 0) continue;
+    from.lines.push_back({value, T5013BoxOfLine(LineNumber(line)), FetchElmFNo(ret, ws, line - 1)});
+  }
+  from.dividends = &SlipDividendsOfYear(LeftStr(from.fin39, 4));
+  return from;
+}
+
+void FillSlip(int ret, int slip, int partner, const SlipSources& from) {
   auto ps50 = [&](int element) { return FetchElmFNo(ret, partner, element); };
   auto put = [&](int element, const std::string& value) { StoreElmFNo(ret, slip, element, value); };
 
-  put(2, Fin(ret, 39));
-  put(4, Fin(ret, 1));
-  put(5, Fin(ret, 62).empty() ? std::string() : "TS" + Fin(ret, 62));
+  put(2, from.fin39);
+  put(4, from.fin1);
+  put(5, from.fin62.empty() ? std::string() : "TS" + from.fin62);
   put(9, "");
-  put(21, Fin(ret, 7));
-  put(22, Fin(ret, 13));
-  put(23, Fin(ret, 14));
-  put(24, Fin(ret, 15));
-  put(25, Fin(ret, 18));
-  put(26, Fin(ret, 17));
+  put(21, from.fin7);
+  put(22, from.fin13);
+  put(23, from.fin14);
+  put(24, from.fin15);
+  put(25, from.fin18);
+  put(26, from.fin17);
 
   put(10, ps50(24).empty() ? std::string("CAN") : ps50(24));
   put(11, ps50(15));
@@ -91,37 +166,31 @@ void FillSlip(int ret, int slip, int partner) {
   }
 
   const double share = StrToReal(FetchElmFNo(ret, slip, 13)) / 100;
-  auto ws = [&](int element) { return FetchValue(ret, "T5013WS", element); };
-  put(7, Cents(ws(4) * share));
-  put(9, Cents(ws(26) * share));
-  put(12, Cents(ws(120) * share));
-  put(27, Cents(ws(166) * share));
+  put(7, Cents(from.ws4 * share));
+  put(9, Cents(from.ws26 * share));
+  put(12, Cents(from.ws120 * share));
+  put(27, Cents(from.ws166 * share));
 
   double otherDividends = 0, eligibleDividends = 0;
-  for (int line = kFirstWSLine; line <= kLastWSLine; line += 2) {
-    if (line == 4 || line == 26 || line == 120 || line == 166) continue;
-    double amount = ws(line);
-    if (amount == 0) continue;
+  for (const SlipSources::Line& line : from.lines) {
     if (FreeT5013BoxSlot(ret, slip) == 0) continue;
-    std::string code = T5013BoxOfLine(LineNumber(line));
-    std::string text = Fetch(ret, "T5013WS", line - 1);
-    PlaceBox(ret, slip, code, amount * share, &text);
-    if (code == "129") otherDividends = amount * share;
-    if (code == "132") eligibleDividends = amount * share;
+    PlaceBox(ret, slip, line.code, line.amount * share, &line.text);
+    if (line.code == "129") otherDividends = line.amount * share;
+    if (line.code == "132") eligibleDividends = line.amount * share;
   }
 
-  const bool to2013 = LeftStr(Fin(ret, 39), 4) <= "2013";
-  const double factor = to2013 ? 1.25 : 1.18;
-  const double creditRate = to2013 ? 13.3333 : 11.0169;
   const std::string code = ps50(14);
   if (code != "1" && code != "3" && code != "4") return;
+  const SlipDividendFigures& figures = *from.dividends;
   if (otherDividends > 0) {
+    const double factor = (100 + figures.OtherGrossUp) / 100;
     PlaceBox(ret, slip, "130", otherDividends * factor, nullptr);
-    PlaceBox(ret, slip, "131", otherDividends * factor * creditRate / 100, nullptr);
+    PlaceBox(ret, slip, "131", otherDividends * factor * figures.OtherCredit / 100, nullptr);
   }
   if (eligibleDividends > 0) {
-    PlaceBox(ret, slip, "133", eligibleDividends * 1.38, nullptr);
-    PlaceBox(ret, slip, "134", eligibleDividends * 1.38 * 15.0198 / 100, nullptr);
+    const double factor = (100 + figures.EligibleGrossUp) / 100;
+    PlaceBox(ret, slip, "133", eligibleDividends * factor, nullptr);
+    PlaceBox(ret, slip, "134", eligibleDividends * factor * figures.EligibleCredit / 100, nullptr);
   }
 }
 
@@ -223,9 +292,10 @@ void CalcT5013SUM(int ret, const std::string& key, int formNo) {
   e[15] = SumElmAllInst(ret, "T5013", 9);
   e[264] = SumElmAllInst(ret, "T5013", 12);
   e[266] = SumElmAllInst(ret, "T5013", 27);
-  e[7] = SumT5013SlipBox(ret, "110");
-  e[91] = SumT5013SlipBox(ret, "120");
-  e[140] = SumT5013SlipBox(ret, "210");
+  const std::array<double, 3> boxes = SumT5013SlipBoxes<3>(ret, {"110", "120", "210"});
+  e[7] = boxes[0];
+  e[91] = boxes[1];
+  e[140] = boxes[2];
   e[149] = FetchValue(ret, "PS52", 33);
   e[150] = FetchValue(ret, "PS52", 34);
   e[154] = FetchValue(ret, "PS52", 78);
@@ -251,6 +321,7 @@ void GenerateT5013Slips(int ret) {
   if (!record) return;
   // Copies may be added below; walk the numbers as they stand now.
   const std::vector<int> partners = FormNumbersNamed("PS50");
+  const SlipSources sources = ReadSlipSources(ret);
   for (int partner : partners) {
     if (!FormInUse(ret, partner)) continue;
     const int n = StrToIntSafe(FetchElmFNo(ret, partner, 10));
@@ -264,7 +335,7 @@ void GenerateT5013Slips(int ret) {
     // A new slip builds its boxes: until the preparer answers No.
     TickYesNoDefault(ret, slip, 29, 30, 29);
     record->FormPresent[slip] = true;
-    FillSlip(ret, slip, partner);
+    FillSlip(ret, slip, partner, sources);
   }
   for (int slip : FormNumbersNamed("T5013")) {
     const FormCatEntry* entry = FindFormEntry(slip);
@@ -279,17 +350,7 @@ int CountPartners(int ret) {
   return count;
 }
 
-double SumT5013SlipBox(int ret, const std::string& box) {
-  double total = 0;
-  for (int slip : FormNumbersNamed("T5013")) {
-    const FormCatEntry* entry = FindFormEntry(slip);
-    if (!entry || entry->FormInst.empty()) continue;
-    for (int k = 0; k < kBoxTriples; ++k)
-      if (FetchElmFNo(ret, slip, kFirstBoxCode + 3 * k) == box)
-        total += StrToReal(FetchElmFNo(ret, slip, kFirstBoxCode + 3 * k + 2));
-  }
-  return total;
-}
+double SumT5013SlipBox(int ret, const std::string& box) { return SumT5013SlipBoxes<1>(ret, {box})[0]; }
 
 int FreeT5013BoxSlot(int ret, int slipFormNo) {
   for (int k = 0; k < kBoxTriples; ++k) {

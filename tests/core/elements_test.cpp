@@ -21,6 +21,10 @@ TEST_F(ElementsTest, StoredValuesReadBackTrimmedByKeyOrNumber) {
   EXPECT_EQ(GetFieldText(ret, 20, 1), "Smith Family Trust");
   StoreElmFNo(ret, 20, 1, "");
   EXPECT_EQ(Fetch(ret, "T3", 1), "");
+  StoreElmFNo(ret, 20, 2, "   ");
+  StoreElmFNo(ret, 20, 3, std::string(254, 'x') + "  y");  // the cut leaves a trailing space
+  EXPECT_EQ(FetchElmFNo(ret, 20, 3), std::string(254, 'x'));
+  ASSERT_EQ(RetData(ret)->FormLists[20].Filled().size(), 1u) << "spaces alone are no text";
 }
 
 TEST_F(ElementsTest, ValuesAreCutTo255Characters) {
@@ -99,6 +103,16 @@ TEST_F(ElementsTest, ClearRangeEmptiesFirstToLast) {
   EXPECT_EQ(FetchElmFNo(ret, 20, 5), "v");
   ClearElmRange(ret, 20, 5, 1);  // last below first: nothing
   EXPECT_EQ(FetchElmFNo(ret, 20, 5), "v");
+
+  // A range past the page's last line empties what the page has and names the rest.
+  StoreElmFNo(ret, 20, 1017, "v");
+  StoreElmFNo(ret, 20, 1018, "v");
+  ClearElmRange(ret, 20, 1017, 1019);
+  EXPECT_EQ(FetchElmFNo(ret, 20, 1017), "");
+  EXPECT_EQ(FetchElmFNo(ret, 20, 1018), "");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0], "Maybe a problem in FetchElmFNo RetNo " + std::to_string(ret) + "  FNo 20  Elm :1019");
+  EXPECT_EQ(FetchElmFNo(ret, 20, 1), "v");
 }
 
 TEST_F(ElementsTest, SumOverEveryCopyCountsBadTextAsZero) {

@@ -309,6 +309,24 @@ class PartnershipPrintTest : public SlipPrintTest {
   }
 };
 
+// The shipped slip page: a copy prints on one sheet, so every box must be on it.
+TEST_F(SlipPrintTest, EveryBoxOfTheShippedT5013SlipPrintsOnItsOneSheet) {
+  ProvideForms({"T5013#1"});
+  Put("T5013#1", 15, "ASPEN HOLDINGS");
+  Put("T5013#1", 204, "2");
+  Put("T5013#1", 11, "0");
+  Put("T5013#1", 32, "105");
+  Put("T5013#1", 34, "12.34");
+  Put("T5013#1", 65, "134");
+  Put("T5013#1", 67, "987.65");
+  SilentProgress progress;
+  std::string pdf = ToPdf("slip", [&](PrintDocument& doc) { PrintT5013Slip(ret, "T5013#1", "1", doc, progress); });
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  const std::string text = PdfPageText(pdf, 1);
+  for (const char* shown : {"ASPEN HOLDINGS", "105", "12.34", "134", "987.65"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown;
+}
+
 TEST_F(PartnershipPrintTest, AllCopiesPrintInOrderWithTheirCaptions) {
   Put("T5013#2", 15, "WILLOW HOLDINGS");
   Put("T5013#2", 8, "KEEP");
