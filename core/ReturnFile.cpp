@@ -49,9 +49,15 @@ std::array<std::string_view, 4> SplitRecord(std::string_view line) {
   return fields;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+// Tested a character at a time: find_first_of searches its set for every
+// character, which costs more than the rest of a save.
+bool HasLineBreak(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
 
-bool BreaksRecord(std::string_view text) { return text.find_first_of("\r\n\x7F") != std::string_view::npos; }
+bool BreaksRecord(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == FieldSep; });
+}
 
 void AppendInt(std::string& out, long value, int width = 0) {
   char buf[24];
