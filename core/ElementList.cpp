@@ -9,12 +9,18 @@ auto LineLess = [](const std::pair<int, std::string>& entry, int line) { return 
 }  // namespace
 
 const std::string& ElementList::Get(int line) const {
+  // Past the last filled line: how a return is read in, line after line.
+  if (filled_.empty() || filled_.back().first < line) return kEmpty;
   auto it = std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
   return (it != filled_.end() && it->first == line) ? it->second : kEmpty;
 }
 
 void ElementList::Set(int line, std::string text) {
   if (!HasLine(line)) return;
+  if (filled_.empty() || filled_.back().first < line) {
+    if (!text.empty()) filled_.emplace_back(line, std::move(text));
+    return;
+  }
   auto it = std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
   bool present = it != filled_.end() && it->first == line;
   if (text.empty()) {

@@ -34,18 +34,18 @@ constexpr std::size_t kMaxValue = 255;
 
 // The four fields of a record: field 4 is everything after the third
 // separator. Missing separators leave the later fields empty.
+// One walk over the line: its fields are short, and a search per field costs
+// more than the walk on a file of many lines.
 std::array<std::string_view, 4> SplitRecord(std::string_view line) {
   std::array<std::string_view, 4> fields;
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::size_t sep = line.find(FieldSep);
-    if (sep == std::string_view::npos) {
-      fields[i] = line;
-      return fields;
-    }
-    fields[i] = line.substr(0, sep);
-    line.remove_prefix(sep + 1);
+  std::size_t field = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size() && field < 3; ++i) {
+    if (line[i] != FieldSep) continue;
+    fields[field++] = line.substr(start, i - start);
+    start = i + 1;
   }
-  fields[3] = line;
+  fields[field] = line.substr(start);
   return fields;
 }
 
@@ -342,7 +342,10 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
     return kReturnBadName;
   }
   const std::string path = ResolveFileNoCase(folder, file);
-  const std::vector<std::string> lines = SplitTextLines(ReadWholeFile(path));
+  // The lines are views into the file's bytes: a return of thousands of slips
+  // has hundreds of thousands of them.
+  const std::string bytes = ReadWholeFile(path);
+  const std::vector<std::string_view> lines = SplitTextLineViews(bytes);
   if (lines.empty()) return kReturnNotATaxReturn;
   auto header = SplitRecord(lines[0]);
   if (header[0] != kHeaderMark) return kReturnNotATaxReturn;
@@ -466,10 +469,20 @@ int OpenReturnByName(int ret, const std::string& folder, const std::string& file
 
 FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,
                                int b, int widthB) {
+  return FetchElmsFromLineViews(std::vector<std::string_view>(lines.begin(), lines.end()), key, a, widthA, b, widthB);
+}
+
+FetchedElms FetchElmsFromLineViews(const std::vector<std::string_view>& lines, std::string_view key, int a,
+                                   int widthA, int b, int widthB) {
   FetchedElms result;
   bool inForm = false;
   for (std::size_t n = 1; n < lines.size(); ++n) {
-    auto field = SplitRecord(lines[n]);
+    // Only the form lines and the lines of the form wanted are split: the
+    // file may hold hundreds of thousands of lines.
+    const std::string_view line = lines[n];
+    const bool formLine = line == "F" || (line.size() > 1 && line[0] == 'F' && line[1] == FieldSep);
+    if (!formLine && !inForm) continue;
+    auto field = SplitRecord(line);
     if (field[0] == "F") {
       inForm = field[1] == key;
       continue;

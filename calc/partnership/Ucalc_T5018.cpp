@@ -21,9 +21,14 @@ constexpr int kSlipCopyOffset = 30;  // the slip's second block, 31 to 47
 // A page of the catalogue, added when missing, prepared empty; 0 when no
 // more copies can be held.
 int ListPage(int ret, int page) {
-  const std::string suffix = "#" + std::to_string(page);
-  if (!AddFormInstance("T5018G", suffix)) return 0;
-  const int formNo = GetFormNo("T5018G" + suffix);
+  std::string suffix = std::to_string(page);
+  suffix.insert(0, 1, '#');
+  const std::string key = "T5018G" + suffix;
+  int formNo = GetFormNo(key);
+  if (formNo < 1) {
+    if (!AddFormInstance("T5018G", suffix)) return 0;
+    formNo = GetFormNo(key);
+  }
   if (formNo > 0 && !RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
   return formNo;
 }
@@ -37,13 +42,30 @@ std::string_view Kept(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// One line of a slip copied onto another, read in place: a fetched copy of
-// every line of every slip would cost more than the calculation.
-void CopyLine(int ret, int formNo, int from, int to) {
+// The text of a line as held, or empty, walking on from a filled line at or
+// before it.
+std::string_view TextAt(const std::vector<std::pair<int, std::string>>& filled,
+                        std::vector<std::pair<int, std::string>>::const_iterator& at, int line) {
+  while (at != filled.end() && at->first < line) ++at;
+  return at != filled.end() && at->first == line ? std::string_view(at->second) : std::string_view();
+}
+
+// Lines from..from+count-1 of a slip copied onto to..to+count-1 (ranges
+// apart). Both ranges are read in one walk first: after the first
+// calculation they agree, and nothing is stored.
+void CopyLines(int ret, int formNo, int from, int to, int count) {
   const ARetData* record = RetData(ret);
   if (!record || !record->HoldsForm(formNo)) return;
-  // The store takes its copy of the text before it changes the lines.
-  StoreElmFNo(ret, formNo, to, record->FormLists[static_cast<std::size_t>(formNo)].Get(from));
+  const auto& filled = record->FormLists[static_cast<std::size_t>(formNo)].Filled();
+  auto lineLess = [](const std::pair<int, std::string>& entry, int line) { return entry.first < line; };
+  auto source = std::lower_bound(filled.begin(), filled.end(), from, lineLess);
+  auto target = std::lower_bound(filled.begin(), filled.end(), to, lineLess);
+  bool same = true;
+  for (int n = 0; n < count && same; ++n)
+    same = Kept(TextAt(filled, source, from + n)) == TextAt(filled, target, to + n);
+  if (same) return;
+  for (int n = 0; n < count; ++n)
+    StoreElmFNo(ret, formNo, to + n, FetchElmFNo(ret, formNo, from + n));
 }
 
 // Whether a list page holds exactly what its slips give it, read in place
@@ -187,9 +209,9 @@ void CalcSlip(int ret, const std::string& key, int formNo, const Payer& payer) {
   // Before the copy: a copy of the code as typed would turn into "CAN" only on
   // the next calculation, so the slip would never settle.
   if (FetchElmFNo(ret, formNo, 15).size() < 3) StoreElmFNo(ret, formNo, 15, "CAN");
-  CopyLine(ret, formNo, 1, 31);
+  CopyLines(ret, formNo, 1, 1 + kSlipCopyOffset, 1);
   e[32] = e[2];
-  for (int element = 3; element <= 17; ++element) CopyLine(ret, formNo, element, element + kSlipCopyOffset);
+  CopyLines(ret, formNo, 3, 3 + kSlipCopyOffset, 15);
   StoreDollarFields(ret, key, formNo);
 }
 
