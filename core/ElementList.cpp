@@ -17,17 +17,24 @@ const std::string& ElementList::Get(int line) const {
 
 void ElementList::Set(int line, std::string text) {
   if (!HasLine(line)) return;
-  if (filled_.empty() || filled_.back().first < line) {
-    if (!text.empty()) filled_.emplace_back(line, std::move(text));
-    return;
-  }
-  auto it = std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
-  bool present = it != filled_.end() && it->first == line;
+  // Past the last filled line (how a return is read in, line after line), no search.
+  auto it = filled_.empty() || filled_.back().first < line
+                ? filled_.end()
+                : std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
+  const bool present = it != filled_.end() && it->first == line;
   if (text.empty()) {
     if (present) filled_.erase(it);
   } else if (present) {
     it->second = std::move(text);
   } else {
+    // Room for a form's usual lines at once: growing from one line by doubling
+    // moves every text several times.
+    constexpr std::size_t kFirstRoom = 16;
+    if (filled_.capacity() < kFirstRoom) {
+      const auto at = it - filled_.begin();
+      filled_.reserve(kFirstRoom);
+      it = filled_.begin() + at;
+    }
     filled_.insert(it, {line, std::move(text)});
   }
 }

@@ -376,6 +376,7 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   }
 
   int formNo = 0;
+  ElementList* page = nullptr;  // the form's lines
   std::string fileKey;      // the key as the file writes it
   std::string rolloverKey;  // the key the conversion rules see
   int skipped = 0;
@@ -392,6 +393,7 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
         continue;
       }
       if (!record->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
+      page = &record->FormLists[formNo];
       record->FormPresent[formNo] = true;
       rolloverKey = key.substr(0, 12);
     } else if (field[0] == "D") {
@@ -399,14 +401,17 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
       if (oldFormat && CalcHooks.RemapOldElmNo) element = CalcHooks.RemapOldElmNo(fileKey, element, incrLines);
       if (formNo == 0) continue;
       // A damaged line that addresses no cell is counted, not shown one by one.
-      if (!IsExtElm(element) && !record->FormLists[formNo].HasLine(element)) {
+      const bool tableCell = IsExtElm(element);
+      if (!tableCell && !page->HasLine(element)) {
         ++skipped;
         continue;
       }
       if (converting && CalcHooks.StoreRolloverElm)
         CalcHooks.StoreRolloverElm(ret, rolloverKey, formNo, std::string(field[2]), element);
-      else
+      else if (tableCell)
         StoreElmFNo(ret, formNo, element, field[2]);
+      else
+        StoreLine(*page, element, field[2]);
     } else if (field[0] == "O") {
       if (converting) continue;
       int element = ElementNumber(field[2], file, n + 1);

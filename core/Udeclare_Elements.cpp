@@ -96,6 +96,10 @@ void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
     ShowAccessProblem();
     return;
   }
+  StoreLine(*page, element, value);
+}
+
+void StoreLine(ElementList& page, int element, std::string_view value) {
   // The text as kept: cut to 255, then trimmed. A line that already holds it
   // is left alone, without building a string (the orders rewrite whole forms
   // with the values they hold).
@@ -105,8 +109,8 @@ void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
     kept = first == std::string_view::npos ? std::string_view()
                                            : kept.substr(first, kept.find_last_not_of(' ') - first + 1);
   }
-  if (page->Get(element) == kept) return;
-  page->Set(element, std::string(kept));
+  if (page.Get(element) == kept) return;
+  page.Set(element, std::string(kept));
 }
 
 void ClearElmRange(int ret, int formNo, int firstElement, int lastElement) {
