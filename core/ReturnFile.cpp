@@ -209,6 +209,14 @@ std::string BuildReturnFileBytes(int ret) {
   out += "a\r\n";
   if (!record) return out;
 
+  // Room for the whole file at once, from its count of lines: a file of
+  // megabytes grown by doubling is copied and fresh memory touched at each step.
+  std::size_t lines = 0;
+  for (int formNo = 1; record->HoldsForm(formNo); ++formNo)
+    if (record->FormPresent[formNo]) lines += 1 + record->FormLists[formNo].Filled().size();
+  constexpr std::size_t kTypicalLine = 24;
+  out.reserve(out.size() + lines * kTypicalLine);
+
   std::string cellNumber;
   for (const FormCatEntry& entry : FormCatalog) {
     int formNo = entry.FormNo;
