@@ -184,10 +184,6 @@ void Summarise(int ret, const std::string& key, int formNo, const SlipTally& tal
 
 double SlipAmount(int ret, int formNo) { return StrToReal(FetchElmFNo(ret, formNo, 2)); }
 
-}  // namespace
-
-namespace {
-
 // What every slip copies from the summary: the period end and the payer's name.
 struct Payer {
   explicit Payer(int ret) : periodEnd(Fetch(ret, "T5018S", 1)), name(Fetch(ret, "T5018S", 3)) {}
