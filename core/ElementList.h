@@ -22,6 +22,8 @@ class ElementList {
 
   // Adds empty lines up to the count; never removes lines.
   void GrowTo(int count);
+  // Room for that many filled lines, for a reader that knows how many come.
+  void Reserve(std::size_t filled) { filled_.reserve(filled); }
   // Keeps the count, empties every line.
   void ClearValues() { filled_.clear(); }
   // Drops every line.

@@ -49,6 +49,11 @@ std::array<std::string_view, 4> SplitRecord(std::string_view line) {
   return fields;
 }
 
+// A form's first line: "F", then its key.
+bool IsFormRecord(std::string_view line) {
+  return line == "F" || (line.size() > 1 && line[0] == 'F' && line[1] == FieldSep);
+}
+
 // Tested a character at a time: find_first_of searches its set for every
 // character, which costs more than the rest of a save.
 bool HasLineBreak(std::string_view text) {
@@ -402,6 +407,11 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
       }
       if (!record->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
       page = &record->FormLists[formNo];
+      // Room for the form's element lines at once, rather than growing line by line.
+      std::size_t elementLines = 0;
+      for (std::size_t m = n + 1; m < lines.size() && !IsFormRecord(lines[m]); ++m)
+        if (lines[m].size() > 1 && lines[m][0] == 'D' && lines[m][1] == FieldSep) ++elementLines;
+      page->Reserve(page->Filled().size() + elementLines);
       record->FormPresent[formNo] = true;
       rolloverKey = key.substr(0, 12);
     } else if (field[0] == "D") {
@@ -493,8 +503,7 @@ FetchedElms FetchElmsFromLineViews(const std::vector<std::string_view>& lines, s
     // Only the form lines and the lines of the form wanted are split: the
     // file may hold hundreds of thousands of lines.
     const std::string_view line = lines[n];
-    const bool formLine = line == "F" || (line.size() > 1 && line[0] == 'F' && line[1] == FieldSep);
-    if (!formLine && !inForm) continue;
+    if (!inForm && !IsFormRecord(line)) continue;
     auto field = SplitRecord(line);
     if (field[0] == "F") {
       inForm = field[1] == key;
