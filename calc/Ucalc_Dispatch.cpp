@@ -19,6 +19,7 @@
 #include "calc/partnership/Ucalc_PartnershipSchedules.h"
 #include "calc/partnership/Ucalc_T5018.h"
 #include "calc/partnership/Ucalc_T661.h"
+#include "calc/partnership/T5013.h"
 #include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/returns/Ucalc_Charity.h"
 #include "calc/returns/Ucalc_Elections.h"
@@ -48,9 +49,9 @@ constexpr DispatchTest kDispatchTests[] = {
     {"PS50PG1", false, CalcPS50PG1},  // 2
     {"PS50PG2#", true, CalcPS50PG2},  // 3
     {"PS50PG3#", true, CalcPS50PG3},  // 4
-    {"T5013SUM", false, nullptr},  // 5 CalcT5013SUM
-    {"T5013FIN", false, nullptr},  // 6 CalcT5013FIN
-    {"T5013WS", false, nullptr},  // 7 CalcT5013WS
+    {"T5013SUM", false, CalcT5013SUM},  // 5
+    {"T5013FIN", false, CalcT5013FIN},  // 6
+    {"T5013WS", false, CalcT5013WS},  // 7
     {"PS1", false, CalcPS1},  // 8
     {"PS2#", true, CalcPS2},  // 9
     {"PS5", false, CalcPS5},  // 10
@@ -62,8 +63,8 @@ constexpr DispatchTest kDispatchTests[] = {
     {"PS9#", true, CalcPS9},  // 16
     {"PS10#", true, CalcPS10},  // 17
     {"PS12", false, CalcPS12},  // 18
-    {"PS50#", true, nullptr},  // 19 CalcPS50
-    {"PS52", false, nullptr},  // 20 CalcPS52
+    {"PS50#", true, CalcPS50},  // 19
+    {"PS52", false, CalcPS52},  // 20
     {"PS100", false, CalcPS100},  // 21
     {"PS141", false, CalcPS141},  // 22
     {"PS125#", true, CalcPS125},  // 23
@@ -153,7 +154,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"INVOICE", false, CalcINVOICE},  // 107
     {"INVFORMS", false, CalcINVFORMS},  // 108
     {"T1013#", true, CalcT1013},  // 109
-    {"T5013#", true, nullptr},  // 110 CalcT5013Slip
+    {"T5013#", true, CalcT5013Slip},  // 110
     {"T5011", false, CalcT5011},  // 111
     {"T661", false, CalcT661},  // 112
     {"T5018S", false, CalcT5018S},  // 113

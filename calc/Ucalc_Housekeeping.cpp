@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/StepsNotBuilt.h"
+#include "calc/partnership/T5013.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Display.h"
 #include "core/Common.h"

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/StepsNotBuilt.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_IncomeSlips.h"
 #include "calc/Ucalc_Allocation.h"
@@ -14,6 +13,7 @@
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
 #include "calc/partnership/Ucalc_T5018.h"
+#include "calc/partnership/T5013.h"
 #include "calc/provincial/Ucalc_Provincial.h"
 #include "calc/statements/Ucalc_Statements.h"
 #include "core/Common.h"
@@ -103,7 +103,16 @@ void RecalcReturn(int ret) {
     }
   }
   int t5013fin = GetFormNo("T5013FIN");
-  if (t5013fin > 0 && record->FormPresent[t5013fin]) CalcT5013Sequence(ret);
+  if (t5013fin > 0 && record->FormPresent[t5013fin]) {
+    // The summary reads the slips before they are made: repeated until settled.
+    std::uint64_t before = ReturnFingerprint(ret);
+    for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
+      CalcT5013Sequence(ret);
+      std::uint64_t after = ReturnFingerprint(ret);
+      if (after == before) break;
+      before = after;
+    }
+  }
   if (FormInUse(ret, GetFormNo("T661"))) Run(ret, "T661");
   record->Recalced = true;
   if (!recalcErrors.empty()) {
@@ -159,23 +168,43 @@ void CalcT3Sequence(int ret) {
 }
 
 void CalcT5013Sequence(int ret) {
-  for (std::string_view key : {"PS8#1", "PS10#1", "PS141", "T5013WS", "T5013SUM"}) Run(ret, key);
+  // The schedules the net income gathers, then the net income itself, so the
+  // worksheet's line 1 is this pass's figure.
+  RunWorksheetCopies(ret, "PS2");
+  RunWorksheetCopies(ret, "PS8");
+  RunWorksheetCopies(ret, "PS10");
+  RunIfInCatalog(ret, "PS12");
+  RunWorksheetCopies(ret, "PS125");
+  RunIfInCatalog(ret, "PS1");
+  Run(ret, "PS141");
+  Run(ret, "T5013WS");
+  // Every partner before the slips, on one count of the partners a pass.
+  const PartnerCounts counts = CountPartnerTotals(ret);
+  ForEachCopyInUse(ret, "PS50", [&](int formNo) {
+    const FormCatEntry* entry = FindFormEntry(formNo);
+    if (!entry) return;
+    const std::string key = entry->Key();
+    Guarded(key, [&] { CalcPS50Counted(ret, key, formNo, counts); });
+  });
+  RunIfInCatalog(ret, "PS52");
+  Run(ret, "T5013SUM");
   Guarded("T5013 slips", [&] { GenerateT5013Slips(ret); });
   Run(ret, "T5013FIN");
   Guarded("PS50 pages", [&] {
     FillPS50Pages(ret);
     FillPS50PG3Pages(ret);
   });
-  const ARetData* record = RetData(ret);
   CalcRoutine slip = FindCalcRoutine("T5013#1");
   if (!slip) return;
-  for (std::size_t i = 0; i < FormCatalog.size(); ++i) {
-    const FormCatEntry& entry = FormCatalog[i];
-    if (entry.FormName != "T5013" || !record->HoldsForm(entry.FormNo)) continue;
-    if (!record->FormPresent[entry.FormNo]) continue;
-    std::string key = entry.FormName + entry.FormInst;
-    Guarded(key, [&] { slip(ret, key, entry.FormNo); });
-  }
+  ForEachCopyInUse(ret, "T5013", [&](int formNo) {
+    const FormCatEntry* entry = FindFormEntry(formNo);
+    if (!entry || entry->FormInst.empty()) return;
+    const std::string key = entry->Key();
+    Guarded(key, [&] {
+      slip(ret, key, formNo);
+      ClearT5013PrintCopy(ret, formNo);
+    });
+  });
 }
 
 void ResetProvincialForms(int ret) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "calc/StepsNotBuilt.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_FedRates.h"
 #include "calc/Ucalc_IncomeSlips.h"

@@ -10,6 +10,7 @@
 std::vector<std::string> AffectedList;
 std::array<CCARateEntry, kCCARateEntries> CCARateTable;
 std::vector<std::string> TreeViewKeys;
+std::vector<T5013BoxEntry> T5013BoxTable;
 bool AutoCalc = false;
 
 namespace {
@@ -42,6 +43,15 @@ std::array<CCARateEntry, kCCARateEntries> ParseCCARateLines(const std::vector<st
 
 void LoadCCARates() { CCARateTable = ParseCCARateLines(ReadListFile(ProgramDir, "CCARATES.D")); }
 
+std::vector<T5013BoxEntry> ParseT5013BoxLines(const std::vector<std::string>& lines) {
+  std::vector<T5013BoxEntry> table;
+  table.reserve(lines.size());
+  for (const std::string& line : lines) table.push_back({Columns(line, 1, 3), Columns(line, 5, 3)});
+  return table;
+}
+
+void LoadT5013Boxes() { T5013BoxTable = ParseT5013BoxLines(ReadListFile(ProgramDir, "T5013Boxes.d")); }
+
 TreeViewFile SplitTreeViewLines(const std::vector<std::string>& lines) {
   TreeViewFile tree;
   tree.Lines.reserve(lines.size());
@@ -58,6 +68,7 @@ void InitGlobalLists() {
   AffectedList = LoadAffectedLines(ProgramDir);
   LoadCellProps();
   LoadCCARates();
+  LoadT5013Boxes();
   TreeViewFile tree = SplitTreeViewLines(ReadListFile(ProgramDir, "Treeview.d"));
   TreeViewKeys = std::move(tree.Keys);
   WriteTextLines(ResolveFileNoCase(ProgramDir, "TreeView2.d"), tree.Lines);

@@ -21,6 +21,18 @@ inline constexpr std::size_t kCCARateEntries = 50;
 // The first 50 lines of CCARATES.D; entries the file does not fill are empty.
 extern std::array<CCARateEntry, kCCARateEntries> CCARateTable;
 
+// T5013Boxes.d: the slip box of each worksheet line that has one (box code
+// in columns 1-3, the worksheet element as three digits in columns 5-7; the
+// rest of a line is the line's caption). Read once: the slips look it up for
+// every line of every partner.
+struct T5013BoxEntry {
+  std::string Box;
+  std::string Line;
+};
+extern std::vector<T5013BoxEntry> T5013BoxTable;
+std::vector<T5013BoxEntry> ParseT5013BoxLines(const std::vector<std::string>& lines);
+void LoadT5013Boxes();
+
 // Characters 62-76 of each Treeview.d line (15 characters, as read), in line
 // order, so the key of a node is the entry at the node's place in the tree.
 extern std::vector<std::string> TreeViewKeys;

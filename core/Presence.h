@@ -42,6 +42,8 @@ void SetTrustTypeCode(int ret);
 bool MinTaxApplies(int ret);
 bool CreatedBefore1971(int ret);
 int T5013PeriodDays(int ret);
+// Days of the partnership's fiscal period, both ends counted; an empty or
+// unreadable date, or an end before the start, gives 0.
 double GetProvincialTax(int ret);
 
 // Provinces and territories, in the order every province table uses.

@@ -119,6 +119,7 @@ std::vector<std::string> CellMenuItems(int element, bool locked) {
     items.push_back("Delete Row");
     items.push_back(std::string(24, '-'));
   }
+  items.push_back("Add to Data Dictionary (for client letters)");
   items.push_back("Set/Reset Review Mark");
   items.push_back(std::string(24, '-'));
   items.push_back("Attach Note");

@@ -26,7 +26,8 @@ struct ButtonAction {
 std::vector<ButtonAction> FormButtonActions(std::string_view key, std::string_view button, bool letterPage);
 
 // The cell's right-button menu: a table cell (element above 9999) also offers
-// "Delete Row"; "Cut" only where the return takes changes.
+// "Delete Row"; "Cut" only where the return takes changes. Adding a letter
+// keyword changes no return, so it is offered on a locked one too.
 std::vector<std::string> CellMenuItems(int element, bool locked);
 // The page's right-button menu.
 std::vector<std::string> FormMenuItems();

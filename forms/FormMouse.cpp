@@ -27,6 +27,7 @@
 #include "forms/WidgetCellView.h"
 #include "forms/kxScrollBox.h"
 #include "forms/kxeditbox.h"
+#include "output/letters/DataDict.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -93,7 +94,9 @@ void CellMenu(TMyChild* window, TkxEdit* edit, TFormPage& page, TCellView& cell)
   edit->setFocus(Qt::MouseFocusReason);
   edit->update();
   const std::string choice = UserPrompt().PickList(kMenuCaption, CellMenuItems(element, IsReturnLocked(ret)));
-  if (choice == "Copy") {
+  if (choice.rfind("Add to Data Dict", 0) == 0) {
+    AddDataDictKeyword(key, element, cell.Input() == CellInput::Dollar);
+  } else if (choice == "Copy") {
     edit->selectAll();
     edit->copy();
   } else if (choice == "Paste") {

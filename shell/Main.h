@@ -227,6 +227,8 @@ class TMainForm : public QMainWindow {
   void FeeSchedule1Click();
   void ImportConfiguration1Click();
   void DataDictionary1Click();
+  // The keyword table's editor over owner (the letter designer opens it too).
+  void OpenDataDictionary(QWidget* owner);
   void FileViewerEditor1Click();
   void FixClientDataBaseData1Click();
   void FixFormSpecifications1Click();

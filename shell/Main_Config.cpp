@@ -120,9 +120,11 @@ void RunTableEditor(QWidget* parent, const std::string& table) {
 
 }  // namespace
 
-void TMainForm::DataDictionary1Click() {
+void TMainForm::DataDictionary1Click() { OpenDataDictionary(this); }
+
+void TMainForm::OpenDataDictionary(QWidget* owner) {
   if (!AdministratorOnly()) return;
-  RunTableEditor(this, "DataDict.dbf");
+  RunTableEditor(owner, "DataDict.dbf");
 }
 
 void TMainForm::FixClientDataBaseData1Click() {

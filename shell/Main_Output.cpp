@@ -142,6 +142,7 @@ void TMainForm::ClientLetter1Click() {
     if (device) document.print(device.get());
   };
   designer.ShowHelpTopic = [](const std::string& file, const std::string& topic) { ShowHelpTopic(file, topic); };
+  designer.EditDataDict = [this, &designer] { OpenDataDictionary(&designer); };
   designer.FormCreate();
   designer.exec();
 }

@@ -134,3 +134,10 @@ Partnership schedules
  PS141 Notes checklist                                       PS141          
  T5011 Tax shelter identification number                     T5011          
  T1135 Foreign income verification                           PT1135         
+Partnership return                                                          
+ T5013 FIN Partnership financial return                      T5013FIN       
+ T5013 Allocation worksheet                                  T5013WS        
+ Partner copies (schedule 50)                                PS50#1         
+ T5013 slips - partners                                      T5013#1        
+ T5013 Summary                                               T5013SUM       
+ Schedule 52                                                 PS52           

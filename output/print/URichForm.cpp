@@ -105,6 +105,8 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
   button("InsertKeyWBtn", "Insert Key Word...", &TRichForm::InsertKeyWBtnClick);
   button("InsertGraphicBtn", "Insert Logo or other graphic", &TRichForm::InsertGraphicBtnClick);
   button("InsertFileBtn", "Copy/Paste text from... ", &TRichForm::InsertFileBtnClick);
+  DataDictBtn = button("DataDictBtn", "Data Dictionary...", &TRichForm::DataDictBtnClick);
+  DataDictBtn->hide();
   SaveBtn = button("SaveBtn", "&Save", &TRichForm::SaveBtnClick);
   button("PrintBtn", "P&rint", &TRichForm::PrintBtnClick);
   auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
@@ -196,6 +198,7 @@ TRichForm::TRichForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TRichForm::FormCreate() {
+  DataDictBtn->setVisible(static_cast<bool>(EditDataDict));
   TemplateFolder = ProgramDir;
   LoadDataDict();
   std::string own;
@@ -313,6 +316,14 @@ void TRichForm::HighLightKeyWords() {
     }
   }
   RichEdit1->setExtraSelections(marks);
+}
+
+void TRichForm::DataDictBtnClick() {
+  if (!EditDataDict) return;
+  EditDataDict();
+  // Keywords added, renamed or removed in the table change the marks at once.
+  LoadDataDict();
+  HighLightKeyWords();
 }
 
 void TRichForm::UnHighLightKeyWords() { RichEdit1->setExtraSelections({}); }

@@ -30,6 +30,9 @@ class TRichForm : public QDialog {
   // Prints a document as it stands on the printer the preparer picks (the job
   // named after the template); set by the main window.
   std::function<void(QTextDocument& document, const std::string& jobName)> PrintDocument;
+  // Opens the keyword table's editor, modally; set by the main window, which
+  // decides who may change the table. Without it the button stays hidden.
+  std::function<void()> EditDataDict;
   // Opens a topic of the program's help; set by the main window.
   std::function<void(const std::string& helpFile, const std::string& topic)> ShowHelpTopic;
   // The return whose letter is designed (the active return window's; 0: none).
@@ -42,6 +45,7 @@ class TRichForm : public QDialog {
   void InsertKeyWBtnClick();
   void InsertGraphicBtnClick();
   void InsertFileBtnClick();
+  void DataDictBtnClick();
   void PreviewBtnClick();
   void SaveBtnClick();
   bool Save1Click();
@@ -63,6 +67,7 @@ class TRichForm : public QDialog {
   QButtonGroup* TemplateTypeBox = nullptr;
   QGroupBox* EditorFrame = nullptr;
   QPushButton* SaveBtn = nullptr;
+  QPushButton* DataDictBtn = nullptr;
   std::string TemplateFolder;
   std::string CurrentFile;  // a list item's name, or a whole path from a save dialog
 

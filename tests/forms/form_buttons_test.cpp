@@ -86,14 +86,16 @@ TEST(CellMenu, OffersDeleteRowOnTableCellsAndCutOnlyWhereChangesAreTaken) {
   const std::string dashes48(48, '-');
   const std::string dashes24(24, '-');
   EXPECT_EQ(CellMenuItems(12, false),
-            (std::vector<std::string>{"Copy", "Paste", "Cut", dashes48, "Set/Reset Review Mark", dashes24,
-                                      "Attach Note", "Attach Adding Tape"}));
+            (std::vector<std::string>{"Copy", "Paste", "Cut", dashes48, "Add to Data Dictionary (for client letters)",
+                                      "Set/Reset Review Mark", dashes24, "Attach Note", "Attach Adding Tape"}));
   EXPECT_EQ(CellMenuItems(10003, false),
             (std::vector<std::string>{"Copy", "Paste", "Cut", dashes48, "Delete Row", dashes24,
-                                      "Set/Reset Review Mark", dashes24, "Attach Note", "Attach Adding Tape"}));
+                                      "Add to Data Dictionary (for client letters)", "Set/Reset Review Mark",
+                                      dashes24, "Attach Note", "Attach Adding Tape"}));
   const std::vector<std::string> locked = CellMenuItems(12, true);
   EXPECT_EQ(std::count(locked.begin(), locked.end(), "Cut"), 0);
   EXPECT_EQ(std::count(locked.begin(), locked.end(), "Copy"), 1);
+  EXPECT_EQ(std::count(locked.begin(), locked.end(), "Add to Data Dictionary (for client letters)"), 1);
 }
 
 TEST(FormMenu, EachItemRunsItsCommandOrOpensItsNotepad) {

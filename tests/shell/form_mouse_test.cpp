@@ -9,6 +9,8 @@
 #include "core/Common.h"
 #include "core/Udeclare_Elements.h"
 #include "forms/OpenForm.h"
+#include "output/letters/DataDict.h"
+#include "platform/DbfTable.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -128,6 +130,64 @@ TEST_F(FormMouse, TheCellMenuOffersDeleteRowOnlyOnTableCells) {
   LockReturn(ret);
   RightClick(Cell("TESTFRM", 12));
   EXPECT_EQ(std::count(prompter.pickItems.begin(), prompter.pickItems.end(), "Cut"), 0);
+}
+
+// The keyword table's rows for cells of TESTFRM: keyword, element, amount flag, description.
+std::vector<std::vector<std::string>> TestFormKeywords() {
+  std::vector<std::vector<std::string>> rows;
+  DbfTable table = DbfTable::Open(ProgramDir, kDataDictTable);
+  for (bool more = table.First(); more; more = table.Next())
+    if (table.GetString("FORMNAME") == "TESTFRM")
+      rows.push_back({table.GetString("KEYWORD"), table.GetString("FIELD_NO"), table.GetString("IS_AMOUNT"),
+                      table.GetString("DESCR")});
+  return rows;
+}
+
+TEST_F(FormMouse, TheCellMenuAddsALetterKeywordForTheCellAndRefusesOneAnotherCellHolds) {
+  StartProgram();
+  const int ret = NewReturn();
+  const std::string add = "Add to Data Dictionary (for client letters)";
+  const std::string added = "The keyWord was added with name: Tape_total_1\r You can further refine/delete keywords "
+                            "by clicking on Configure | Data Dictionary";
+  Open(ret, "TESTFRM");
+  prompter.inputs = {add, "Tape total #1"};
+  RightClick(Cell("TESTFRM", 5));
+  EXPECT_EQ(prompter.shown.back(), added);
+  EXPECT_EQ(TestFormKeywords(),
+            (std::vector<std::vector<std::string>>{{"Tape_total_1", "5", "Y", "TESTFRM cell number5"}}));
+  EXPECT_EQ(LookupDataDictKeyword("tape_total_1").Field_No, 5) << "the designer knows it at once";
+
+  struct Case {
+    const char* why;
+    int element;
+    std::vector<std::string> inputs;
+    std::string message;
+    std::vector<std::vector<std::string>> rows;
+  };
+  const Case cases[] = {
+      {"another cell's keyword, in other capitals", 2, {add, "TAPE total #1"},
+       "The keyWord TAPE_total_1 is already used for TESTFRM cell 5. Please choose another name.",
+       {{"Tape_total_1", "5", "Y", "TESTFRM cell number5"}}},
+      {"no answer", 2, {add}, "Cancelled", {{"Tape_total_1", "5", "Y", "TESTFRM cell number5"}}},
+      {"a text cell, not an amount", 2, {add, "Memo"},
+       "The keyWord was added with name: Memo\r You can further refine/delete keywords by clicking on Configure | "
+       "Data Dictionary",
+       {{"Tape_total_1", "5", "Y", "TESTFRM cell number5"}, {"Memo", "2", "", "TESTFRM cell number2"}}},
+  };
+  for (const Case& c : cases) {
+    Open(ret, "TESTFRM");
+    prompter.inputs.assign(c.inputs.begin(), c.inputs.end());
+    RightClick(Cell("TESTFRM", c.element));
+    EXPECT_EQ(prompter.shown.back(), c.message) << c.why;
+    EXPECT_EQ(TestFormKeywords(), c.rows) << c.why;
+  }
+
+  // The item changes no return, so a locked one offers it too.
+  LockReturn(ret);
+  Open(ret, "TESTFRM");
+  prompter.inputs = {add, "Rate"};
+  RightClick(Cell("TESTFRM", 15));
+  EXPECT_EQ(TestFormKeywords().back(), (std::vector<std::string>{"Rate", "15", "", "TESTFRM cell number15"}));
 }
 
 TEST_F(FormMouse, ANoteAndATapeAreCreatedOnceThenReopened) {

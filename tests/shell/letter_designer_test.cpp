@@ -7,16 +7,21 @@
 #include <QLabel>
 #include <QTextBrowser>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include "FakePrintDialog.h"
 #include "MainFormFixture.h"
 #include "core/Common2.h"
 #include "forms/OpenForm.h"
+#include "output/letters/DataDict.h"
 #include "output/letters/LetterMerge.h"
 #include "output/print/URichForm.h"
 #include "output/print/URtfForm.h"
 #include "shell/HelpWindow.h"
+#include "shell/SupportEditors.h"
 #include "platform/TextFile.h"
 #include "support/PdfRead.h"
 
@@ -46,8 +51,39 @@ class LetterDesigner : public MainFormTest {
       if (mark.format.foreground().color() == colour) ++n;
     return n;
   }
+  // Logs on as ANNA, the office's administrator, or BOB, a preparer.
+  void StartAs(const char* name) {
+    TUserRecord anna;
+    anna.Login_Id = "ANNA";
+    anna.Prep_Name = "Anna";
+    ASSERT_EQ(CreateFirstAdministrator(anna, "Tulip9"), "");
+    TUserRecord bob;
+    bob.Login_Id = "BOB";
+    bob.Prep_Name = "Bob";
+    ASSERT_EQ(SaveUser(bob, "Secret1"), "");
+    const QString password = std::string(name) == "anna" ? QStringLiteral("Tulip9") : QStringLiteral("Secret1");
+    WhenModalShown<TLogon>([name, password](TLogon* logon) {
+      logon->NameBox->lineEdit()->setText(QString::fromLatin1(name));
+      logon->PasswordEdit->setText(password);
+      QTest::mouseClick(logon->OKBtn, Qt::LeftButton);
+    });
+    StartProgram(true);
+  }
   TempDir out;
 };
+
+// Types a keyword the table does not hold into the letter: one red mark.
+void AddUnknownKeyword(TRichForm* d) {
+  d->RichEdit1->moveCursor(QTextCursor::End);
+  QTest::keyClicks(d->RichEdit1, QStringLiteral(" [Fresh_Word]"));
+  d->HighLightKeyWords();
+}
+
+int Column(QTableWidget* grid, const char* name) {
+  for (int c = 0; c < grid->columnCount(); ++c)
+    if (grid->horizontalHeaderItem(c)->text() == QLatin1String(name)) return c;
+  return -1;
+}
 
 TEST_F(LetterDesigner, OpensOnTheClientsOwnLetterWithItsKeywordsMarked) {
   StartProgram();
@@ -88,6 +124,51 @@ TEST_F(LetterDesigner, RefusesWhatCannotBeSavedOrPreviewed) {
     d->RichEdit1->document()->setModified(false);
   });
   EXPECT_FALSE(std::filesystem::exists(ClientLettersDir() + "/../Maple.RTF"));
+}
+
+TEST_F(LetterDesigner, TheDataDictionaryButtonEditsTheKeywordsAndTheLetterIsMarkedAgain) {
+  StartAs("anna");
+  ASSERT_TRUE(IsAdministrator());
+  InDesigner([&](TRichForm* d) {
+    EXPECT_TRUE(d->DataDictBtn->isVisible());
+    AddUnknownKeyword(d);
+    ASSERT_EQ(Marked(d, Qt::red), 1);
+    bool edited = false;
+    WhenModalShown<TFixDBForm>([&](TFixDBForm* editor) {
+      EXPECT_EQ(editor->windowTitle(), QStringLiteral("Modify DataDict.dbf"));
+      EXPECT_EQ(editor->parentWidget(), d) << "the table opens over the designer";
+      QTableWidget* grid = editor->DBGrid1;
+      editor->InsertRow();
+      const int row = grid->rowCount() - 1;
+      grid->item(row, Column(grid, "KEYWORD"))->setText(QStringLiteral("Fresh_Word"));
+      grid->item(row, Column(grid, "FORMNAME"))->setText(QStringLiteral("T3"));
+      grid->item(row, Column(grid, "FIELD_NO"))->setText(QStringLiteral("7"));
+      edited = true;
+      QTest::mouseClick(editor->SaveBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(d->DataDictBtn, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(Marked(d, Qt::red), 0) << "the new keyword is known at once";
+    EXPECT_EQ(LookupDataDictKeyword("Fresh_Word").Field_No, 7);
+    EXPECT_TRUE(d->Modified()) << "the letter being written is kept";
+    d->RichEdit1->document()->setModified(false);
+  });
+}
+
+TEST_F(LetterDesigner, OnlyAnAdministratorReachesTheDataDictionaryFromTheDesigner) {
+  StartAs("bob");
+  ASSERT_TRUE(LoggedOn);
+  InDesigner([&](TRichForm* d) {
+    AddUnknownKeyword(d);
+    prompter.shown.clear();
+    QTest::mouseClick(d->DataDictBtn, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Only an administrator can use this command"});
+    EXPECT_EQ(QApplication::activeModalWidget(), d);
+    EXPECT_EQ(Marked(d, Qt::red), 1);
+    d->RichEdit1->document()->setModified(false);
+  });
 }
 
 TEST_F(LetterDesigner, InsertsAKeywordWithBracketsOrBareForACondition) {

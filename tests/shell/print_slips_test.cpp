@@ -133,10 +133,10 @@ TEST_F(PrintSlips, SlipCommandsShowOnlyWithTheirForms) {
     const char* name;
     bool visible;
   };
-  // The shipped catalogue holds the T3 slips' and the T5018 forms, and none of
-  // the partnership slips or T2202A print forms.
-  for (const Item& item : {Item{"T3SupplementarySlips1", true}, Item{"T5013Slips1", false},
-                           Item{"T5013PartnersS501", false}, Item{"ContractPaymentsT50181", true},
+  // The shipped catalogue holds the T3 slips', the partner slips' and pages'
+  // and the T5018 forms, and none of the T2202A print forms.
+  for (const Item& item : {Item{"T3SupplementarySlips1", true}, Item{"T5013Slips1", true},
+                           Item{"T5013PartnersS501", true}, Item{"ContractPaymentsT50181", true},
                            Item{"T5018Summary1", true}, Item{"T5018AllGovermentslips1", true},
                            Item{"T5018AllRecipientslips1", true}, Item{"T2202AEducationSlips1", false}}) {
     QAction* action = form->Action(item.name);
@@ -191,28 +191,21 @@ TEST_F(PrintSlips, TheDividendsQuestionSendsThePreparerToS8) {
   EXPECT_EQ(prompter.shown.back().rfind("Any of the non-eligible dividends", 0), 0u);
 }
 
-// The T5013 dialog, its forms added to the catalogue as the partnership
-// forms will bring them: every slip, every copy, in list order.
+// The T5013 dialog over the slips the partners make: every slip, every
+// copy, in list order.
 TEST_F(PrintSlips, TheT5013DialogPrintsTheChosenSlipsAndCopies) {
   StartProgram();
-  std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
-  rows.push_back(CatalogRow(690, "T5013", "#1"));
-  rows.push_back(CatalogRow(691, "T5013", "#2"));
-  rows.push_back(CatalogRow(692, "T5013FIN"));
-  SetFormCatalog(std::move(rows));
-  {
-    std::ofstream page(std::filesystem::path(program.Path()) / "uT5013.DFM", std::ios::binary);
-    page << "object T5013: TkxScrollBox\r\n"
-            "  object kxEdit3: TkxEdit\r\n    Left = 20\r\n    Top = 20\r\n    Width = 600\r\n    Height = 20\r\n  end\r\n"
-            "  object kxEdit15: TkxEdit\r\n    Left = 20\r\n    Top = 60\r\n    Width = 600\r\n    Height = 20\r\n  end\r\n"
-            "end\r\n";
-  }
   const int ret = NewReturn();
   Enter("T3", 1, "MAPLE FAMILY TRUST");
+  // Two partners; the print command's recalculation makes their slips.
   for (int copy = 1; copy <= 2; ++copy) {
-    const int formNo = GetFormNo("T5013#" + std::to_string(copy));
+    const std::string inst = "#" + std::to_string(copy);
+    if (GetFormNo("PS50" + inst) == 0) {
+      ASSERT_TRUE(AddFormInstance("PS50", inst));
+    }
+    const int formNo = GetFormNo("PS50" + inst);
     InitFormPage(ret, formNo);
-    StoreElmFNo(ret, formNo, 15, copy == 1 ? "ASPEN PARTNER" : "WILLOW PARTNER");
+    StoreElmFNo(ret, formNo, 11, copy == 1 ? "ASPEN PARTNER" : "WILLOW PARTNER");
   }
   InitFormPage(ret, GetFormNo("T5013FIN"));
   StoreElmFNo(ret, GetFormNo("T5013FIN"), 45, "2");
@@ -255,8 +248,8 @@ TEST_F(PrintSlips, TheT5013DialogPrintsTheChosenSlipsAndCopies) {
   EXPECT_TRUE(shown);
 }
 
-// The other slip commands, their forms added as their issues will bring
-// them, each with a page of one text cell.
+// The other slip commands: the T2202 forms, which do not ship yet, added
+// with a page of two text cells; the partnership and T5018 forms as shipped.
 TEST_F(PrintSlips, TheT2202PartnerAndT5018CommandsPrintOnceTheirFormsLand) {
   StartProgram();
   std::vector<FormCatEntry> rows(FormCatalog.begin(), FormCatalog.end());
@@ -264,9 +257,9 @@ TEST_F(PrintSlips, TheT2202PartnerAndT5018CommandsPrintOnceTheirFormsLand) {
   for (const auto& [name, inst] : std::vector<std::pair<std::string, std::string>>{
            {"T2202S1", ""}, {"T2202S2", ""}, {"T2202S3", ""}, {"T2202WS", "#2"}, {"PS50", "#1"}, {"PS50PG1", ""},
            {"T5018S", ""}, {"T5018G", "#1"}, {"T5018G", "#2"}, {"T5018L", "#1"}})
-    rows.push_back(CatalogRow(number++, name, inst));
+    if (GetFormNo(name + inst) == 0) rows.push_back(CatalogRow(number++, name, inst));  // shipped ones stay
   SetFormCatalog(std::move(rows));
-  for (const char* name : {"T2202S3", "PS50", "PS50PG1", "T5018S", "T5018G", "T5018L"}) {
+  for (const char* name : {"T2202S3"}) {
     std::ofstream page(std::filesystem::path(program.Path()) / ("u" + std::string(name) + ".DFM"), std::ios::binary);
     page << "object " << name << ": TkxScrollBox\r\n";
     for (int element : {1, 51}) {
@@ -308,11 +301,11 @@ TEST_F(PrintSlips, TheT2202PartnerAndT5018CommandsPrintOnceTheirFormsLand) {
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.back(), "There are no partners to print");
   EXPECT_EQ(printer.asked, 1);
-  put("PS50#1", 1, "PARTNER A");
-  put("PS50PG1", 1, "PARTNERS PAGE");
+  put("PS50#1", 11, "PARTNER A");  // the partner's name
   Run("T5013PartnersS501");
   ASSERT_EQ(printer.asked, 2);
-  EXPECT_NE(PdfPageText(out.File("slips.pdf")).find("PARTNERS PAGE"), std::string::npos);
+  // The page is laid out from the partner copies as it prints.
+  EXPECT_NE(PdfPageText(out.File("slips.pdf")).find("PARTNER A"), std::string::npos);
 
   // The T5018 summary, and every government slip in use.
   put("T5018S", 1, "SUMMARY LINE");
@@ -323,8 +316,12 @@ TEST_F(PrintSlips, TheT2202PartnerAndT5018CommandsPrintOnceTheirFormsLand) {
   put("T5018G#2", 1, "CONTRACTOR TWO");
   Run("T5018AllGovermentslips1");
   ASSERT_EQ(printer.asked, 4);
-  ASSERT_EQ(PdfPageCount(out.File("slips.pdf")), 2);
-  EXPECT_NE(PdfPageText(out.File("slips.pdf"), 2).find("CONTRACTOR TWO"), std::string::npos);
+  // Each list page prints on as many sheets as its page takes, one after the other.
+  const int sheets = PdfPageCount(out.File("slips.pdf"));
+  ASSERT_EQ(sheets % 2, 0);
+  ASSERT_GE(sheets, 2);
+  EXPECT_NE(PdfPageText(out.File("slips.pdf"), 1).find("CONTRACTOR ONE"), std::string::npos);
+  EXPECT_NE(PdfPageText(out.File("slips.pdf"), sheets / 2 + 1).find("CONTRACTOR TWO"), std::string::npos);
 }
 
 }  // namespace

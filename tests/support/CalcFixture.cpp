@@ -16,6 +16,7 @@ const std::vector<FormCatEntry>& ShippedCatalog() {
     LoadCellProps();
     AffectedList = LoadAffectedLines(ProgramDir);
     LoadCCARates();
+    LoadT5013Boxes();
     ProgramDir = saved;
     return std::vector<FormCatEntry>(FormCatalog.begin(), FormCatalog.end());
   }();

@@ -173,6 +173,7 @@ TEST_F(PrintListTest, EachKindOfReturnPrintsItsOwnForms) {
     e.FormType = type;
     rows.push_back(e);
   };
+  std::erase_if(rows, [](const FormCatEntry& e) { return e.FormType == "PA"; });
   EXPECT_FALSE(CatalogHoldsFormType("CH"));
   add(791, "T5013SUM", "", "PA");
   add(792, "T5013", "#1", "PA");

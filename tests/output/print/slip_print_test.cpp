@@ -4,6 +4,8 @@
 // in use, the T5013 copies and the partner pages.
 #include <gtest/gtest.h>
 
+#include "calc/partnership/T5013.h"
+
 #include <QPdfWriter>
 #include <QProcess>
 #include <string>
@@ -348,11 +350,15 @@ TEST_F(PartnershipPrintTest, TheSlipListKeepsEachRowsSlip) {
 
 // A print list reaching a partner copy prints the partner pages in use.
 TEST_F(PartnershipPrintTest, APartnerKeyPrintsThePartnerPages) {
-  Put("PS50PG1", 1, "PARTNERS PAGE ONE");
-  Put("PS50PG2#1", 1, "SECOND PAGE A");
-  Put("PS50PG2#3", 1, "SECOND PAGE C");
-  for (const char* key : {"PS50PG2#1", "PS50PG2#3"})
-    RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo(key))] = true;
+  // The pages are laid out from the partners as they print: two a page, each
+  // page headed by its partners' copies.
+  const char* headers[] = {"PARTNERS PAGE ONE", "PARTNERS PAGE ONE", "SECOND PAGE A", "SECOND PAGE A", "SECOND PAGE C"};
+  for (int n = 1; n <= 5; ++n) {
+    int formNo = AddCopy("PS50", n);
+    Put("PS50#" + std::to_string(n), 1, headers[n - 1]);
+    RetData(ret)->FormPresent[static_cast<std::size_t>(formNo)] = true;
+  }
+  FillPS50Pages(ret);  // as the return's recalculation leaves them
   std::string pdf = ToPdf("ps50", [&](PrintDocument& doc) { PrintFormPages(ret, "PS50#1", 99, doc); });
   ASSERT_EQ(PdfPageCount(pdf), 3);
   EXPECT_NE(PdfPageText(pdf, 1).find("PARTNERS PAGE ONE"), std::string::npos);

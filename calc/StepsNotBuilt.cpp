@@ -1,5 +1,0 @@
-#include "calc/StepsNotBuilt.h"
-
-void GenerateT5013Slips(int ret) {}
-void FillPS50Pages(int ret) {}
-void FillPS50PG3Pages(int ret) {}

@@ -1,0 +1,42 @@
+// The partnership return: T5013FIN, the allocation worksheet T5013WS, the
+// summary T5013SUM, the partners' slips T5013#n, the partner copies PS50#n
+// with their list pages, and PS52.
+#pragma once
+
+#include <string>
+
+void CalcT5013FIN(int ret, const std::string& key, int formNo);
+void CalcT5013WS(int ret, const std::string& key, int formNo);
+void CalcT5013SUM(int ret, const std::string& key, int formNo);
+void CalcT5013Slip(int ret, const std::string& key, int formNo);
+void GenerateT5013Slips(int ret);
+// Empties what printing a slip copy left on it.
+void ClearT5013PrintCopy(int ret, int formNo);
+
+int CountPartners(int ret);
+double SumT5013SlipBox(int ret, const std::string& box);
+// Element of the amount of the slip's first free box (34, 37 ... 67); 0 when all twelve hold one.
+int FreeT5013BoxSlot(int ret, int slipFormNo);
+// The slip box of a worksheet line given as three digits ("032"); empty when it has none.
+std::string T5013BoxOfLine(const std::string& line);
+int T5013FiscalYear(int ret);
+std::string T5013FinElm1(int ret);
+std::string T5013FinElm39(int ret);
+
+// Partner copies and their list pages.
+struct PartnerCounts {
+  int partners = 0;
+  int withElm12 = 0;
+  int type4 = 0;
+  double elm17 = 0;
+};
+PartnerCounts CountPartnerTotals(int ret);
+int CountPartnersElm12(int ret);
+int CountPartnersType4(int ret);
+double SumPartnerElm17(int ret);
+void CalcPS50(int ret, const std::string& key, int formNo);
+// The same with the counts of the whole-return pass, taken once for every copy.
+void CalcPS50Counted(int ret, const std::string& key, int formNo, const PartnerCounts& counts);
+void CalcPS52(int ret, const std::string& key, int formNo);
+void FillPS50Pages(int ret);
+void FillPS50PG3Pages(int ret);
