@@ -9,19 +9,32 @@ auto LineLess = [](const std::pair<int, std::string>& entry, int line) { return 
 }  // namespace
 
 const std::string& ElementList::Get(int line) const {
+  // Past the last filled line: how a return is read in, line after line.
+  if (filled_.empty() || filled_.back().first < line) return kEmpty;
   auto it = std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
   return (it != filled_.end() && it->first == line) ? it->second : kEmpty;
 }
 
 void ElementList::Set(int line, std::string text) {
   if (!HasLine(line)) return;
-  auto it = std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
-  bool present = it != filled_.end() && it->first == line;
+  // Past the last filled line (how a return is read in, line after line), no search.
+  auto it = filled_.empty() || filled_.back().first < line
+                ? filled_.end()
+                : std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
+  const bool present = it != filled_.end() && it->first == line;
   if (text.empty()) {
     if (present) filled_.erase(it);
   } else if (present) {
     it->second = std::move(text);
   } else {
+    // Room for a form's usual lines at once: growing from one line by doubling
+    // moves every text several times.
+    constexpr std::size_t kFirstRoom = 16;
+    if (filled_.capacity() < kFirstRoom) {
+      const auto at = it - filled_.begin();
+      filled_.reserve(kFirstRoom);
+      it = filled_.begin() + at;
+    }
     filled_.insert(it, {line, std::move(text)});
   }
 }

@@ -24,6 +24,8 @@ class ElementList {
   void GrowTo(int count);
   // Empties the lines first to last (HasLine both).
   void ClearLines(int first, int last);
+  // Room for that many filled lines, for a reader that knows how many come.
+  void Reserve(std::size_t filled) { filled_.reserve(filled); }
   // Keeps the count, empties every line.
   void ClearValues() { filled_.clear(); }
   // Drops every line.

@@ -117,15 +117,31 @@ std::string ToMonthDayYear(const std::string& date) {
 
 }  // namespace
 
-void MarkFormPresent(int ret, int formNo, std::string_view rule) {
+namespace {
+
+// A rule read once: a refresh applies the same few rules to every copy of
+// thousands of slips.
+struct PresenceRule {
+  std::vector<std::string> items;
+  std::string selector;
+  std::vector<ElementRange> excluded;  // for "R"
+};
+
+PresenceRule ReadRule(std::string_view rule) {
+  PresenceRule read;
+  SplitToList(rule.substr(0, kRuleWidth), ',', read.items);
+  read.selector = read.items.empty() ? std::string() : UpperAscii(AllTrim(read.items[0]));
+  if (read.selector == "R") read.excluded = ExcludedElements(read.items);
+  return read;
+}
+
+void ApplyRule(int ret, int formNo, const PresenceRule& rule) {
   ARetData* record = RetData(ret);
   if (!record || (formNo != 0 && !record->HoldsForm(formNo))) return;
   bool& flag = record->FormPresent[formNo];
   flag = false;
-
-  std::vector<std::string> items;
-  SplitToList(rule.substr(0, kRuleWidth), ',', items);
-  std::string selector = items.empty() ? std::string() : UpperAscii(AllTrim(items[0]));
+  const std::vector<std::string>& items = rule.items;
+  const std::string& selector = rule.selector;
 
   if (selector == "Y") {
     flag = true;
@@ -142,7 +158,7 @@ void MarkFormPresent(int ret, int formNo, std::string_view rule) {
   const ElementList& page = record->FormLists[formNo];
   if (!page.HasLines()) return;
   if (selector == "R") {
-    flag = AnyFilledUpTo(page, GetFormFields(GetFormKey(formNo)), ExcludedElements(items));
+    flag = AnyFilledUpTo(page, GetFormFields(GetFormKey(formNo)), rule.excluded);
     return;
   }
   for (std::size_t i = 0; i < items.size() && i < kRuleItems; ++i) {
@@ -156,10 +172,24 @@ void MarkFormPresent(int ret, int formNo, std::string_view rule) {
   }
 }
 
+}  // namespace
+
+void MarkFormPresent(int ret, int formNo, std::string_view rule) { ApplyRule(ret, formNo, ReadRule(rule)); }
+
 void RefreshFormsPresent(int ret) {
   ARetData* record = RetData(ret);
   if (!record) return;
-  for (const FormCatEntry& entry : FormCatalog) MarkFormPresent(ret, entry.FormNo, entry.DataIndic);
+  // Copies follow their first copy, so the rule last read is mostly the one
+  // wanted.
+  std::string lastText;
+  PresenceRule lastRule = ReadRule(lastText);
+  for (const FormCatEntry& entry : FormCatalog) {
+    if (entry.DataIndic != lastText) {
+      lastText = entry.DataIndic;
+      lastRule = ReadRule(lastText);
+    }
+    ApplyRule(ret, entry.FormNo, lastRule);
+  }
   if (int t3sum = GetFormNo("T3SUM"); t3sum > 0)
     record->FormPresent[t3sum] = StrToReal(FetchElmFNo(ret, t3sum, 15)) > 0;
   if (int s12 = GetFormNo("S12"); s12 > 0) record->FormPresent[s12] = true;

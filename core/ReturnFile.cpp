@@ -34,24 +34,35 @@ constexpr std::size_t kMaxValue = 255;
 
 // The four fields of a record: field 4 is everything after the third
 // separator. Missing separators leave the later fields empty.
+// One walk over the line: its fields are short, and a search per field costs
+// more than the walk on a file of many lines.
 std::array<std::string_view, 4> SplitRecord(std::string_view line) {
   std::array<std::string_view, 4> fields;
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::size_t sep = line.find(FieldSep);
-    if (sep == std::string_view::npos) {
-      fields[i] = line;
-      return fields;
-    }
-    fields[i] = line.substr(0, sep);
-    line.remove_prefix(sep + 1);
+  std::size_t field = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size() && field < 3; ++i) {
+    if (line[i] != FieldSep) continue;
+    fields[field++] = line.substr(start, i - start);
+    start = i + 1;
   }
-  fields[3] = line;
+  fields[field] = line.substr(start);
   return fields;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+// A form's first line: "F", then its key.
+bool IsFormRecord(std::string_view line) {
+  return line == "F" || (line.size() > 1 && line[0] == 'F' && line[1] == FieldSep);
+}
 
-bool BreaksRecord(std::string_view text) { return text.find_first_of("\r\n\x7F") != std::string_view::npos; }
+// Tested a character at a time: find_first_of searches its set for every
+// character, which costs more than the rest of a save.
+bool HasLineBreak(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
+bool BreaksRecord(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == FieldSep; });
+}
 
 void AppendInt(std::string& out, long value, int width = 0) {
   char buf[24];
@@ -203,6 +214,14 @@ std::string BuildReturnFileBytes(int ret) {
   out += "a\r\n";
   if (!record) return out;
 
+  // Room for the whole file at once, from its count of lines: a file of
+  // megabytes grown by doubling is copied and fresh memory touched at each step.
+  std::size_t lines = 0;
+  for (int formNo = 1; record->HoldsForm(formNo); ++formNo)
+    if (record->FormPresent[formNo]) lines += 1 + record->FormLists[formNo].Filled().size();
+  constexpr std::size_t kTypicalLine = 24;
+  out.reserve(out.size() + lines * kTypicalLine);
+
   std::string cellNumber;
   for (const FormCatEntry& entry : FormCatalog) {
     int formNo = entry.FormNo;
@@ -336,7 +355,10 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
     return kReturnBadName;
   }
   const std::string path = ResolveFileNoCase(folder, file);
-  const std::vector<std::string> lines = SplitTextLines(ReadWholeFile(path));
+  // The lines are views into the file's bytes: a return of thousands of slips
+  // has hundreds of thousands of them.
+  const std::string bytes = ReadWholeFile(path);
+  const std::vector<std::string_view> lines = SplitTextLineViews(bytes);
   if (lines.empty()) return kReturnNotATaxReturn;
   auto header = SplitRecord(lines[0]);
   if (header[0] != kHeaderMark) return kReturnNotATaxReturn;
@@ -367,6 +389,7 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   }
 
   int formNo = 0;
+  ElementList* page = nullptr;  // the form's lines
   std::string fileKey;      // the key as the file writes it
   std::string rolloverKey;  // the key the conversion rules see
   int skipped = 0;
@@ -383,6 +406,12 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
         continue;
       }
       if (!record->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
+      page = &record->FormLists[formNo];
+      // Room for the form's element lines at once, rather than growing line by line.
+      std::size_t elementLines = 0;
+      for (std::size_t m = n + 1; m < lines.size() && !IsFormRecord(lines[m]); ++m)
+        if (lines[m].size() > 1 && lines[m][0] == 'D' && lines[m][1] == FieldSep) ++elementLines;
+      page->Reserve(page->Filled().size() + elementLines);
       record->FormPresent[formNo] = true;
       rolloverKey = key.substr(0, 12);
     } else if (field[0] == "D") {
@@ -390,14 +419,17 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
       if (oldFormat && CalcHooks.RemapOldElmNo) element = CalcHooks.RemapOldElmNo(fileKey, element, incrLines);
       if (formNo == 0) continue;
       // A damaged line that addresses no cell is counted, not shown one by one.
-      if (!IsExtElm(element) && !record->FormLists[formNo].HasLine(element)) {
+      const bool tableCell = IsExtElm(element);
+      if (!tableCell && !page->HasLine(element)) {
         ++skipped;
         continue;
       }
       if (converting && CalcHooks.StoreRolloverElm)
         CalcHooks.StoreRolloverElm(ret, rolloverKey, formNo, std::string(field[2]), element);
-      else
+      else if (tableCell)
         StoreElmFNo(ret, formNo, element, field[2]);
+      else
+        StoreLine(*page, element, field[2]);
     } else if (field[0] == "O") {
       if (converting) continue;
       int element = ElementNumber(field[2], file, n + 1);
@@ -460,10 +492,19 @@ int OpenReturnByName(int ret, const std::string& folder, const std::string& file
 
 FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,
                                int b, int widthB) {
+  return FetchElmsFromLineViews(std::vector<std::string_view>(lines.begin(), lines.end()), key, a, widthA, b, widthB);
+}
+
+FetchedElms FetchElmsFromLineViews(const std::vector<std::string_view>& lines, std::string_view key, int a,
+                                   int widthA, int b, int widthB) {
   FetchedElms result;
   bool inForm = false;
   for (std::size_t n = 1; n < lines.size(); ++n) {
-    auto field = SplitRecord(lines[n]);
+    // Only the form lines and the lines of the form wanted are split: the
+    // file may hold hundreds of thousands of lines.
+    const std::string_view line = lines[n];
+    if (!inForm && !IsFormRecord(line)) continue;
+    auto field = SplitRecord(line);
     if (field[0] == "F") {
       inForm = field[1] == key;
       continue;

@@ -58,6 +58,8 @@ struct FetchedElms {
 // lines, without loading it; a later block of the same form wins.
 FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,
                                int b, int widthB);
+FetchedElms FetchElmsFromLineViews(const std::vector<std::string_view>& lines, std::string_view key, int a,
+                                   int widthA, int b, int widthB);
 
 // Replaces the target's form (its elements and table rows) with the source's;
 // false, changing nothing, for the same return or a form not in the catalogue.

@@ -17,8 +17,6 @@ struct AccessTrace {
   int element = 0;
 } lastAccess;
 
-constexpr std::size_t kMaxText = 255;
-
 std::string Cut255(std::string_view text) { return std::string(text.substr(0, kMaxText)); }
 
 // The page of a form of an open return; null for a closed return, a number
@@ -98,13 +96,21 @@ void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
     ShowAccessProblem();
     return;
   }
-  // Kept as AllTrim(Cut255(value)) would keep it, built only when the line
-  // changes: the orders store the same texts again on every pass.
-  std::string_view kept = value.substr(0, ::kMaxText);
-  const std::size_t first = kept.find_first_not_of(' ');
-  kept = first == std::string_view::npos ? std::string_view() : kept.substr(first, kept.find_last_not_of(' ') - first + 1);
-  if (page->Get(element) == kept) return;
-  page->Set(element, std::string(kept));
+  StoreLine(*page, element, value);
+}
+
+void StoreLine(ElementList& page, int element, std::string_view value) {
+  // The text as kept: cut to 255, then trimmed. A line that already holds it
+  // is left alone, without building a string (the orders rewrite whole forms
+  // with the values they hold).
+  std::string_view kept = value.substr(0, kMaxText);
+  if (!kept.empty() && (kept.front() == ' ' || kept.back() == ' ')) {
+    const std::size_t first = kept.find_first_not_of(' ');
+    kept = first == std::string_view::npos ? std::string_view()
+                                           : kept.substr(first, kept.find_last_not_of(' ') - first + 1);
+  }
+  if (page.Get(element) == kept) return;
+  page.Set(element, std::string(kept));
 }
 
 void ClearElmRange(int ret, int formNo, int firstElement, int lastElement) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class ElementList;
+
 constexpr int kMaxElmNo = 999;
 inline int MaxElmNo() { return kMaxElmNo; }
 
@@ -16,6 +18,9 @@ std::string ElmTraceText();
 std::string Fetch(int ret, std::string_view key, int element);
 std::string FetchElmFNo(int ret, int formNo, int element);
 void StoreElmFNo(int ret, int formNo, int element, std::string_view value);
+// The same store on a line of a page already at hand (a line it has, not a
+// table cell): for a reader of many lines.
+void StoreLine(ElementList& page, int element, std::string_view value);
 void ClearElmRange(int ret, int formNo, int firstElement, int lastElement);
 std::string GetFieldText(int ret, int formNo, int line);
 bool IsExtElm(int element);

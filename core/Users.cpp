@@ -334,7 +334,11 @@ void StoreReturnPsw(int ret, std::string_view password) {
 void ClearReturnPsw(int ret) { StoreReturnPsw(ret, {}); }
 
 std::string ReturnPswFromLines(const std::vector<std::string>& lines) {
-  return AllTrim(FetchElmsFromLines(lines, "STATUS", kReturnPasswordElement, 255, 0, 0).A);
+  return ReturnPswFromLines(std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
+std::string ReturnPswFromLines(const std::vector<std::string_view>& lines) {
+  return AllTrim(FetchElmsFromLineViews(lines, "STATUS", kReturnPasswordElement, 255, 0, 0).A);
 }
 
 std::string ReadReturnPsw(const std::string& folder, const std::string& file) {
@@ -367,6 +371,10 @@ bool CheckReturnPassword(const std::string& folder, const std::string& file) {
 }
 
 bool ReturnPasswordAccepted(const std::string& path, const std::vector<std::string>& lines) {
+  return ReturnPasswordAccepted(path, std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
+bool ReturnPasswordAccepted(const std::string& path, const std::vector<std::string_view>& lines) {
   std::optional<ReturnPass> pass = std::move(pendingPass);
   pendingPass.reset();
   std::string stored = ReturnPswFromLines(lines);

@@ -155,6 +155,7 @@ void ClearReturnPsw(int ret);
 // the file" and empty when it does not exist.
 std::string ReadReturnPsw(const std::string& folder, const std::string& file);
 std::string ReturnPswFromLines(const std::vector<std::string>& lines);
+std::string ReturnPswFromLines(const std::vector<std::string_view>& lines);
 bool AskReturnPassword(std::string_view storedHash);
 // What the openers call before loading: false for an empty file name, for a
 // folder without its client table and for a refused password.
@@ -164,6 +165,7 @@ bool CheckReturnPassword(const std::string& folder, const std::string& file);
 // CheckReturnPassword just granted for the same file and the same stored
 // password is used instead of asking a second time.
 bool ReturnPasswordAccepted(const std::string& path, const std::vector<std::string>& lines);
+bool ReturnPasswordAccepted(const std::string& path, const std::vector<std::string_view>& lines);
 
 // --- login names ------------------------------------------------------------
 std::vector<std::string> LoadLoginNames();  // in capitals; empty when missing

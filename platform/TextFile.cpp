@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -43,8 +44,14 @@ int ByteOf(std::uint32_t cp) {
 }  // namespace
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {
+  const std::vector<std::string_view> views = SplitTextLineViews(bytes);
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::vector<std::string_view> SplitTextLineViews(std::string_view bytes) {
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);

@@ -16,6 +16,9 @@
 std::vector<std::string> ReadTextLines(const std::string& path);
 // The same, on bytes already read.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
+// The same lines as views into the bytes, which must outlive them: a large
+// file's lines are then not copied one by one.
+std::vector<std::string_view> SplitTextLineViews(std::string_view bytes);
 
 // Every line followed by CRLF.
 std::string JoinCrlfLines(const std::vector<std::string>& lines);

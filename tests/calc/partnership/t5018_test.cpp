@@ -69,6 +69,20 @@ TEST_F(T5018Return, OneRecalculationSettlesAfterAnEdit) {
   EXPECT_EQ(Snapshot(kForms), once);
 }
 
+// Pages and copied lines that already agree are left as they are; anything
+// else on them is put right by the next recalculation.
+TEST_F(T5018Return, StrayValuesOnListPagesAndSlipCopiesGo) {
+  Load("t5018_slips.t14");
+  const std::vector<std::string> settled = Snapshot(kForms);
+  Put("T5018G#1", 20, "stray");          // between two slots
+  Put("T5018G#1", 90, "after the last");  // past the last slot
+  Put("T5018G#2", 32, "on an empty slot");
+  Put("T5018L#1", 39, "Someone Else");    // the copy of the business name
+  Put("T5018L#4", 47, "typed");           // a copy past the slip's last line
+  RecalcReturn(ret);
+  EXPECT_EQ(Snapshot(kForms), settled);
+}
+
 TEST_F(T5018Return, ReturnWithoutSlipsHasAnEmptyFirstPage) {
   RecalcReturn(ret);
   const int page = GetFormNo("T5018G#1");
