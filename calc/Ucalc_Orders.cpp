@@ -187,10 +187,16 @@ void ResetProvincialForms(int ret) {
     Guarded(key, [&] {
       int formNo = GetFormNo(key);
       if (formNo < 1 || !RetData(ret)->FormLists[formNo].HasLines()) return;
+      const ElementList& page = RetData(ret)->FormLists[formNo];
       const std::vector<int> kept = ProvincialEntryElements(key);
-      const int last = key == "T3NL" ? 70 : GetFormFields(key);
-      for (int element = 1; element <= last; ++element)
-        if (std::find(kept.begin(), kept.end(), element) == kept.end()) StoreElmFNo(ret, formNo, element, "");
+      const int last = std::min(key == "T3NL" ? 70 : GetFormFields(key), page.Count() - 1);
+      // Only lines that hold text need blanking: the form has a thousand.
+      std::vector<int> blanked;
+      for (const auto& [line, text] : page.Filled()) {
+        if (line > last) break;
+        if (line >= 1 && std::find(kept.begin(), kept.end(), line) == kept.end()) blanked.push_back(line);
+      }
+      for (int element : blanked) StoreElmFNo(ret, formNo, element, "");
       CalcForm(ret, key);
     });
   }

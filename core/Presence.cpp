@@ -123,24 +123,25 @@ void MarkFormPresent(int ret, int formNo, std::string_view rule) {
   bool& flag = record->FormPresent[formNo];
   flag = false;
 
-  std::vector<std::string> items;
-  SplitToList(rule.substr(0, kRuleWidth), ',', items);
-  std::string selector = items.empty() ? std::string() : UpperAscii(AllTrim(items[0]));
-
+  std::string_view head = rule.substr(0, kRuleWidth);
+  std::string selector = UpperAscii(AllTrim(head.substr(0, head.find(','))));
   if (selector == "Y") {
     flag = true;
     return;
   }
   if (selector == "L") return;
+  // Most forms of the catalogue were never prepared: their rules need no reading.
+  if (selector != "F" && (formNo < 1 || !record->FormLists[formNo].HasLines())) return;
+
+  std::vector<std::string> items;
+  SplitToList(rule.substr(0, kRuleWidth), ',', items);
   if (selector == "F") {
     if (items.size() < 2) return;
     flag = PresentByKey(ret, AllTrim(items[1]) + FormInstPart(GetFormKey(formNo)));
     return;
   }
 
-  if (formNo < 1) return;
   const ElementList& page = record->FormLists[formNo];
-  if (!page.HasLines()) return;
   if (selector == "R") {
     flag = AnyFilledUpTo(page, GetFormFields(GetFormKey(formNo)), ExcludedElements(items));
     return;

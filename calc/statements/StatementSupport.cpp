@@ -1,10 +1,14 @@
 #include "calc/statements/StatementSupport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Display.h"
 #include "calc/Ucalc_FedRates.h"
+#include "calc/statements/StatementFrame.h"
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/Presence.h"
@@ -19,6 +23,15 @@ namespace {
 
 constexpr int kLinkRows[] = {215, 221, 227};
 
+// The statement a StatementAssetsScope is open for, and whether AssetList
+// holds its collection.
+struct AssetsHeld {
+  bool open = false;
+  int ret = 0;
+  std::string key;
+  bool collected = false;
+} assetsHeld;
+
 double Num(int ret, int formNo, int element) { return StrToReal(FetchElmFNo(ret, formNo, element)); }
 
 std::string Cut(std::string text, std::size_t n) {
@@ -31,17 +44,6 @@ std::int32_t RoundedInt(double value) { return static_cast<std::int32_t>(std::ne
 // "###.##": up to two decimals, no separator, nothing for zero (a class
 // without a rate shows an empty rate).
 std::string ShortNumber(double value) { return PictureAmountText(value, false, false); }
-
-// A date the day counter can read: ten characters and a real calendar day.
-bool IsCalendarDate(const std::string& date) {
-  if (date.size() != 10) return false;
-  try {
-    std::string mdy = YMDToMDY(date);
-    return DaysInclusive(mdy, mdy) == 1;
-  } catch (const ConversionError&) {
-    return false;
-  }
-}
 
 // Where a statement keeps its fiscal period: the copy itself for the
 // one-form statements, the named page for the paged ones.
@@ -161,10 +163,9 @@ void FillRows(int ret, std::string_view name, std::string_view suffix, int formN
               int step, int clearTo, int supplementary, const RowFill& fill) {
   double unusedTerminal = 0, unusedRecapture = 0, unusedCca = 0;
   SumStatementAssets(ret, name, suffix, unusedTerminal, unusedRecapture, unusedCca);
-  for (int n = firstRow; n <= clearTo; ++n) {
-    WorkValues[n] = 0;
-    StoreElmFNo(ret, formNo, n, "");
-  }
+  const StatementCopy copy{ret, formNo, std::string(name), std::string(suffix)};
+  AreaTexts texts(copy);
+  texts.Clear(firstRow, clearTo);
   double overflow = 0;
   WorkValues[supplementary] = 0;
   int pos = firstRow;
@@ -178,8 +179,8 @@ void FillRows(int ret, std::string_view name, std::string_view suffix, int formN
       overflow = MaxReal(0, overflow + a - b);
       continue;
     }
-    StoreElmFNo(ret, formNo, pos, asset.Class);
-    StoreElmFNo(ret, formNo, pos + 1, asset.Description);
+    texts.Store(pos, asset.Class);
+    texts.Store(pos + 1, asset.Description);
     WorkValues[pos + 2] = a;
     WorkValues[pos + 3] = b;
     if (fill.writesNet) WorkValues[pos + 4] = MaxReal(0, a - b);
@@ -190,7 +191,16 @@ void FillRows(int ret, std::string_view name, std::string_view suffix, int formN
 
 }  // namespace
 
-void ResetAssetList() { AssetList.clear(); }
+void ResetAssetList() {
+  AssetList.clear();
+  assetsHeld.collected = false;
+}
+
+StatementAssetsScope::StatementAssetsScope(int ret, std::string_view key) {
+  assetsHeld = {true, ret, AllTrim(key), false};
+}
+
+StatementAssetsScope::~StatementAssetsScope() { assetsHeld = {}; }
 void ResetAutoList() { AutoList.clear(); }
 
 void ListBusinessStatements(int ret, std::vector<std::string>& list) {
@@ -217,10 +227,12 @@ int StatementPeriodDays(int ret, std::string_view key) {
   PeriodSource source = PeriodSourceOf(key);
   std::string start = source.key.empty() ? std::string() : Fetch(ret, source.key, source.start);
   std::string end = source.key.empty() ? std::string() : Fetch(ret, source.key, source.end);
-  // A date the counter cannot read counts as missing, as a short one does.
-  if (!IsCalendarDate(start)) start = year.FirstDay;
-  if (!IsCalendarDate(end)) end = year.LastDay;
-  int days = DaysInclusive(YMDToMDY(start), YMDToMDY(end));
+  // A date that is no calendar date counts as missing, as a short one does.
+  std::optional<std::chrono::year_month_day> from = ReadYMDDate(start);
+  std::optional<std::chrono::year_month_day> to = ReadYMDDate(end);
+  if (!from) from = ReadYMDDate(year.FirstDay).value();
+  if (!to) to = ReadYMDDate(year.LastDay).value();
+  const int days = static_cast<int>((std::chrono::sys_days{*to} - std::chrono::sys_days{*from}).count()) + 1;
   if (days < 0) return 0;
   return days > 365 ? 365 : days;
 }
@@ -242,13 +254,17 @@ bool IsBuildingClass(std::string_view cls) { return cls == "1" || cls == "3" || 
 void SumStatementAssets(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,
                         double& recapture, double& cca) {
   terminalLoss = recapture = cca = 0;
-  ResetAssetList();
   std::string statement = AllTrim(name);
   std::string key = statement + AllTrim(suffix);
-  for (int formNo : FormNumbersNamed("ASSETSB")) {
-    if (UpperAscii(FetchElmFNo(ret, formNo, 10)) != "Y") continue;
-    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return AllTrim(k) == key; });
-    if (link.named) AssetList.push_back(MakeAssetEntry(ret, formNo, statement, link));
+  const bool held = assetsHeld.open && assetsHeld.ret == ret && assetsHeld.key == key;
+  if (!held || !assetsHeld.collected) {
+    ResetAssetList();
+    for (int formNo : FormNumbersNamed("ASSETSB")) {
+      if (UpperAscii(FetchElmFNo(ret, formNo, 10)) != "Y") continue;
+      LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return AllTrim(k) == key; });
+      if (link.named) AssetList.push_back(MakeAssetEntry(ret, formNo, statement, link));
+    }
+    assetsHeld.collected = held;
   }
   for (const AssetEntry& asset : AssetList) {
     terminalLoss += asset.TerminalLossShare;
@@ -297,18 +313,16 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
                       int lastRowStart, int step, int clearTo, int supplementary, int total) {
   double terminalLoss = 0, recapture = 0, unusedCca = 0;
   SumStatementAssets(ret, name, suffix, terminalLoss, recapture, unusedCca);
-  for (int n = firstRow; n <= clearTo; ++n) {
-    WorkValues[n] = 0;
-    StoreElmFNo(ret, formNo, n, "");
-  }
+  const StatementCopy copy{ret, formNo, std::string(name), std::string(suffix)};
+  AreaTexts texts(copy);
+  texts.Clear(firstRow, clearTo);
   // The rental statement shows each row's disposal marker in texts 160
   // onward, below its recapture text 183; the other statements in the
   // row's tenth cell, which no other figure uses, but for 215 and 216,
   // which take the totals below.
   const bool rental = name.substr(0, 4) == "T776";
   const int rows = step > 0 && lastRowStart >= firstRow ? (lastRowStart - firstRow) / step + 1 : 0;
-  if (rental)
-    for (int k = 1; k <= rows && 159 + k < 183; ++k) StoreElmFNo(ret, formNo, 159 + k, "");
+  if (rental && rows > 0) texts.ClearTexts(160, std::min(159 + rows, 182));
 
   WorkValues[supplementary] = 0;
   WorkValues[total] = 0;
@@ -321,19 +335,19 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
       continue;
     }
     ++k;
-    StoreElmFNo(ret, formNo, pos, asset.Class);
+    texts.Store(pos, asset.Class);
     WorkValues[pos + 1] = asset.Opening;
     WorkValues[pos + 2] = asset.Additions;
     WorkValues[pos + 3] = MaxReal(0, asset.Proceeds - asset.PersonalProceeds);
     WorkValues[pos + 4] = asset.HalfYear;
     WorkValues[pos + 5] = asset.Base;
-    StoreElmFNo(ret, formNo, pos + 6, ShortNumber(asset.Rate));
+    texts.Store(pos + 6, ShortNumber(asset.Rate));
     WorkValues[pos + 7] = asset.Cca;
     WorkValues[pos + 8] = asset.Closing;
     if (rental) {
-      if (159 + k < 183) StoreElmFNo(ret, formNo, 159 + k, asset.DisposalMarker);
+      if (159 + k < 183) texts.Store(159 + k, asset.DisposalMarker);
     } else if (pos + 9 != 215 && pos + 9 != 216) {
-      StoreElmFNo(ret, formNo, pos + 9, asset.DisposalMarker);
+      texts.Store(pos + 9, asset.DisposalMarker);
     }
     WorkValues[total] += WorkValues[pos + 7];
     pos += step;
@@ -343,12 +357,12 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
 
   std::string_view stem = name.substr(0, 5);
   if (rental) {
-    StoreElmFNo(ret, formNo, 159, ShortNumber(terminalLoss));
-    StoreElmFNo(ret, formNo, 183, ShortNumber(recapture));
+    texts.Store(159, ShortNumber(terminalLoss));
+    texts.Store(183, ShortNumber(recapture));
   } else if (stem == "T2125" || stem == "T2121" || stem == "T2042" || stem == "T1163" || stem == "T1273") {
     // Money cells of these statements: their own store replaces the texts.
-    StoreElmFNo(ret, formNo, 215, ShortNumber(terminalLoss));
-    StoreElmFNo(ret, formNo, 216, ShortNumber(recapture));
+    texts.Store(215, ShortNumber(terminalLoss));
+    texts.Store(216, ShortNumber(recapture));
   }
 }
 
