@@ -19,7 +19,8 @@ struct AccessTrace {
 
 constexpr std::size_t kMaxText = 255;
 
-std::string Cut255(std::string_view text) { return std::string(text.substr(0, kMaxText)); }
+std::string_view Cut255View(std::string_view text) { return text.substr(0, kMaxText); }
+std::string Cut255(std::string_view text) { return std::string(Cut255View(text)); }
 
 // The page of a form of an open return; null for a closed return, a number
 // outside 1 to 800 or a page never prepared.
@@ -98,9 +99,14 @@ void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
     ShowAccessProblem();
     return;
   }
-  // Clearing a line that is already empty changes nothing (the orders clear whole forms often).
-  if (value.empty() && page->Get(element).empty()) return;
-  page->Set(element, AllTrim(Cut255(value)));
+  // Storing what the line already holds changes nothing: the orders clear
+  // whole forms and write most lines again unchanged.
+  std::string_view text = Cut255View(value);
+  const std::size_t first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos ? std::string_view()
+                                         : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (page->Get(element) == text) return;
+  page->Set(element, std::string(text));
 }
 
 void ClearElmRange(int ret, int formNo, int firstElement, int lastElement) {

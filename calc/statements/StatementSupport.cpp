@@ -32,7 +32,21 @@ struct AssetsHeld {
   bool collected = false;
 } assetsHeld;
 
-double Num(int ret, int formNo, int element) { return StrToReal(FetchElmFNo(ret, formNo, element)); }
+// A schedule or statement copy's element text, read in place: a collection
+// reads many of every copy. Empty for a page never prepared.
+const std::string& TextOf(int ret, int formNo, int element) {
+  static const std::string none;
+  const ARetData* record = RetData(ret);
+  return record && record->HoldsForm(formNo) ? record->FormLists[formNo].Get(element) : none;
+}
+
+double Num(int ret, int formNo, int element) { return StrToReal(TextOf(ret, formNo, element)); }
+
+std::string_view TrimmedView(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 std::string Cut(std::string text, std::size_t n) {
   if (text.size() > n) text.resize(n);
@@ -75,8 +89,8 @@ template <typename Matches>
 LinkShare SharesFor(int ret, int formNo, Matches matches) {
   LinkShare share;
   for (int k : kLinkRows) {
-    if (!matches(FetchElmFNo(ret, formNo, k))) continue;
-    if (!share.named) share.marker = FetchElmFNo(ret, formNo, k + 5);
+    if (!matches(TextOf(ret, formNo, k))) continue;
+    if (!share.named) share.marker = TextOf(ret, formNo, k + 5);
     share.named = true;
     share.percentage += Num(ret, formNo, k + 1);
     share.expenseShare += Num(ret, formNo, k + 2);
@@ -91,7 +105,7 @@ LinkShare AssignedShares(int ret, int formNo, Matches matches) {
   LinkShare share = SharesFor(ret, formNo, [&](const std::string& key) { return matches(key); });
   bool anyPositive = false;
   for (int k : kLinkRows)
-    if (matches(FetchElmFNo(ret, formNo, k)) && Num(ret, formNo, k + 1) > 0) anyPositive = true;
+    if (matches(TextOf(ret, formNo, k)) && Num(ret, formNo, k + 1) > 0) anyPositive = true;
   share.named = share.named && anyPositive;
   return share;
 }
@@ -99,10 +113,10 @@ LinkShare AssignedShares(int ret, int formNo, Matches matches) {
 AssetEntry MakeAssetEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
   AssetEntry a;
   a.StatementName = Cut(name, 12);
-  a.Class = Cut(AllTrim(FetchElmFNo(ret, formNo, 134)), 4);
-  a.Description = Cut(FetchElmFNo(ret, formNo, 1), 40);
+  a.Class = Cut(AllTrim(TextOf(ret, formNo, 134)), 4);
+  a.Description = Cut(TextOf(ret, formNo, 1), 40);
   a.PersonalUse = Num(ret, formNo, 4);
-  a.AcquisitionDate = Cut(FetchElmFNo(ret, formNo, 137), 10);
+  a.AcquisitionDate = Cut(TextOf(ret, formNo, 137), 10);
   a.Cost = Num(ret, formNo, 12) > 0 ? Num(ret, formNo, 12) : Num(ret, formNo, 20);
   a.Percentage = link.percentage;
   a.Cca = Num(ret, formNo, 173);
@@ -117,7 +131,7 @@ AssetEntry MakeAssetEntry(int ret, int formNo, const std::string& name, const Li
   a.Rate = Num(ret, formNo, 170);
   a.CcaShare = link.ccaShare;
   a.Closing = Num(ret, formNo, 176);
-  a.DisposalMarker = Cut(FetchElmFNo(ret, formNo, 6), 1);
+  a.DisposalMarker = Cut(TextOf(ret, formNo, 6), 1);
   a.TerminalLossShare = Num(ret, formNo, 16) * a.Percentage / 100;
   a.RecaptureShare = Num(ret, formNo, 19) * a.Percentage / 100;
   return a;
@@ -126,11 +140,11 @@ AssetEntry MakeAssetEntry(int ret, int formNo, const std::string& name, const Li
 AutoEntry MakeAutoEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
   AutoEntry v;
   v.StatementName = Cut(name, 12);
-  v.Class = Cut(FetchElmFNo(ret, formNo, 134), 4);
-  v.Description = Cut(FetchElmFNo(ret, formNo, 1), 40);
-  v.BusinessKm = StrToIntSafe(FetchElmFNo(ret, formNo, 4));
-  v.TotalKm = StrToIntSafe(FetchElmFNo(ret, formNo, 7));
-  v.AcquisitionDate = Cut(FetchElmFNo(ret, formNo, 137), 10);
+  v.Class = Cut(TextOf(ret, formNo, 134), 4);
+  v.Description = Cut(TextOf(ret, formNo, 1), 40);
+  v.BusinessKm = StrToIntSafe(TextOf(ret, formNo, 4));
+  v.TotalKm = StrToIntSafe(TextOf(ret, formNo, 7));
+  v.AcquisitionDate = Cut(TextOf(ret, formNo, 137), 10);
   v.Cost = Num(ret, formNo, 149) > 0 ? Num(ret, formNo, 158) : Num(ret, formNo, 20);
   v.BusinessUse = v.TotalKm > 0 ? 100.0 * v.BusinessKm / v.TotalKm : 0;
   v.Percentage = link.percentage;
@@ -260,8 +274,8 @@ void SumStatementAssets(int ret, std::string_view name, std::string_view suffix,
   if (!held || !assetsHeld.collected) {
     ResetAssetList();
     for (int formNo : FormNumbersNamed("ASSETSB")) {
-      if (UpperAscii(FetchElmFNo(ret, formNo, 10)) != "Y") continue;
-      LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return AllTrim(k) == key; });
+      if (UpperAscii(TextOf(ret, formNo, 10)) != "Y") continue;
+      LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return TrimmedView(k) == key; });
       if (link.named) AssetList.push_back(MakeAssetEntry(ret, formNo, statement, link));
     }
     assetsHeld.collected = held;
@@ -298,7 +312,7 @@ void CollectStatementAutos(int ret, std::string_view key) {
     if (!link.named) continue;
     if (StatementAutos.Count == kStatementAutoSlots) return;
     StatementAutoSlot& slot = StatementAutos.Slots[StatementAutos.Count++];
-    slot.Description = Cut(FetchElmFNo(ret, formNo, 1), 50);
+    slot.Description = Cut(TextOf(ret, formNo, 1), 50);
     slot.Percentage = link.percentage;
     slot.BusinessKm = RoundedInt(Num(ret, formNo, 4));
     slot.TotalKm = RoundedInt(Num(ret, formNo, 7));
