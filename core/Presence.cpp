@@ -31,7 +31,7 @@ bool PresentByKey(int ret, std::string_view key) {
 
 // A whole number, or nothing: catalogue rules are data, and one bad item must
 // not stop the refresh that every save runs.
-bool ReadElementItem(const std::string& item, int& element) {
+bool ReadElementItem(std::string_view item, int& element) {
   auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), element);
   return ec == std::errc() && end == item.data() + item.size();
 }
@@ -52,22 +52,45 @@ struct ElementRange {
   std::string value;
 };
 
-std::vector<ElementRange> ExcludedElements(const std::vector<std::string>& items) {
+std::string_view TrimView(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The rule's items as the list splitter gives them (the rule trimmed, cut at
+// each comma, no empty last item), read in place: every refresh reads every
+// rule of the catalogue.
+std::vector<std::string_view> RuleItems(std::string_view rule) {
+  std::vector<std::string_view> items;
+  const std::string_view trimmed = TrimView(rule);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    if (trimmed[i] != ',') continue;
+    items.push_back(trimmed.substr(start, i - start));
+    start = i + 1;
+  }
+  if (start < trimmed.size()) items.push_back(trimmed.substr(start));
+  return items;
+}
+
+std::vector<ElementRange> ExcludedElements(const std::vector<std::string_view>& items) {
   std::vector<ElementRange> ranges;
   for (std::size_t i = 1; i < items.size(); ++i) {
-    std::string item = AllTrim(items[i]);
+    std::string_view item = TrimView(items[i]);
     if (item.size() < 2 || item[0] != '-') continue;
     ElementRange range{};
-    if (std::size_t equals = item.find('='); equals != std::string::npos) {
+    if (std::size_t equals = item.find('='); equals != std::string_view::npos) {
       range.onlyValue = true;
-      range.value = UpperAscii(AllTrim(item.substr(equals + 1)));
-      item.resize(equals);
+      range.value = UpperAscii(TrimView(item.substr(equals + 1)));
+      item = item.substr(0, equals);
     }
     std::size_t dash = item.find('-', 1);
-    if (!ReadElementItem(item.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), range.first))
+    if (!ReadElementItem(item.substr(1, dash == std::string_view::npos ? std::string_view::npos : dash - 1),
+                         range.first))
       continue;
     range.last = range.first;
-    if (dash != std::string::npos && !ReadElementItem(item.substr(dash + 1), range.last)) continue;
+    if (dash != std::string_view::npos && !ReadElementItem(item.substr(dash + 1), range.last)) continue;
     ranges.push_back(range);
   }
   return ranges;
@@ -80,7 +103,7 @@ bool AnyFilledUpTo(const ElementList& page, int lastElement, const std::vector<E
     bool counts = true;
     for (const ElementRange& range : excluded)
       if (line >= range.first && line <= range.last &&
-          (!range.onlyValue || UpperAscii(AllTrim(text)) == range.value))
+          (!range.onlyValue || SameTextNoCase(TrimView(text), range.value)))
         counts = false;
     if (counts) return true;
   }
@@ -133,11 +156,10 @@ void MarkFormPresent(int ret, int formNo, std::string_view rule) {
   // Most forms of the catalogue were never prepared: their rules need no reading.
   if (selector != "F" && (formNo < 1 || !record->FormLists[formNo].HasLines())) return;
 
-  std::vector<std::string> items;
-  SplitToList(rule.substr(0, kRuleWidth), ',', items);
+  const std::vector<std::string_view> items = RuleItems(head);
   if (selector == "F") {
     if (items.size() < 2) return;
-    flag = PresentByKey(ret, AllTrim(items[1]) + FormInstPart(GetFormKey(formNo)));
+    flag = PresentByKey(ret, std::string(TrimView(items[1])) + FormInstPart(GetFormKey(formNo)));
     return;
   }
 
@@ -147,7 +169,7 @@ void MarkFormPresent(int ret, int formNo, std::string_view rule) {
     return;
   }
   for (std::size_t i = 0; i < items.size() && i < kRuleItems; ++i) {
-    std::string item = AllTrim(items[i].substr(0, kRuleItemWidth));
+    std::string_view item = TrimView(items[i].substr(0, kRuleItemWidth));
     int element = 0;
     if (item.empty() || !ReadElementItem(item, element)) continue;
     if (ElementFilled(ret, formNo, page, element)) {
@@ -269,8 +291,9 @@ void SetTrustTypeCode(int ret) {
   static constexpr std::pair<int, int> kBoxes[] = {{23, 0}, {24, 1},  {31, 2},  {33, 3}, {36, 4},
                                                    {39, 5}, {42, 6},  {46, 7},  {53, 13}, {55, 14},
                                                    {50, 8}, {32, 9},  {37, 10}, {60, 11}, {38, 12}};
+  const int t3 = GetFormNo("T3");
   for (const auto& [element, code] : kBoxes)
-    if (!Fetch(ret, "T3", element).empty()) record->TrustType = static_cast<std::uint8_t>(code);
+    if (!FetchElmFNo(ret, t3, element).empty()) record->TrustType = static_cast<std::uint8_t>(code);
 }
 
 bool MinTaxApplies(int ret) {

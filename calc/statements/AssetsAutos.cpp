@@ -23,13 +23,13 @@ constexpr int kAutoTextNumbers[] = {2, 11, 72, 126, 197, 200, 216, 219, 222, 225
 
 template <std::size_t N>
 void LoadTextNumbers(int ret, int formNo, const int (&elements)[N]) {
-  for (int n : elements) WorkValues[n] = StrToReal(FetchElmFNo(ret, formNo, n));
+  for (int n : elements) WorkValues[n] = StrToReal(PageElementText(ret, formNo, n));
 }
 
 template <std::size_t N>
 void StoreTextNumbers(int ret, int formNo, const int (&elements)[N]) {
   for (int n : elements) {
-    if (StrToReal(FetchElmFNo(ret, formNo, n)) != WorkValues[n])
+    if (StrToReal(PageElementText(ret, formNo, n)) != WorkValues[n])
       StoreElmFNo(ret, formNo, n, PictureAmountText(WorkValues[n], false, false));
     WorkValues[n] = 0;
   }
@@ -111,7 +111,7 @@ void CalcASSETSB(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   LoadTextNumbers(ret, formNo, kAssetTextNumbers);
   auto& e = WorkValues;
-  auto text = [&](int n) { return FetchElmFNo(ret, formNo, n); };
+  auto text = [&](int n) -> const std::string& { return PageElementText(ret, formNo, n); };
   auto put = [&](int n, std::string_view value) { StoreElmFNo(ret, formNo, n, value); };
 
   // The first copy's answer to "schedule used" governs every copy.
@@ -184,7 +184,7 @@ void CalcAUTOS(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   LoadTextNumbers(ret, formNo, kAutoTextNumbers);
   auto& e = WorkValues;
-  auto text = [&](int n) { return FetchElmFNo(ret, formNo, n); };
+  auto text = [&](int n) -> const std::string& { return PageElementText(ret, formNo, n); };
   auto put = [&](int n, std::string_view value) { StoreElmFNo(ret, formNo, n, value); };
   auto business = [&] { return StrToReal(text(4)); };
   auto total = [&] { return StrToReal(text(7)); };

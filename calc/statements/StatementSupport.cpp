@@ -32,15 +32,16 @@ struct AssetsHeld {
   bool collected = false;
 } assetsHeld;
 
-// A schedule or statement copy's element text, read in place: a collection
-// reads many of every copy. Empty for a page never prepared.
-const std::string& TextOf(int ret, int formNo, int element) {
-  static const std::string none;
+// A schedule copy's page, read in place: a collection reads many elements of
+// every copy. An empty list for a page never prepared.
+const ElementList& PageRef(int ret, int formNo) {
+  static const ElementList none;
   const ARetData* record = RetData(ret);
-  return record && record->HoldsForm(formNo) ? record->FormLists[formNo].Get(element) : none;
+  return record && record->HoldsForm(formNo) ? record->FormLists[formNo] : none;
 }
 
-double Num(int ret, int formNo, int element) { return StrToReal(TextOf(ret, formNo, element)); }
+const std::string& TextOf(const ElementList& page, int element) { return page.Get(element); }
+double Num(const ElementList& page, int element) { return StrToReal(page.Get(element)); }
 
 std::string_view TrimmedView(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -85,83 +86,77 @@ struct LinkShare {
   std::string marker;
 };
 
+// Only rows with a percentage above 0 make the copy count for the statement.
 template <typename Matches>
-LinkShare SharesFor(int ret, int formNo, Matches matches) {
+LinkShare AssignedShares(const ElementList& page, Matches matches) {
   LinkShare share;
-  for (int k : kLinkRows) {
-    if (!matches(TextOf(ret, formNo, k))) continue;
-    if (!share.named) share.marker = TextOf(ret, formNo, k + 5);
-    share.named = true;
-    share.percentage += Num(ret, formNo, k + 1);
-    share.expenseShare += Num(ret, formNo, k + 2);
-    share.ccaShare += Num(ret, formNo, k + 3);
-  }
-  return share;
-}
-
-// A row of a link table counts only with a percentage above 0.
-template <typename Matches>
-LinkShare AssignedShares(int ret, int formNo, Matches matches) {
-  LinkShare share = SharesFor(ret, formNo, [&](const std::string& key) { return matches(key); });
   bool anyPositive = false;
-  for (int k : kLinkRows)
-    if (matches(TextOf(ret, formNo, k)) && Num(ret, formNo, k + 1) > 0) anyPositive = true;
+  for (int k : kLinkRows) {
+    if (!matches(TextOf(page, k))) continue;
+    if (!share.named) share.marker = TextOf(page, k + 5);
+    share.named = true;
+    const double percentage = Num(page, k + 1);
+    if (percentage > 0) anyPositive = true;
+    share.percentage += percentage;
+    share.expenseShare += Num(page, k + 2);
+    share.ccaShare += Num(page, k + 3);
+  }
   share.named = share.named && anyPositive;
   return share;
 }
 
-AssetEntry MakeAssetEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
+AssetEntry MakeAssetEntry(const ElementList& page, const std::string& name, const LinkShare& link) {
   AssetEntry a;
   a.StatementName = Cut(name, 12);
-  a.Class = Cut(AllTrim(TextOf(ret, formNo, 134)), 4);
-  a.Description = Cut(TextOf(ret, formNo, 1), 40);
-  a.PersonalUse = Num(ret, formNo, 4);
-  a.AcquisitionDate = Cut(TextOf(ret, formNo, 137), 10);
-  a.Cost = Num(ret, formNo, 12) > 0 ? Num(ret, formNo, 12) : Num(ret, formNo, 20);
+  a.Class = Cut(AllTrim(TextOf(page, 134)), 4);
+  a.Description = Cut(TextOf(page, 1), 40);
+  a.PersonalUse = Num(page, 4);
+  a.AcquisitionDate = Cut(TextOf(page, 137), 10);
+  a.Cost = Num(page, 12) > 0 ? Num(page, 12) : Num(page, 20);
   a.Percentage = link.percentage;
-  a.Cca = Num(ret, formNo, 173);
-  a.Opening = Num(ret, formNo, 191);
-  a.Additions = Num(ret, formNo, 158);
-  a.PersonalAdditions = Num(ret, formNo, 8);
-  a.Proceeds = Num(ret, formNo, 15);
-  a.PersonalProceeds = Num(ret, formNo, 14);
-  a.HalfYear = Num(ret, formNo, 164);
-  a.Balance = Num(ret, formNo, 29);
-  a.Base = Num(ret, formNo, 167);
-  a.Rate = Num(ret, formNo, 170);
+  a.Cca = Num(page, 173);
+  a.Opening = Num(page, 191);
+  a.Additions = Num(page, 158);
+  a.PersonalAdditions = Num(page, 8);
+  a.Proceeds = Num(page, 15);
+  a.PersonalProceeds = Num(page, 14);
+  a.HalfYear = Num(page, 164);
+  a.Balance = Num(page, 29);
+  a.Base = Num(page, 167);
+  a.Rate = Num(page, 170);
   a.CcaShare = link.ccaShare;
-  a.Closing = Num(ret, formNo, 176);
-  a.DisposalMarker = Cut(TextOf(ret, formNo, 6), 1);
-  a.TerminalLossShare = Num(ret, formNo, 16) * a.Percentage / 100;
-  a.RecaptureShare = Num(ret, formNo, 19) * a.Percentage / 100;
+  a.Closing = Num(page, 176);
+  a.DisposalMarker = Cut(TextOf(page, 6), 1);
+  a.TerminalLossShare = Num(page, 16) * a.Percentage / 100;
+  a.RecaptureShare = Num(page, 19) * a.Percentage / 100;
   return a;
 }
 
-AutoEntry MakeAutoEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
+AutoEntry MakeAutoEntry(const ElementList& page, const std::string& name, const LinkShare& link) {
   AutoEntry v;
   v.StatementName = Cut(name, 12);
-  v.Class = Cut(TextOf(ret, formNo, 134), 4);
-  v.Description = Cut(TextOf(ret, formNo, 1), 40);
-  v.BusinessKm = StrToIntSafe(TextOf(ret, formNo, 4));
-  v.TotalKm = StrToIntSafe(TextOf(ret, formNo, 7));
-  v.AcquisitionDate = Cut(TextOf(ret, formNo, 137), 10);
-  v.Cost = Num(ret, formNo, 149) > 0 ? Num(ret, formNo, 158) : Num(ret, formNo, 20);
+  v.Class = Cut(TextOf(page, 134), 4);
+  v.Description = Cut(TextOf(page, 1), 40);
+  v.BusinessKm = StrToIntSafe(TextOf(page, 4));
+  v.TotalKm = StrToIntSafe(TextOf(page, 7));
+  v.AcquisitionDate = Cut(TextOf(page, 137), 10);
+  v.Cost = Num(page, 149) > 0 ? Num(page, 158) : Num(page, 20);
   v.BusinessUse = v.TotalKm > 0 ? 100.0 * v.BusinessKm / v.TotalKm : 0;
   v.Percentage = link.percentage;
   v.ExpenseShare = link.expenseShare;
-  v.Cca = Num(ret, formNo, 173);
-  v.Opening = Num(ret, formNo, 191);
-  v.CapitalCost = Num(ret, formNo, 158);
-  v.PersonalCost = Num(ret, formNo, 8);
-  v.Proceeds = Num(ret, formNo, 15);
-  v.PersonalProceeds = Num(ret, formNo, 14);
-  v.HalfYear = Num(ret, formNo, 164);
-  v.Base = Num(ret, formNo, 167);
-  v.Rate = Num(ret, formNo, 170);
+  v.Cca = Num(page, 173);
+  v.Opening = Num(page, 191);
+  v.CapitalCost = Num(page, 158);
+  v.PersonalCost = Num(page, 8);
+  v.Proceeds = Num(page, 15);
+  v.PersonalProceeds = Num(page, 14);
+  v.HalfYear = Num(page, 164);
+  v.Base = Num(page, 167);
+  v.Rate = Num(page, 170);
   v.CcaShare = link.ccaShare;
-  v.Closing = Num(ret, formNo, 176);
-  v.TerminalLossShare = Num(ret, formNo, 21) * v.Percentage / 100 * v.BusinessUse / 100;
-  v.RecaptureShare = Num(ret, formNo, 12) * v.Percentage / 100 * v.BusinessUse / 100;
+  v.Closing = Num(page, 176);
+  v.TerminalLossShare = Num(page, 21) * v.Percentage / 100 * v.BusinessUse / 100;
+  v.RecaptureShare = Num(page, 12) * v.Percentage / 100 * v.BusinessUse / 100;
   v.LinkMarker = Cut(link.marker, 1);
   return v;
 }
@@ -274,9 +269,10 @@ void SumStatementAssets(int ret, std::string_view name, std::string_view suffix,
   if (!held || !assetsHeld.collected) {
     ResetAssetList();
     for (int formNo : FormNumbersNamed("ASSETSB")) {
-      if (UpperAscii(TextOf(ret, formNo, 10)) != "Y") continue;
-      LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return TrimmedView(k) == key; });
-      if (link.named) AssetList.push_back(MakeAssetEntry(ret, formNo, statement, link));
+      const ElementList& page = PageRef(ret, formNo);
+      if (!SameTextNoCase(TextOf(page, 10), "Y")) continue;
+      LinkShare link = AssignedShares(page, [&](const std::string& k) { return TrimmedView(k) == key; });
+      if (link.named) AssetList.push_back(MakeAssetEntry(page, statement, link));
     }
     assetsHeld.collected = held;
   }
@@ -294,8 +290,9 @@ void SumStatementAutos(int ret, std::string_view name, std::string_view suffix, 
   std::string statement(name);
   std::string key = statement + std::string(suffix);
   for (int formNo : FormNumbersNamed("AUTOS")) {
-    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return k == key; });
-    if (link.named) AutoList.push_back(MakeAutoEntry(ret, formNo, statement, link));
+    const ElementList& page = PageRef(ret, formNo);
+    LinkShare link = AssignedShares(page, [&](const std::string& k) { return k == key; });
+    if (link.named) AutoList.push_back(MakeAutoEntry(page, statement, link));
   }
   for (const AutoEntry& vehicle : AutoList) {
     terminalLoss += vehicle.TerminalLossShare;
@@ -308,14 +305,15 @@ void CollectStatementAutos(int ret, std::string_view key) {
   StatementAutos = {};
   for (int formNo : FormNumbersNamed("AUTOS")) {
     if (!FormInUse(ret, formNo)) continue;
-    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return k == key; });
+    const ElementList& page = PageRef(ret, formNo);
+    LinkShare link = AssignedShares(page, [&](const std::string& k) { return k == key; });
     if (!link.named) continue;
     if (StatementAutos.Count == kStatementAutoSlots) return;
     StatementAutoSlot& slot = StatementAutos.Slots[StatementAutos.Count++];
-    slot.Description = Cut(TextOf(ret, formNo, 1), 50);
+    slot.Description = Cut(TextOf(page, 1), 50);
     slot.Percentage = link.percentage;
-    slot.BusinessKm = RoundedInt(Num(ret, formNo, 4));
-    slot.TotalKm = RoundedInt(Num(ret, formNo, 7));
+    slot.BusinessKm = RoundedInt(Num(page, 4));
+    slot.TotalKm = RoundedInt(Num(page, 7));
     slot.LinkKey = Cut(std::string(key), 10);
     slot.LinkMarker = Cut(link.marker, 255);
     slot.ExpenseShare = link.expenseShare;
