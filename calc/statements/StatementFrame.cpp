@@ -61,16 +61,17 @@ void AreaTexts::Finish() {
   const ElementList* page = copy_.Page();
   if (!page) return;
   std::sort(written_.begin(), written_.end());
-  const std::vector<int>& money = DollarElements(copy_.Key(), copy_.formNo);
+  const std::vector<int>* money = nullptr;  // looked up only when a line asks
   std::vector<int> stale;
   for (const auto& [first, last] : ranges_) {
     const auto& lines = page->Filled();
     auto it = std::lower_bound(lines.begin(), lines.end(), first,
                                [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
-    for (; it != lines.end() && it->first <= last; ++it)
-      if (!std::binary_search(written_.begin(), written_.end(), it->first) &&
-          !std::binary_search(money.begin(), money.end(), it->first))
-        stale.push_back(it->first);
+    for (; it != lines.end() && it->first <= last; ++it) {
+      if (std::binary_search(written_.begin(), written_.end(), it->first)) continue;
+      if (!money) money = &DollarElements(copy_.Key(), copy_.formNo);
+      if (!std::binary_search(money->begin(), money->end(), it->first)) stale.push_back(it->first);
+    }
   }
   for (int element : stale) copy_.Store(element, "");
   ranges_.clear();
