@@ -265,7 +265,7 @@ void FillMotorVehiclePage(const StatementCopy& copy, const StatementLayout& layo
                                [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
     for (; it != lines.end() && it->first <= 130; ++it) {
       const int k = it->first;
-      const bool money = IsDollarCell(key, copy.formNo, k + o);
+      const bool money = std::binary_search(copy.MoneyCells().begin(), copy.MoneyCells().end(), k + o);
       if (money) e[k + o] += StrToReal(it->second);
       // The copying statements show the one vehicle's own texts; with
       // several, only the first one's amounts stand for them.

@@ -19,6 +19,11 @@ const ElementList* StatementCopy::Page() const {
   return record && formNo > 0 && record->HoldsForm(formNo) ? &record->FormLists[formNo] : nullptr;
 }
 
+const std::vector<int>& StatementCopy::MoneyCells() const {
+  if (!moneyCells) moneyCells = &DollarElements(Key(), formNo);
+  return *moneyCells;
+}
+
 std::string StatementCopy::Text(int element) const {
   const ElementList* page = Page();
   return page ? page->Get(element) : std::string();
@@ -69,7 +74,7 @@ void AreaTexts::Finish() {
                                [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
     for (; it != lines.end() && it->first <= last; ++it) {
       if (std::binary_search(written_.begin(), written_.end(), it->first)) continue;
-      if (!money) money = &DollarElements(copy_.Key(), copy_.formNo);
+      if (!money) money = &copy_.MoneyCells();
       if (!std::binary_search(money->begin(), money->end(), it->first)) stale.push_back(it->first);
     }
   }

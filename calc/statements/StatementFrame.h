@@ -24,6 +24,10 @@ struct StatementCopy {
   // Empties the texts of the elements first to last that hold one.
   void Clear(int first, int last) const;
   const ElementList* Page() const;
+  // The money cells of the copy's form, in element order; looked up once for
+  // the copy being calculated.
+  const std::vector<int>& MoneyCells() const;
+  mutable const std::vector<int>* moneyCells = nullptr;
 };
 
 // The cells of areas that are written afresh on every calculation. Values
