@@ -72,14 +72,16 @@ void StoreDollarFields(int ret, std::string_view key, int formNo) {
   std::vector<std::pair<int, std::string>> changes;
   const auto& lines = page->Filled();
   auto line = lines.begin();
+  FixedTextBuffer buffer;
   for (int element : money) {
     if (element >= kWorkValueCount) break;
     while (line != lines.end() && line->first < element) ++line;
     const bool filled = line != lines.end() && line->first == element;
     const double value = WorkValues[element];
     if (value == 0 && !filled) continue;
-    std::string text = MoneyText(value);
-    if (filled ? text != line->second : !text.empty()) changes.emplace_back(element, std::move(text));
+    // As MoneyText, without a string for every amount that stays.
+    const std::string_view text = value == 0.0 ? std::string_view() : FixedChars(value, 2, buffer);
+    if (filled ? text != line->second : !text.empty()) changes.emplace_back(element, std::string(text));
   }
   for (auto& [element, text] : changes) page->Set(element, std::move(text));
   if (CheckUnstoredWorkValues) NoteUnstoredValues(key, money);

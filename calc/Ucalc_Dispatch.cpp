@@ -185,6 +185,8 @@ constexpr DispatchTest kDispatchTests[] = {
 
 const DispatchTest* FindTest(std::string_view key) {
   for (const DispatchTest& test : kDispatchTests) {
+    // Most entries differ at once: the first character settles them.
+    if (!test.text.empty() && (key.empty() || key[0] != test.text[0])) continue;
     bool match = test.prefix ? key.substr(0, test.text.size()) == test.text && key.size() >= test.text.size()
                              : key == test.text;
     if (match) return &test;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -64,13 +65,26 @@ std::uint64_t ReturnFingerprint(int ret) {
   auto mixList = [&](const ElementList& list, int tag) {
     for (const auto& [line, text] : list.Filled()) {
       mix(static_cast<std::uint64_t>(tag) << 32 | static_cast<std::uint32_t>(line));
-      for (unsigned char ch : text) mix(ch);
+      // Eight characters at a time, then the rest with the length.
+      std::size_t at = 0;
+      for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        mix(word);
+      }
+      std::uint64_t rest = 0;
+      std::memcpy(&rest, text.data() + at, text.size() - at);
+      mix(rest ^ static_cast<std::uint64_t>(text.size()) << 56);
     }
   };
-  for (int formNo = 1; record->HoldsForm(formNo); ++formNo) {
-    mixList(record->FormLists[formNo], formNo);
-    for (int table = 1; table <= kTableCount; ++table)
-      mixList(record->TableLists[formNo][table], formNo * 8 + table);
+  // Walked in step rather than indexed; a page never prepared has no tables
+  // either (both are made together), and most of the catalogue's are not.
+  auto tables = record->TableLists.begin();
+  int formNo = 0;
+  for (auto page = record->FormLists.begin(); page != record->FormLists.end(); ++page, ++tables, ++formNo) {
+    if (formNo < 1 || !page->HasLines()) continue;
+    mixList(*page, formNo);
+    for (int table = 1; table <= kTableCount; ++table) mixList((*tables)[table], formNo * 8 + table);
   }
   return hash;
 }
@@ -218,10 +232,16 @@ void ResetProvincialForms(int ret) {
     Guarded(key, [&] {
       int formNo = GetFormNo(key);
       if (formNo < 1 || !RetData(ret)->FormLists[formNo].HasLines()) return;
+      const ElementList& page = RetData(ret)->FormLists[formNo];
       const std::vector<int> kept = ProvincialEntryElements(key);
-      const int last = key == "T3NL" ? 70 : GetFormFields(key);
-      for (int element = 1; element <= last; ++element)
-        if (std::find(kept.begin(), kept.end(), element) == kept.end()) StoreElmFNo(ret, formNo, element, "");
+      const int last = std::min(key == "T3NL" ? 70 : GetFormFields(key), page.Count() - 1);
+      // Only lines that hold text need blanking: the form has a thousand.
+      std::vector<int> blanked;
+      for (const auto& [line, text] : page.Filled()) {
+        if (line > last) break;
+        if (line >= 1 && std::find(kept.begin(), kept.end(), line) == kept.end()) blanked.push_back(line);
+      }
+      for (int element : blanked) StoreElmFNo(ret, formNo, element, "");
       CalcForm(ret, key);
     });
   }

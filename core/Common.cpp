@@ -218,6 +218,7 @@ double StrToReal(std::string_view text) {
     digits += skipDigits();
   }
   if (digits == 0) return 0;
+  const std::size_t numberEnd = i;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -226,6 +227,27 @@ double StrToReal(std::string_view text) {
   // Anything after the number (a trailing blank, a letter, a thousands
   // separator) makes the whole text unreadable, so it counts as 0.
   if (i != s.size()) return 0;
+
+  // Up to 15 digits without an exponent: the digits are exact as a double and
+  // so is the power of ten, so one division rounds as the general reader does.
+  constexpr std::size_t kExactDigits = 15;
+  if (numberEnd == s.size() && digits <= kExactDigits) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+                                       1e14, 1e15};
+    std::int64_t whole = 0;
+    std::size_t decimals = 0;
+    bool afterPoint = false;
+    for (std::size_t k = numberStart; k < numberEnd; ++k) {
+      if (s[k] == '.') {
+        afterPoint = true;
+        continue;
+      }
+      whole = whole * 10 + (s[k] - '0');
+      if (afterPoint) ++decimals;
+    }
+    const double value = static_cast<double>(whole) / kTens[decimals];
+    return negative ? -value : value;
+  }
 
   double value = 0;
   auto [end, ec] = std::from_chars(s.data() + numberStart, s.data() + s.size(), value);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ std::string DateToYMDSlash(std::chrono::year_month_day date);
 // Days from start to end plus one, each mm/dd/yyyy; 0 when either is empty.
 // Throws ConversionError when a text is no calendar date.
 int DaysInclusive(std::string_view start, std::string_view end);
+// A "yyyy-mm-dd" text as a calendar date; nothing when it is none (the
+// separators are not examined).
+std::optional<std::chrono::year_month_day> ReadYMDDate(std::string_view text);
 // Days from first to second plus one, each "yyyy-mm-dd"; 0 when either is
 // empty. An unreadable date is told to the user and counts 365, so that the
 // update check it drives counts as due.

@@ -18,7 +18,9 @@ using std::chrono::year_month_day;
 
 // The field at 1-based position, when it is all digits.
 std::optional<int> DigitsAt(std::string_view text, int position, int width) {
-  std::string field = MidStr(text, position, width);
+  const std::size_t start = position < 1 ? 0 : static_cast<std::size_t>(position) - 1;
+  if (start >= text.size()) return std::nullopt;
+  std::string_view field = text.substr(start, static_cast<std::size_t>(width));
   if (static_cast<int>(field.size()) != width || !IsAllDigits(field)) return std::nullopt;
   int value = 0;
   std::from_chars(field.data(), field.data() + field.size(), value);
@@ -123,6 +125,8 @@ int DaysInclusive(std::string_view start, std::string_view end) {
   if (!to) throw ConversionError("'" + std::string(end) + "' is not a valid date");
   return DaysPlusOne(*from, *to);
 }
+
+std::optional<year_month_day> ReadYMDDate(std::string_view text) { return ReadDate(text, 1, 6, 9); }
 
 int DaysSinceDate(std::string_view first, std::string_view second) {
   if (first.empty() || second.empty()) return 0;

@@ -1,6 +1,7 @@
 #include "core/Udeclare_Catalog.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,12 +20,19 @@ std::size_t tableRows = 0;
 
 // Every lookup answers from these maps the entry that a walk from the start of
 // the catalogue would find (its first or its last match), without walking.
+// Looked up by any text, without making a string of it first.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+using TextIndex = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+
 struct CatalogIndex {
-  std::unordered_map<std::string, int> firstByKey, lastByKey, firstByName, lastByName;
+  TextIndex firstByKey, lastByKey, firstByName, lastByName;
   std::unordered_map<int, int> firstByNo;
   std::map<std::string, int, std::less<>> firstByAbrev;
   std::unordered_set<std::string> namesWithCopies;
-  std::unordered_map<std::string, std::vector<int>> numbersByName;
+  std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>> numbersByName;
   int highestNo = 0;
 
   void Clear() { *this = CatalogIndex(); }
@@ -49,7 +57,7 @@ int LastPos() { return static_cast<int>(entries.size()) - 1; }
 
 // The position of the entry a key names in one of the indexes (the first or
 // the last entry of that key, by index); -1 for none.
-int PositionOf(const std::unordered_map<std::string, int>& map, const std::string& key) {
+int PositionOf(const TextIndex& map, std::string_view key) {
   auto it = map.find(key);
   return it == map.end() ? -1 : it->second;
 }
@@ -227,7 +235,9 @@ std::string FormNameOf(std::string_view pageName) {
 bool IsPageName(std::string_view name) { return name.find('_') != std::string_view::npos; }
 
 int GetFormNo(std::string_view key) {
-  int pos = PositionOf(index.firstByKey, UpperAscii(key));
+  // Keys are mostly written in capitals already.
+  const bool capitals = std::none_of(key.begin(), key.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  int pos = capitals ? PositionOf(index.firstByKey, key) : PositionOf(index.firstByKey, UpperAscii(key));
   return pos < 0 ? 0 : entries[pos].FormNo;
 }
 
@@ -248,22 +258,22 @@ int FirstInstFormNo(std::string_view key, int formNo) {
 }
 
 int GetFormFields(std::string_view key) {
-  int pos = PositionOf(index.firstByKey, std::string(key));
+  int pos = PositionOf(index.firstByKey, key);
   return pos < 0 ? 0 : entries[pos].FormFields;
 }
 
 int GetFormMxPg(std::string_view key) {
-  int pos = PositionOf(index.firstByKey, std::string(key));
+  int pos = PositionOf(index.firstByKey, key);
   return pos < 0 ? 0 : entries[pos].FormMxPg;
 }
 
 bool FormShowHdr(std::string_view key) {
-  int pos = PositionOf(index.lastByKey, std::string(key));
+  int pos = PositionOf(index.lastByKey, key);
   return pos >= 0 && entries[pos].ShowHdr;
 }
 
 bool FormWhiteBoxes(std::string_view key) {
-  int pos = PositionOf(index.lastByKey, std::string(key));
+  int pos = PositionOf(index.lastByKey, key);
   return pos >= 0 && entries[pos].WhiteBoxes;
 }
 
@@ -288,7 +298,7 @@ bool FormIsLandscape(std::string_view key) {
 }
 
 std::string GetFormRlNm(std::string_view formName) {
-  int pos = PositionOf(index.lastByName, std::string(formName));
+  int pos = PositionOf(index.lastByName, formName);
   return pos < 0 ? RightTrim(std::string(formName)) : entries[pos].FormRlNm;
 }
 
@@ -324,6 +334,6 @@ const FormCatEntry* FindFormEntry(int formNo) {
 
 const std::vector<int>& FormNumbersNamed(std::string_view formName) {
   static const std::vector<int> none;
-  auto it = index.numbersByName.find(std::string(formName));
+  auto it = index.numbersByName.find(formName);
   return it == index.numbersByName.end() ? none : it->second;
 }

@@ -83,6 +83,12 @@ std::string FetchElmFNo(int ret, int formNo, int element) {
   return ReadLine(ret, formNo, element);
 }
 
+const std::string& PageElementText(int ret, int formNo, int element) {
+  static const std::string none;
+  const ElementList* page = PageOf(ret, formNo);
+  return page && !IsExtElm(element) ? page->Get(element) : none;
+}
+
 void StoreElmFNo(int ret, int formNo, int element, std::string_view value) {
   if (ret == 0) return;
   TraceFNo(ret, formNo, element);

@@ -17,6 +17,10 @@ std::string ElmTraceText();
 
 std::string Fetch(int ret, std::string_view key, int element);
 std::string FetchElmFNo(int ret, int formNo, int element);
+// A page element's text read in place, for routines that read many: valid
+// until the page is next written; empty for a page never prepared, a line it
+// lacks or a table element.
+const std::string& PageElementText(int ret, int formNo, int element);
 void StoreElmFNo(int ret, int formNo, int element, std::string_view value);
 // The same store on a line of a page already at hand (a line it has, not a
 // table cell): for a reader of many lines.

@@ -1,6 +1,7 @@
 #include "calc/statements/AssetsAutos.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Display.h"
@@ -22,13 +23,13 @@ constexpr int kAutoTextNumbers[] = {2, 11, 72, 126, 197, 200, 216, 219, 222, 225
 
 template <std::size_t N>
 void LoadTextNumbers(int ret, int formNo, const int (&elements)[N]) {
-  for (int n : elements) WorkValues[n] = StrToReal(FetchElmFNo(ret, formNo, n));
+  for (int n : elements) WorkValues[n] = StrToReal(PageElementText(ret, formNo, n));
 }
 
 template <std::size_t N>
 void StoreTextNumbers(int ret, int formNo, const int (&elements)[N]) {
   for (int n : elements) {
-    if (StrToReal(FetchElmFNo(ret, formNo, n)) != WorkValues[n])
+    if (StrToReal(PageElementText(ret, formNo, n)) != WorkValues[n])
       StoreElmFNo(ret, formNo, n, PictureAmountText(WorkValues[n], false, false));
     WorkValues[n] = 0;
   }
@@ -62,22 +63,31 @@ void NormaliseLinkRows(int ret, int formNo, bool withMarker) {
   }
 }
 
-// The longest fiscal period among the statements that take a share.
-int LongestPeriod(int ret, int formNo) {
-  int maxDays = 0;
-  for (int k : kLinkRows)
-    if (WorkValues[k + 1] > 0) {
-      int days = StatementPeriodDays(ret, FetchElmFNo(ret, formNo, k));
-      if (days > maxDays) maxDays = days;
-    }
-  return maxDays;
-}
+// The fiscal periods of the statements the link rows name, counted once
+// for the copy's calculation.
+struct LinkPeriods {
+  int days[std::size(kLinkRows)] = {};
 
-// Each statement's share of an allowance, prorated by its own period.
-double PeriodShare(int ret, const std::string& statement, double percent, double allowance, int maxDays) {
-  if (maxDays <= 0) return 0;
-  return percent / 100 * allowance * StatementPeriodDays(ret, statement) / maxDays;
-}
+  LinkPeriods(int ret, int formNo) {
+    for (std::size_t row = 0; row < std::size(kLinkRows); ++row)
+      if (const std::string statement = FetchElmFNo(ret, formNo, kLinkRows[row]); !statement.empty())
+        days[row] = StatementPeriodDays(ret, statement);
+  }
+
+  // The longest fiscal period among the statements that take a share.
+  int Longest() const {
+    int maxDays = 0;
+    for (std::size_t row = 0; row < std::size(kLinkRows); ++row)
+      if (WorkValues[kLinkRows[row] + 1] > 0 && days[row] > maxDays) maxDays = days[row];
+    return maxDays;
+  }
+
+  // Each statement's share of an allowance, prorated by its own period.
+  double Share(std::size_t row, double percent, double allowance, int maxDays) const {
+    if (maxDays <= 0) return 0;
+    return percent / 100 * allowance * days[row] / maxDays;
+  }
+};
 
 }  // namespace
 
@@ -101,7 +111,7 @@ void CalcASSETSB(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   LoadTextNumbers(ret, formNo, kAssetTextNumbers);
   auto& e = WorkValues;
-  auto text = [&](int n) { return FetchElmFNo(ret, formNo, n); };
+  auto text = [&](int n) -> const std::string& { return PageElementText(ret, formNo, n); };
   auto put = [&](int n, std::string_view value) { StoreElmFNo(ret, formNo, n, value); };
 
   // The first copy's answer to "schedule used" governs every copy.
@@ -129,7 +139,8 @@ void CalcASSETSB(int ret, const std::string& key, int formNo) {
   if (!text(6).empty() || e[29] < 0) e[164] = 0;
   e[167] = e[29] - e[164];
 
-  int maxDays = LongestPeriod(ret, formNo);
+  const LinkPeriods periods(ret, formNo);
+  int maxDays = periods.Longest();
   if (daysInYear < maxDays) maxDays = daysInYear;
   if (text(206).empty())
     e[177] = daysInYear != 0 ? StrToReal(text(170)) * e[167] / 100 * maxDays / daysInYear : 0;
@@ -153,13 +164,13 @@ void CalcASSETSB(int ret, const std::string& key, int formNo) {
     e[176] = 0;
   }
 
-  for (int k : kLinkRows) {
-    const std::string statement = text(k);
-    if (statement.empty()) {
+  for (std::size_t row = 0; row < std::size(kLinkRows); ++row) {
+    const int k = kLinkRows[row];
+    if (text(k).empty()) {
       e[k + 2] = 0;
       e[k + 3] = 0;
     } else {
-      e[k + 3] = PeriodShare(ret, statement, e[k + 1], e[177], maxDays);
+      e[k + 3] = periods.Share(row, e[k + 1], e[177], maxDays);
     }
   }
   StoreTextNumbers(ret, formNo, kAssetTextNumbers);
@@ -173,7 +184,7 @@ void CalcAUTOS(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   LoadTextNumbers(ret, formNo, kAutoTextNumbers);
   auto& e = WorkValues;
-  auto text = [&](int n) { return FetchElmFNo(ret, formNo, n); };
+  auto text = [&](int n) -> const std::string& { return PageElementText(ret, formNo, n); };
   auto put = [&](int n, std::string_view value) { StoreElmFNo(ret, formNo, n, value); };
   auto business = [&] { return StrToReal(text(4)); };
   auto total = [&] { return StrToReal(text(7)); };
@@ -241,7 +252,8 @@ void CalcAUTOS(int ret, const std::string& key, int formNo) {
   if (!text(182).empty() || e[24] < 0) e[164] = 0;
   e[167] = e[24] - e[164];
 
-  const int maxDays = LongestPeriod(ret, formNo);
+  const LinkPeriods periods(ret, formNo);
+  const int maxDays = periods.Longest();
   if (text(206).empty() && daysInYear != 0) e[173] = StrToReal(v.VehicleRate) * e[167] / 100 * maxDays / daysInYear;
   e[176] = e[24] - e[173] - e[178];
   e[21] = 0;
@@ -264,14 +276,14 @@ void CalcAUTOS(int ret, const std::string& key, int formNo) {
   e[93] = ratio() * e[173];  // business part of the allowance
   e[185] = e[90] + e[93];
 
-  for (int k : kLinkRows) {
-    const std::string statement = text(k);
-    if (statement.empty()) {
+  for (std::size_t row = 0; row < std::size(kLinkRows); ++row) {
+    const int k = kLinkRows[row];
+    if (text(k).empty()) {
       e[k + 2] = 0;
       e[k + 3] = 0;
     } else {
       e[k + 2] = e[54] * e[k + 1] / 100;
-      e[k + 3] = PeriodShare(ret, statement, e[k + 1], e[93], maxDays);
+      e[k + 3] = periods.Share(row, e[k + 1], e[93], maxDays);
     }
   }
   StoreTextNumbers(ret, formNo, kAutoTextNumbers);

@@ -25,50 +25,6 @@ void ClearCells(const StatementCopy& copy, int first, int last) {
   for (int element = first; element <= last; ++element) e[element] = 0;
 }
 
-// The cells of areas that are written afresh on every calculation. Values
-// are zeroed at once (the store writes the money cells); a text not written
-// again is emptied at the end, so a row that did not change is not touched.
-class AreaTexts {
- public:
-  explicit AreaTexts(const StatementCopy& copy) : copy_(copy) {}
-  AreaTexts(const AreaTexts&) = delete;
-  AreaTexts& operator=(const AreaTexts&) = delete;
-  ~AreaTexts() { Finish(); }
-
-  void Clear(int first, int last) {
-    if (first <= 0) return;
-    for (int element = first; element <= last; ++element) e[element] = 0;
-    ranges_.push_back({first, last});
-  }
-  void Store(int element, std::string_view text) {
-    written_.push_back(element);
-    copy_.Store(element, text);
-  }
-  void Finish() {
-    const ElementList* page = copy_.Page();
-    if (!page) return;
-    std::sort(written_.begin(), written_.end());
-    const std::string key = copy_.Key();
-    std::vector<int> stale;
-    for (const auto& [first, last] : ranges_) {
-      const auto& lines = page->Filled();
-      auto it = std::lower_bound(lines.begin(), lines.end(), first,
-                                 [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
-      for (; it != lines.end() && it->first <= last; ++it)
-        if (!std::binary_search(written_.begin(), written_.end(), it->first) &&
-            !IsDollarCell(key, copy_.formNo, it->first))
-          stale.push_back(it->first);
-    }
-    for (int element : stale) copy_.Store(element, "");
-    ranges_.clear();
-  }
-
- private:
-  const StatementCopy& copy_;
-  std::vector<std::pair<int, int>> ranges_;
-  std::vector<int> written_;
-};
-
 // Rate shown as "###.##": up to two decimals, no trailing zeros.
 std::string RateText(double rate) {
   std::string text = FixedText(rate, 2);
@@ -309,7 +265,7 @@ void FillMotorVehiclePage(const StatementCopy& copy, const StatementLayout& layo
                                [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
     for (; it != lines.end() && it->first <= 130; ++it) {
       const int k = it->first;
-      const bool money = IsDollarCell(key, copy.formNo, k + o);
+      const bool money = std::binary_search(copy.MoneyCells().begin(), copy.MoneyCells().end(), k + o);
       if (money) e[k + o] += StrToReal(it->second);
       // The copying statements show the one vehicle's own texts; with
       // several, only the first one's amounts stand for them.

@@ -5,6 +5,7 @@
 
 #include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
+#include "core/CellProps.h"
 #include "core/Common.h"
 #include "core/Options.h"
 #include "core/Presence.h"
@@ -16,6 +17,11 @@
 const ElementList* StatementCopy::Page() const {
   const ARetData* record = RetData(ret);
   return record && formNo > 0 && record->HoldsForm(formNo) ? &record->FormLists[formNo] : nullptr;
+}
+
+const std::vector<int>& StatementCopy::MoneyCells() const {
+  if (!moneyCells) moneyCells = &DollarElements(Key(), formNo);
+  return *moneyCells;
 }
 
 std::string StatementCopy::Text(int element) const {
@@ -39,6 +45,42 @@ void StatementCopy::Clear(int first, int last) const {
                              [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
   for (; it != lines.end() && it->first <= last; ++it) filled.push_back(it->first);
   for (int element : filled) StoreElmFNo(ret, formNo, element, "");
+}
+
+void AreaTexts::Clear(int first, int last) {
+  if (first <= 0) return;
+  for (int element = first; element <= last; ++element) WorkValues[element] = 0;
+  ranges_.push_back({first, last});
+}
+
+void AreaTexts::ClearTexts(int first, int last) {
+  if (first > 0) ranges_.push_back({first, last});
+}
+
+void AreaTexts::Store(int element, std::string_view text) {
+  written_.push_back(element);
+  copy_.Store(element, text);
+}
+
+void AreaTexts::Finish() {
+  const ElementList* page = copy_.Page();
+  if (!page) return;
+  std::sort(written_.begin(), written_.end());
+  const std::vector<int>* money = nullptr;  // looked up only when a line asks
+  std::vector<int> stale;
+  for (const auto& [first, last] : ranges_) {
+    const auto& lines = page->Filled();
+    auto it = std::lower_bound(lines.begin(), lines.end(), first,
+                               [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
+    for (; it != lines.end() && it->first <= last; ++it) {
+      if (std::binary_search(written_.begin(), written_.end(), it->first)) continue;
+      if (!money) money = &copy_.MoneyCells();
+      if (!std::binary_search(money->begin(), money->end(), it->first)) stale.push_back(it->first);
+    }
+  }
+  for (int element : stale) copy_.Store(element, "");
+  ranges_.clear();
+  written_.clear();
 }
 
 bool StatementCopy::IsY(int element) const { return UpperText(Text(element)) == "Y"; }

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class ElementList;
 
@@ -22,6 +24,32 @@ struct StatementCopy {
   // Empties the texts of the elements first to last that hold one.
   void Clear(int first, int last) const;
   const ElementList* Page() const;
+  // The money cells of the copy's form, in element order; looked up once for
+  // the copy being calculated.
+  const std::vector<int>& MoneyCells() const;
+  mutable const std::vector<int>* moneyCells = nullptr;
+};
+
+// The cells of areas that are written afresh on every calculation. Values
+// are zeroed at once (the store writes the money cells); a text not written
+// again is emptied at the end, so a row that did not change is not touched.
+class AreaTexts {
+ public:
+  explicit AreaTexts(const StatementCopy& copy) : copy_(copy) {}
+  AreaTexts(const AreaTexts&) = delete;
+  AreaTexts& operator=(const AreaTexts&) = delete;
+  ~AreaTexts() { Finish(); }
+
+  void Clear(int first, int last);
+  // As Clear, but the working values stay.
+  void ClearTexts(int first, int last);
+  void Store(int element, std::string_view text);
+  void Finish();
+
+ private:
+  const StatementCopy& copy_;
+  std::vector<std::pair<int, int>> ranges_;
+  std::vector<int> written_;
 };
 
 // Percentages are shown with four decimals ("12.5000").

@@ -1,10 +1,14 @@
 #include "calc/statements/StatementSupport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Display.h"
 #include "calc/Ucalc_FedRates.h"
+#include "calc/statements/StatementFrame.h"
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/Presence.h"
@@ -19,7 +23,31 @@ namespace {
 
 constexpr int kLinkRows[] = {215, 221, 227};
 
-double Num(int ret, int formNo, int element) { return StrToReal(FetchElmFNo(ret, formNo, element)); }
+// The statement a StatementAssetsScope is open for, and whether AssetList
+// holds its collection.
+struct AssetsHeld {
+  bool open = false;
+  int ret = 0;
+  std::string key;
+  bool collected = false;
+} assetsHeld;
+
+// A schedule copy's page, read in place: a collection reads many elements of
+// every copy. An empty list for a page never prepared.
+const ElementList& PageRef(int ret, int formNo) {
+  static const ElementList none;
+  const ARetData* record = RetData(ret);
+  return record && record->HoldsForm(formNo) ? record->FormLists[formNo] : none;
+}
+
+const std::string& TextOf(const ElementList& page, int element) { return page.Get(element); }
+double Num(const ElementList& page, int element) { return StrToReal(page.Get(element)); }
+
+std::string_view TrimmedView(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 std::string Cut(std::string text, std::size_t n) {
   if (text.size() > n) text.resize(n);
@@ -31,17 +59,6 @@ std::int32_t RoundedInt(double value) { return static_cast<std::int32_t>(std::ne
 // "###.##": up to two decimals, no separator, nothing for zero (a class
 // without a rate shows an empty rate).
 std::string ShortNumber(double value) { return PictureAmountText(value, false, false); }
-
-// A date the day counter can read: ten characters and a real calendar day.
-bool IsCalendarDate(const std::string& date) {
-  if (date.size() != 10) return false;
-  try {
-    std::string mdy = YMDToMDY(date);
-    return DaysInclusive(mdy, mdy) == 1;
-  } catch (const ConversionError&) {
-    return false;
-  }
-}
 
 // Where a statement keeps its fiscal period: the copy itself for the
 // one-form statements, the named page for the paged ones.
@@ -69,83 +86,77 @@ struct LinkShare {
   std::string marker;
 };
 
+// Only rows with a percentage above 0 make the copy count for the statement.
 template <typename Matches>
-LinkShare SharesFor(int ret, int formNo, Matches matches) {
+LinkShare AssignedShares(const ElementList& page, Matches matches) {
   LinkShare share;
-  for (int k : kLinkRows) {
-    if (!matches(FetchElmFNo(ret, formNo, k))) continue;
-    if (!share.named) share.marker = FetchElmFNo(ret, formNo, k + 5);
-    share.named = true;
-    share.percentage += Num(ret, formNo, k + 1);
-    share.expenseShare += Num(ret, formNo, k + 2);
-    share.ccaShare += Num(ret, formNo, k + 3);
-  }
-  return share;
-}
-
-// A row of a link table counts only with a percentage above 0.
-template <typename Matches>
-LinkShare AssignedShares(int ret, int formNo, Matches matches) {
-  LinkShare share = SharesFor(ret, formNo, [&](const std::string& key) { return matches(key); });
   bool anyPositive = false;
-  for (int k : kLinkRows)
-    if (matches(FetchElmFNo(ret, formNo, k)) && Num(ret, formNo, k + 1) > 0) anyPositive = true;
+  for (int k : kLinkRows) {
+    if (!matches(TextOf(page, k))) continue;
+    if (!share.named) share.marker = TextOf(page, k + 5);
+    share.named = true;
+    const double percentage = Num(page, k + 1);
+    if (percentage > 0) anyPositive = true;
+    share.percentage += percentage;
+    share.expenseShare += Num(page, k + 2);
+    share.ccaShare += Num(page, k + 3);
+  }
   share.named = share.named && anyPositive;
   return share;
 }
 
-AssetEntry MakeAssetEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
+AssetEntry MakeAssetEntry(const ElementList& page, const std::string& name, const LinkShare& link) {
   AssetEntry a;
   a.StatementName = Cut(name, 12);
-  a.Class = Cut(AllTrim(FetchElmFNo(ret, formNo, 134)), 4);
-  a.Description = Cut(FetchElmFNo(ret, formNo, 1), 40);
-  a.PersonalUse = Num(ret, formNo, 4);
-  a.AcquisitionDate = Cut(FetchElmFNo(ret, formNo, 137), 10);
-  a.Cost = Num(ret, formNo, 12) > 0 ? Num(ret, formNo, 12) : Num(ret, formNo, 20);
+  a.Class = Cut(AllTrim(TextOf(page, 134)), 4);
+  a.Description = Cut(TextOf(page, 1), 40);
+  a.PersonalUse = Num(page, 4);
+  a.AcquisitionDate = Cut(TextOf(page, 137), 10);
+  a.Cost = Num(page, 12) > 0 ? Num(page, 12) : Num(page, 20);
   a.Percentage = link.percentage;
-  a.Cca = Num(ret, formNo, 173);
-  a.Opening = Num(ret, formNo, 191);
-  a.Additions = Num(ret, formNo, 158);
-  a.PersonalAdditions = Num(ret, formNo, 8);
-  a.Proceeds = Num(ret, formNo, 15);
-  a.PersonalProceeds = Num(ret, formNo, 14);
-  a.HalfYear = Num(ret, formNo, 164);
-  a.Balance = Num(ret, formNo, 29);
-  a.Base = Num(ret, formNo, 167);
-  a.Rate = Num(ret, formNo, 170);
+  a.Cca = Num(page, 173);
+  a.Opening = Num(page, 191);
+  a.Additions = Num(page, 158);
+  a.PersonalAdditions = Num(page, 8);
+  a.Proceeds = Num(page, 15);
+  a.PersonalProceeds = Num(page, 14);
+  a.HalfYear = Num(page, 164);
+  a.Balance = Num(page, 29);
+  a.Base = Num(page, 167);
+  a.Rate = Num(page, 170);
   a.CcaShare = link.ccaShare;
-  a.Closing = Num(ret, formNo, 176);
-  a.DisposalMarker = Cut(FetchElmFNo(ret, formNo, 6), 1);
-  a.TerminalLossShare = Num(ret, formNo, 16) * a.Percentage / 100;
-  a.RecaptureShare = Num(ret, formNo, 19) * a.Percentage / 100;
+  a.Closing = Num(page, 176);
+  a.DisposalMarker = Cut(TextOf(page, 6), 1);
+  a.TerminalLossShare = Num(page, 16) * a.Percentage / 100;
+  a.RecaptureShare = Num(page, 19) * a.Percentage / 100;
   return a;
 }
 
-AutoEntry MakeAutoEntry(int ret, int formNo, const std::string& name, const LinkShare& link) {
+AutoEntry MakeAutoEntry(const ElementList& page, const std::string& name, const LinkShare& link) {
   AutoEntry v;
   v.StatementName = Cut(name, 12);
-  v.Class = Cut(FetchElmFNo(ret, formNo, 134), 4);
-  v.Description = Cut(FetchElmFNo(ret, formNo, 1), 40);
-  v.BusinessKm = StrToIntSafe(FetchElmFNo(ret, formNo, 4));
-  v.TotalKm = StrToIntSafe(FetchElmFNo(ret, formNo, 7));
-  v.AcquisitionDate = Cut(FetchElmFNo(ret, formNo, 137), 10);
-  v.Cost = Num(ret, formNo, 149) > 0 ? Num(ret, formNo, 158) : Num(ret, formNo, 20);
+  v.Class = Cut(TextOf(page, 134), 4);
+  v.Description = Cut(TextOf(page, 1), 40);
+  v.BusinessKm = StrToIntSafe(TextOf(page, 4));
+  v.TotalKm = StrToIntSafe(TextOf(page, 7));
+  v.AcquisitionDate = Cut(TextOf(page, 137), 10);
+  v.Cost = Num(page, 149) > 0 ? Num(page, 158) : Num(page, 20);
   v.BusinessUse = v.TotalKm > 0 ? 100.0 * v.BusinessKm / v.TotalKm : 0;
   v.Percentage = link.percentage;
   v.ExpenseShare = link.expenseShare;
-  v.Cca = Num(ret, formNo, 173);
-  v.Opening = Num(ret, formNo, 191);
-  v.CapitalCost = Num(ret, formNo, 158);
-  v.PersonalCost = Num(ret, formNo, 8);
-  v.Proceeds = Num(ret, formNo, 15);
-  v.PersonalProceeds = Num(ret, formNo, 14);
-  v.HalfYear = Num(ret, formNo, 164);
-  v.Base = Num(ret, formNo, 167);
-  v.Rate = Num(ret, formNo, 170);
+  v.Cca = Num(page, 173);
+  v.Opening = Num(page, 191);
+  v.CapitalCost = Num(page, 158);
+  v.PersonalCost = Num(page, 8);
+  v.Proceeds = Num(page, 15);
+  v.PersonalProceeds = Num(page, 14);
+  v.HalfYear = Num(page, 164);
+  v.Base = Num(page, 167);
+  v.Rate = Num(page, 170);
   v.CcaShare = link.ccaShare;
-  v.Closing = Num(ret, formNo, 176);
-  v.TerminalLossShare = Num(ret, formNo, 21) * v.Percentage / 100 * v.BusinessUse / 100;
-  v.RecaptureShare = Num(ret, formNo, 12) * v.Percentage / 100 * v.BusinessUse / 100;
+  v.Closing = Num(page, 176);
+  v.TerminalLossShare = Num(page, 21) * v.Percentage / 100 * v.BusinessUse / 100;
+  v.RecaptureShare = Num(page, 12) * v.Percentage / 100 * v.BusinessUse / 100;
   v.LinkMarker = Cut(link.marker, 1);
   return v;
 }
@@ -161,10 +172,9 @@ void FillRows(int ret, std::string_view name, std::string_view suffix, int formN
               int step, int clearTo, int supplementary, const RowFill& fill) {
   double unusedTerminal = 0, unusedRecapture = 0, unusedCca = 0;
   SumStatementAssets(ret, name, suffix, unusedTerminal, unusedRecapture, unusedCca);
-  for (int n = firstRow; n <= clearTo; ++n) {
-    WorkValues[n] = 0;
-    StoreElmFNo(ret, formNo, n, "");
-  }
+  const StatementCopy copy{ret, formNo, std::string(name), std::string(suffix)};
+  AreaTexts texts(copy);
+  texts.Clear(firstRow, clearTo);
   double overflow = 0;
   WorkValues[supplementary] = 0;
   int pos = firstRow;
@@ -178,8 +188,8 @@ void FillRows(int ret, std::string_view name, std::string_view suffix, int formN
       overflow = MaxReal(0, overflow + a - b);
       continue;
     }
-    StoreElmFNo(ret, formNo, pos, asset.Class);
-    StoreElmFNo(ret, formNo, pos + 1, asset.Description);
+    texts.Store(pos, asset.Class);
+    texts.Store(pos + 1, asset.Description);
     WorkValues[pos + 2] = a;
     WorkValues[pos + 3] = b;
     if (fill.writesNet) WorkValues[pos + 4] = MaxReal(0, a - b);
@@ -190,7 +200,16 @@ void FillRows(int ret, std::string_view name, std::string_view suffix, int formN
 
 }  // namespace
 
-void ResetAssetList() { AssetList.clear(); }
+void ResetAssetList() {
+  AssetList.clear();
+  assetsHeld.collected = false;
+}
+
+StatementAssetsScope::StatementAssetsScope(int ret, std::string_view key) {
+  assetsHeld = {true, ret, AllTrim(key), false};
+}
+
+StatementAssetsScope::~StatementAssetsScope() { assetsHeld = {}; }
 void ResetAutoList() { AutoList.clear(); }
 
 void ListBusinessStatements(int ret, std::vector<std::string>& list) {
@@ -217,10 +236,12 @@ int StatementPeriodDays(int ret, std::string_view key) {
   PeriodSource source = PeriodSourceOf(key);
   std::string start = source.key.empty() ? std::string() : Fetch(ret, source.key, source.start);
   std::string end = source.key.empty() ? std::string() : Fetch(ret, source.key, source.end);
-  // A date the counter cannot read counts as missing, as a short one does.
-  if (!IsCalendarDate(start)) start = year.FirstDay;
-  if (!IsCalendarDate(end)) end = year.LastDay;
-  int days = DaysInclusive(YMDToMDY(start), YMDToMDY(end));
+  // A date that is no calendar date counts as missing, as a short one does.
+  std::optional<std::chrono::year_month_day> from = ReadYMDDate(start);
+  std::optional<std::chrono::year_month_day> to = ReadYMDDate(end);
+  if (!from) from = ReadYMDDate(year.FirstDay).value();
+  if (!to) to = ReadYMDDate(year.LastDay).value();
+  const int days = static_cast<int>((std::chrono::sys_days{*to} - std::chrono::sys_days{*from}).count()) + 1;
   if (days < 0) return 0;
   return days > 365 ? 365 : days;
 }
@@ -242,13 +263,18 @@ bool IsBuildingClass(std::string_view cls) { return cls == "1" || cls == "3" || 
 void SumStatementAssets(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,
                         double& recapture, double& cca) {
   terminalLoss = recapture = cca = 0;
-  ResetAssetList();
   std::string statement = AllTrim(name);
   std::string key = statement + AllTrim(suffix);
-  for (int formNo : FormNumbersNamed("ASSETSB")) {
-    if (UpperAscii(FetchElmFNo(ret, formNo, 10)) != "Y") continue;
-    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return AllTrim(k) == key; });
-    if (link.named) AssetList.push_back(MakeAssetEntry(ret, formNo, statement, link));
+  const bool held = assetsHeld.open && assetsHeld.ret == ret && assetsHeld.key == key;
+  if (!held || !assetsHeld.collected) {
+    ResetAssetList();
+    for (int formNo : FormNumbersNamed("ASSETSB")) {
+      const ElementList& page = PageRef(ret, formNo);
+      if (!SameTextNoCase(TextOf(page, 10), "Y")) continue;
+      LinkShare link = AssignedShares(page, [&](const std::string& k) { return TrimmedView(k) == key; });
+      if (link.named) AssetList.push_back(MakeAssetEntry(page, statement, link));
+    }
+    assetsHeld.collected = held;
   }
   for (const AssetEntry& asset : AssetList) {
     terminalLoss += asset.TerminalLossShare;
@@ -264,8 +290,9 @@ void SumStatementAutos(int ret, std::string_view name, std::string_view suffix, 
   std::string statement(name);
   std::string key = statement + std::string(suffix);
   for (int formNo : FormNumbersNamed("AUTOS")) {
-    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return k == key; });
-    if (link.named) AutoList.push_back(MakeAutoEntry(ret, formNo, statement, link));
+    const ElementList& page = PageRef(ret, formNo);
+    LinkShare link = AssignedShares(page, [&](const std::string& k) { return k == key; });
+    if (link.named) AutoList.push_back(MakeAutoEntry(page, statement, link));
   }
   for (const AutoEntry& vehicle : AutoList) {
     terminalLoss += vehicle.TerminalLossShare;
@@ -278,14 +305,15 @@ void CollectStatementAutos(int ret, std::string_view key) {
   StatementAutos = {};
   for (int formNo : FormNumbersNamed("AUTOS")) {
     if (!FormInUse(ret, formNo)) continue;
-    LinkShare link = AssignedShares(ret, formNo, [&](const std::string& k) { return k == key; });
+    const ElementList& page = PageRef(ret, formNo);
+    LinkShare link = AssignedShares(page, [&](const std::string& k) { return k == key; });
     if (!link.named) continue;
     if (StatementAutos.Count == kStatementAutoSlots) return;
     StatementAutoSlot& slot = StatementAutos.Slots[StatementAutos.Count++];
-    slot.Description = Cut(FetchElmFNo(ret, formNo, 1), 50);
+    slot.Description = Cut(TextOf(page, 1), 50);
     slot.Percentage = link.percentage;
-    slot.BusinessKm = RoundedInt(Num(ret, formNo, 4));
-    slot.TotalKm = RoundedInt(Num(ret, formNo, 7));
+    slot.BusinessKm = RoundedInt(Num(page, 4));
+    slot.TotalKm = RoundedInt(Num(page, 7));
     slot.LinkKey = Cut(std::string(key), 10);
     slot.LinkMarker = Cut(link.marker, 255);
     slot.ExpenseShare = link.expenseShare;
@@ -297,18 +325,16 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
                       int lastRowStart, int step, int clearTo, int supplementary, int total) {
   double terminalLoss = 0, recapture = 0, unusedCca = 0;
   SumStatementAssets(ret, name, suffix, terminalLoss, recapture, unusedCca);
-  for (int n = firstRow; n <= clearTo; ++n) {
-    WorkValues[n] = 0;
-    StoreElmFNo(ret, formNo, n, "");
-  }
+  const StatementCopy copy{ret, formNo, std::string(name), std::string(suffix)};
+  AreaTexts texts(copy);
+  texts.Clear(firstRow, clearTo);
   // The rental statement shows each row's disposal marker in texts 160
   // onward, below its recapture text 183; the other statements in the
   // row's tenth cell, which no other figure uses, but for 215 and 216,
   // which take the totals below.
   const bool rental = name.substr(0, 4) == "T776";
   const int rows = step > 0 && lastRowStart >= firstRow ? (lastRowStart - firstRow) / step + 1 : 0;
-  if (rental)
-    for (int k = 1; k <= rows && 159 + k < 183; ++k) StoreElmFNo(ret, formNo, 159 + k, "");
+  if (rental && rows > 0) texts.ClearTexts(160, std::min(159 + rows, 182));
 
   WorkValues[supplementary] = 0;
   WorkValues[total] = 0;
@@ -321,19 +347,19 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
       continue;
     }
     ++k;
-    StoreElmFNo(ret, formNo, pos, asset.Class);
+    texts.Store(pos, asset.Class);
     WorkValues[pos + 1] = asset.Opening;
     WorkValues[pos + 2] = asset.Additions;
     WorkValues[pos + 3] = MaxReal(0, asset.Proceeds - asset.PersonalProceeds);
     WorkValues[pos + 4] = asset.HalfYear;
     WorkValues[pos + 5] = asset.Base;
-    StoreElmFNo(ret, formNo, pos + 6, ShortNumber(asset.Rate));
+    texts.Store(pos + 6, ShortNumber(asset.Rate));
     WorkValues[pos + 7] = asset.Cca;
     WorkValues[pos + 8] = asset.Closing;
     if (rental) {
-      if (159 + k < 183) StoreElmFNo(ret, formNo, 159 + k, asset.DisposalMarker);
+      if (159 + k < 183) texts.Store(159 + k, asset.DisposalMarker);
     } else if (pos + 9 != 215 && pos + 9 != 216) {
-      StoreElmFNo(ret, formNo, pos + 9, asset.DisposalMarker);
+      texts.Store(pos + 9, asset.DisposalMarker);
     }
     WorkValues[total] += WorkValues[pos + 7];
     pos += step;
@@ -343,12 +369,12 @@ void FillCCAClassRows(int ret, std::string_view name, std::string_view suffix, i
 
   std::string_view stem = name.substr(0, 5);
   if (rental) {
-    StoreElmFNo(ret, formNo, 159, ShortNumber(terminalLoss));
-    StoreElmFNo(ret, formNo, 183, ShortNumber(recapture));
+    texts.Store(159, ShortNumber(terminalLoss));
+    texts.Store(183, ShortNumber(recapture));
   } else if (stem == "T2125" || stem == "T2121" || stem == "T2042" || stem == "T1163" || stem == "T1273") {
     // Money cells of these statements: their own store replaces the texts.
-    StoreElmFNo(ret, formNo, 215, ShortNumber(terminalLoss));
-    StoreElmFNo(ret, formNo, 216, ShortNumber(recapture));
+    texts.Store(215, ShortNumber(terminalLoss));
+    texts.Store(216, ShortNumber(recapture));
   }
 }
 

@@ -99,6 +99,18 @@ bool UsesAssetsSchedule(int ret);
 bool StatementHasPartnerShare(int ret, std::string_view key);
 bool IsBuildingClass(std::string_view cls);
 
+// Held for one statement copy's calculation: the collections of its assets
+// made meanwhile by SumStatementAssets and the fills are made once and read
+// again, as the assets schedules do not change while a statement is
+// calculated. Outside such a scope every call collects afresh.
+class StatementAssetsScope {
+ public:
+  StatementAssetsScope(int ret, std::string_view key);
+  ~StatementAssetsScope();
+  StatementAssetsScope(const StatementAssetsScope&) = delete;
+  StatementAssetsScope& operator=(const StatementAssetsScope&) = delete;
+};
+
 void SumStatementAssets(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,
                         double& recapture, double& cca);
 void SumStatementAutos(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,

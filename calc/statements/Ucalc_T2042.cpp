@@ -3,6 +3,7 @@
 #include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
 #include "calc/statements/StatementAreas.h"
+#include "calc/statements/StatementSupport.h"
 #include "calc/statements/Ucalc_Statements.h"
 #include "core/Common.h"
 #include "core/Udeclare_Catalog.h"
@@ -21,6 +22,7 @@ double AllowedFarmLoss(double loss) {
 
 void CalcT2042(int ret, const std::string& key, int formNo) {
   const StatementCopy copy{ret, formNo, "T2042", FormInstPart(key)};
+  const StatementAssetsScope assets(ret, copy.Key());
   // Stored by the previous calculation (the current values are stored at the end).
   const double stored146 = StrToReal(copy.Text(146));
   const double stored143 = StrToReal(copy.Text(143));

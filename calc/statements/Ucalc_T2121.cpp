@@ -11,6 +11,7 @@
 
 void CalcT2121(int ret, const std::string& key, int formNo) {
   const StatementCopy copy{ret, formNo, "T2121", FormInstPart(key)};
+  const StatementAssetsScope assets(ret, copy.Key());
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
   const double loaded532 = e[532], loaded536 = e[536], loaded109 = e[109], loaded132 = e[132];

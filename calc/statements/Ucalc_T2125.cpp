@@ -22,6 +22,7 @@ void MarkInUse(int ret, int formNo) {
 
 void CalcT2125(int ret, const std::string& key, int formNo) {
   const StatementCopy copy{ret, formNo, "T2125", FormInstPart(key)};
+  const StatementAssetsScope assets(ret, copy.Key());
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
   // Lines that read what this calculation computes further on take the

@@ -2,6 +2,7 @@
 
 #include "calc/Ucalc.h"
 #include "calc/statements/StatementAreas.h"
+#include "calc/statements/StatementSupport.h"
 #include "calc/statements/Ucalc_Statements.h"
 #include "core/Common.h"
 #include "core/Options.h"
@@ -21,6 +22,7 @@ double CappedPercent(const StatementCopy& copy, int element, const std::string& 
 
 void CalcT776(int ret, const std::string& key, int formNo) {
   const StatementCopy copy{ret, formNo, "T776", FormInstPart(key)};
+  const StatementAssetsScope assets(ret, copy.Key());
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
   const double loaded103 = e[103], loaded20 = e[20], loaded98 = e[98];

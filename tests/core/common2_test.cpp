@@ -83,6 +83,15 @@ TEST(CommonDates, DaysInclusiveRefusesNonDates) {
   }
 }
 
+TEST(CommonDates, ReadYMDDateTakesOnlyCalendarDates) {
+  const auto date = ReadYMDDate("2014-02-28");
+  ASSERT_TRUE(date.has_value());
+  EXPECT_EQ(*date, std::chrono::year_month_day(std::chrono::year(2014), std::chrono::month(2), std::chrono::day(28)));
+  EXPECT_TRUE(ReadYMDDate("2012-02-29").has_value());
+  for (std::string bad : {"2014-02-30", "2014-13-01", "2014-2-28", "0000-01-01", "", "2014-02-28x", "abcd-ef-gh"})
+    EXPECT_FALSE(ReadYMDDate(bad).has_value()) << bad;
+}
+
 TEST(CommonDates, DaysSinceDate) {
   FakePrompter prompter;
   EXPECT_EQ(DaysSinceDate("2014-03-01", "2014-03-08"), 8);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -225,6 +226,22 @@ TEST(CommonNumbers, StrToRealReadsWholeNumbersOnly) {
       {"1e999", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(StrToReal(c.text), c.want) << "'" << c.text << "'";
+}
+
+// Short texts are read by their digits; the value must be the double the
+// general reader gives, to the last bit.
+TEST(CommonNumbers, StrToRealShortTextsAreExact) {
+  for (std::string text : {"0.1", "0.3", "1234.56", "-1234.56", "2.675", "1.005", "999999999999999",
+                           "99999999999999.9", "0.000000000000001", "123456789.012345", "7.", ".25", "0.0",
+                           "000000000000012", "1234567890123456", "0.1234567890123456789", "-0"}) {
+    const std::size_t start = text[0] == '-' ? 1 : 0;
+    double want = 0;
+    std::from_chars(text.data() + start, text.data() + text.size(), want);
+    if (start == 1) want = -want;
+    const double got = StrToReal(text);
+    EXPECT_EQ(got, want) << text;
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << text;
+  }
 }
 
 TEST(CommonNumbers, StrToIntSafeNeverThrows) {

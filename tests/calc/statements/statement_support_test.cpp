@@ -129,6 +129,32 @@ TEST_F(StatementSupportTest, VehiclesAssignedToAStatement) {
   EXPECT_DOUBLE_EQ(StatementAutos.Slots[0].ExpenseShare, 375);
 }
 
+// A statement's calculation collects its assets once; a collection for
+// another statement is never taken for it, and none outlives the calculation.
+TEST_F(StatementSupportTest, ACollectionServesOnlyItsStatementAndCalculation) {
+  Asset(1, {{191, "1000"}, {134, "8"}, {215, "T2125#1"}, {216, "100"}});
+  Asset(2, {{191, "2000"}, {134, "8"}, {215, "T776#1"}, {216, "100"}});
+  double terminalLoss = 0, recapture = 0, cca = 0;
+  auto openingOfOnlyAsset = [&](const char* name, const char* suffix) {
+    SumStatementAssets(ret, name, suffix, terminalLoss, recapture, cca);
+    return AssetList.size() == 1 ? AssetList[0].Opening : -1;
+  };
+  {
+    const StatementAssetsScope scope(ret, "T2125#1");
+    EXPECT_DOUBLE_EQ(openingOfOnlyAsset("T2125", "#1"), 1000);
+    EXPECT_DOUBLE_EQ(openingOfOnlyAsset("T776", "#1"), 2000);
+    EXPECT_DOUBLE_EQ(openingOfOnlyAsset("T2125", "#1"), 1000);
+    ResetAssetList();
+    EXPECT_DOUBLE_EQ(openingOfOnlyAsset("T2125", "#1"), 1000);
+  }
+  Asset(1, {{191, "3000"}});
+  EXPECT_DOUBLE_EQ(openingOfOnlyAsset("T2125", "#1"), 3000) << "the next calculation sees the edit";
+  {
+    const StatementAssetsScope scope(ret, "T2125#1");
+    EXPECT_DOUBLE_EQ(openingOfOnlyAsset("T2125", "#1"), 3000);
+  }
+}
+
 TEST_F(StatementSupportTest, AChartNamingAStatementTwiceFillsOneSlot) {
   PutAll("AUTOS#1", {{1, "Van"}, {10, "1000"}, {215, "T2125#1"}, {216, "30"}, {221, "T2125#1"}, {222, "20"}});
   CalcForm(ret, "AUTOS#1");
