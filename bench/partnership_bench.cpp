@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ReturnEdits.h"
 #include "ShippedProgram.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Affected.h"
@@ -16,14 +17,7 @@ namespace {
 
 constexpr int kPartners = 500;
 
-void Put(int ret, const std::string& key, int element, const std::string& value) {
-  int formNo = GetFormNo(key);
-  if (!RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
-  StoreElmFNo(ret, formNo, element, value);
-  RetData(ret)->FormPresent[formNo] = true;
-}
-
-std::string Copy(int n) { return "PS50#" + std::to_string(n); }
+std::string Copy(int n) { return "PS50" + CopySuffix(n); }
 
 // An income of 100 000 with dividends of both kinds, shared equally (0.2 %
 // each); every fifth partner is a corporation (code 2, no gross-up) and every
@@ -31,7 +25,7 @@ std::string Copy(int n) { return "PS50#" + std::to_string(n); }
 int OpenPartnershipReturn() {
   LoadShippedProgramFolder();
   for (int copy = 2; copy <= kPartners; ++copy)
-    if (GetFormNo(Copy(copy)) == 0) AddFormInstance("PS50", "#" + std::to_string(copy));
+    if (GetFormNo(Copy(copy)) == 0) AddFormInstance("PS50", CopySuffix(copy));
   int ret = OpenReturnSlot();
   Put(ret, "T5013FIN", 1, "123456789RZ0001");
   Put(ret, "T5013FIN", 7, "Harbour Lane Partners");
@@ -59,14 +53,6 @@ int OpenPartnershipReturn() {
   }
   RecalcReturn(ret);
   return ret;
-}
-
-// What the return window does after the preparer leaves a changed cell.
-void OneEdit(int ret, const std::string& key, int element, const std::string& value) {
-  Put(ret, key, element, value);
-  CalcForm(ret, key);
-  CalcAffectedForms(ret, key);
-  RecalcReturn(ret);
 }
 
 void BM_RecalcPartnershipReturnWith500Partners(benchmark::State& state) {

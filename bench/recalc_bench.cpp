@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ReturnEdits.h"
 #include "ShippedProgram.h"
 #include "calc/CalcHooks.h"
 #include "calc/Ucalc.h"
@@ -21,17 +22,11 @@
 
 namespace {
 
-void Put(int ret, const std::string& key, int element, const std::string& value) {
-  int formNo = GetFormNo(key);
-  if (!RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
-  StoreElmFNo(ret, formNo, element, value);
-}
-
 // A trust with investment income, other income and a capital gain,
 // allocating its income to its beneficiaries in equal shares.
 int OpenTrustReturn(int slips) {
   LoadShippedProgramFolder();
-  for (int copy = 2; copy <= slips; ++copy) AddFormInstance("T3SUPL", "#" + std::to_string(copy));
+  for (int copy = 2; copy <= slips; ++copy) AddFormInstance("T3SUPL", CopySuffix(copy));
   int ret = OpenReturnSlot();
   Put(ret, "T3", 1, "Maple Family Trust");
   Put(ret, "T3", 2, "T12345678");
@@ -80,7 +75,7 @@ int OpenTrustReturnWithStatements(int slips) {
   Put(ret, "T2121#1", 36, "2000");
   for (int copy = 1; copy <= 20 && GetFormNo("ASSETSB#1") > 0; ++copy) {
     std::string key = "ASSETSB#" + std::to_string(copy);
-    if (copy > 1) AddFormInstance("ASSETSB", "#" + std::to_string(copy));
+    if (copy > 1) AddFormInstance("ASSETSB", CopySuffix(copy));
     Put(ret, key, 1, "Equipment " + std::to_string(copy));
     Put(ret, key, 134, copy % 5 == 0 ? "1" : "8");
     Put(ret, key, 191, std::to_string(10000 + 500 * copy));
@@ -90,7 +85,7 @@ int OpenTrustReturnWithStatements(int slips) {
   }
   for (int copy = 1; copy <= 10 && GetFormNo("AUTOS#1") > 0; ++copy) {
     std::string key = "AUTOS#" + std::to_string(copy);
-    if (copy > 1) AddFormInstance("AUTOS", "#" + std::to_string(copy));
+    if (copy > 1) AddFormInstance("AUTOS", CopySuffix(copy));
     Put(ret, key, 1, "Truck " + std::to_string(copy));
     Put(ret, key, 4, "15000");
     Put(ret, key, 7, "20000");
@@ -110,14 +105,6 @@ void BM_RecalcTypicalReturnWithStatements(benchmark::State& state) {
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_RecalcTypicalReturnWithStatements)->Unit(benchmark::kMicrosecond);
-
-// What the return window does after the preparer leaves a changed cell.
-void OneEdit(int ret, const std::string& key, int element, const std::string& value) {
-  Put(ret, key, element, value);
-  CalcForm(ret, key);
-  CalcAffectedForms(ret, key);
-  RecalcReturn(ret);
-}
 
 void BM_OneEditOnAReturnWith500Slips(benchmark::State& state) {
   int ret = OpenTrustReturn(500);

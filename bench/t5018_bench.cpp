@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ReturnEdits.h"
 #include "ShippedProgram.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Affected.h"
@@ -20,23 +21,6 @@
 namespace {
 
 constexpr int kT5018Slips = 10000;
-
-// A value typed into a cell: as the return window stores it, the form is then
-// in use.
-void Put(int ret, const std::string& key, int element, const std::string& value) {
-  int formNo = GetFormNo(key);
-  ARetData* record = RetData(ret);
-  if (!record->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
-  StoreElmFNo(ret, formNo, element, value);
-  record->FormPresent[static_cast<std::size_t>(formNo)] = true;
-}
-
-// Built a character at a time: g++ 12 warns wrongly on "#" + a number's text.
-std::string CopySuffix(int copy) {
-  std::string suffix = std::to_string(copy);
-  suffix.insert(0, 1, '#');
-  return suffix;
-}
 
 std::string SlipKey(int copy) { return "T5018L" + CopySuffix(copy); }
 
@@ -68,14 +52,6 @@ int OpenT5018Return() {
   }
   RecalcReturn(ret);
   return ret;
-}
-
-// What the return window does after the preparer leaves a changed cell.
-void OneEdit(int ret, const std::string& key, int element, const std::string& value) {
-  Put(ret, key, element, value);
-  CalcForm(ret, key);
-  CalcAffectedForms(ret, key);
-  RecalcReturn(ret);
 }
 
 void BM_OneEditOnAReturnOf10000T5018Slips(benchmark::State& state) {

@@ -166,18 +166,7 @@ TEST_P(PartnershipReturn, SettlesInOneRecalculationToTheHandFigures) {
   for (const Expected& e : c.expected)
     EXPECT_EQ(Get(e.key, e.element), e.text) << c.file << ": " << e.key << " " << e.element;
 
-  std::string once = BuildReturnFileBytes(ret);
-  RecalcReturn(ret);
-  EXPECT_EQ(BuildReturnFileBytes(ret), once) << "a second recalculation changed the return";
-
-  TempDir folder;
-  WriteBytes(folder.File("saved.t14"), once);
-  int again = OpenAnotherReturn();
-  ASSERT_EQ(LoadReturnFile(again, folder.Path(), "saved.t14"), 0);
-  EXPECT_EQ(BuildReturnFileBytes(again), once) << "the saved return recalculated differently";
-
-  for (const std::string& lost : UnstoredWorkValues) ADD_FAILURE() << c.file << ": value lost at " << lost;
-  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+  ExpectSettledAndSavedAlike(c.file);
 }
 
 TEST_F(FixtureReturnTest, RemovedPartnersSlipIsNotInUse) {
