@@ -126,6 +126,9 @@ void RecalcReturn(int ret) {
       if (after == before) break;
       before = after;
     }
+    // The summary and the list pages are filled by the order, not typed:
+    // their flags follow what the order left.
+    RefreshFormsPresent(ret);
   }
   if (FormInUse(ret, GetFormNo("T661"))) Run(ret, "T661");
   record->Recalced = true;

@@ -175,6 +175,14 @@ TEST_F(FixtureReturnTest, RemovedPartnersSlipIsNotInUse) {
   EXPECT_TRUE(InUse(ret, "T5013#1"));
 }
 
+// The forms the order fills count as in use once it has run, not only after
+// the next save: the forms list shows them, the print sets take them.
+TEST_F(FixtureReturnTest, FormsTheOrderFillsAreInUseAfterOneRecalculation) {
+  ASSERT_NO_FATAL_FAILURE(Load("t5013_two_partners.t14"));
+  for (const char* key : {"T5013FIN", "T5013WS", "T5013SUM", "T5013#1", "T5013#2", "PS50PG1"})
+    EXPECT_TRUE(InUse(ret, key)) << key;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<PartnershipCase>& info) {
   std::string name = info.param.file;
   return name.substr(0, name.find('.'));
