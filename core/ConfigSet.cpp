@@ -129,28 +129,16 @@ bool ImportFeeSchedule(const std::string& folder, std::vector<std::string>& log)
     return false;
   }
   try {
-    {
-      DbfTable table = DbfTable::OpenForChange(ProgramDir, kCatalogTable);
-      auto rows = RowsByName(table);
-      std::vector<std::string> names;
-      for (const auto& [name, recs] : rows) names.push_back(name);
-      for (const std::string& line : ReadTextLines(*path)) {
-        FeeEntry fee = ReadFeeLine(line, names);
-        auto found = rows.find(UpperAscii(AllTrim(fee.FormName)));
-        if (found == rows.end()) {
-          log.push_back("Form " + fee.FormName + " not found on data base");
-          continue;
-        }
-        // Every copy of the form carries its fee, as the copies added while running do.
-        for (long rec : found->second) {
-          table.GoTo(rec);
-          table.Edit();
-          table.SetString("Fee", fee.Fee);
-          table.SetString("FeeAddItem", fee.FeeAddItem);
-          table.Post();
-        }
-      }
-    }
+    const std::vector<std::string> missing = PostFeeLinesReadBy(
+        ProgramDir, ReadTextLines(*path), [](std::string_view line, const std::vector<std::string>& names) {
+          FeeEntry entry = ReadFeeLine(line, names);
+          FeeRow row;
+          row.FormName = entry.FormName;
+          row.Fee = entry.Fee;
+          row.FeeAddItem = entry.FeeAddItem;
+          return row;
+        });
+    for (const std::string& name : missing) log.push_back("Form " + name + " not found on data base");
     // The fee dialog posts Fees.txt on opening: it must hold what was imported.
     RewriteFeesFile(ProgramDir);
     ReloadFormCatalog();

@@ -70,15 +70,23 @@ void WriteFeeRows(const std::string& folder, const std::vector<FeeRow>& rows) {
 }
 
 std::vector<std::string> PostFeeLines(const std::string& folder, const std::vector<std::string>& lines) {
+  return PostFeeLinesReadBy(folder, lines,
+                            [](std::string_view line, const std::vector<std::string>&) { return ReadFeeFileLine(line); });
+}
+
+std::vector<std::string> PostFeeLinesReadBy(const std::string& folder, const std::vector<std::string>& lines,
+                                            const FeeLineReader& read) {
   DbfTable table = DbfTable::OpenForChange(folder, kCatalogTable);
   std::map<std::string, std::vector<long>> byName;
   for (bool more = table.First(); more; more = table.Next())
     byName[UpperAscii(table.GetString("FormName"))].push_back(table.RecNo());
+  std::vector<std::string> knownNames;
+  for (const auto& [name, recs] : byName) knownNames.push_back(name);
   std::vector<std::string> missing;
   table.BeginBatch();
   for (const std::string& line : lines) {
-    FeeRow fee = ReadFeeFileLine(line);
-    auto found = byName.find(UpperAscii(fee.FormName));
+    FeeRow fee = read(line, knownNames);
+    auto found = byName.find(UpperAscii(AllTrim(fee.FormName)));
     if (fee.FormName.empty() || found == byName.end()) {
       missing.push_back(fee.FormName);
       continue;

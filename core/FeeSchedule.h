@@ -3,6 +3,7 @@
 // line per row with a fee: name (10), fee (7), additional fee (7), description.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +35,10 @@ void WriteFeeRows(const std::string& folder, const std::vector<FeeRow>& rows);
 // Puts each line's fees on every catalogue row of its form; the names the
 // catalogue lacks are returned, in file order ("" for an empty line).
 std::vector<std::string> PostFeeLines(const std::string& folder, const std::vector<std::string>& lines);
+// The same for lines of another layout: the reader gets the form names the
+// catalogue holds (in capitals) besides the line.
+using FeeLineReader = std::function<FeeRow(std::string_view line, const std::vector<std::string>& knownNames)>;
+std::vector<std::string> PostFeeLinesReadBy(const std::string& folder, const std::vector<std::string>& lines,
+                                            const FeeLineReader& read);
 // Rewrites the folder's Fees.txt from its catalogue table.
 void RewriteFeesFile(const std::string& folder);

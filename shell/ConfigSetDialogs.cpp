@@ -56,6 +56,16 @@ QGroupBox* Items(const QString& title, const QStringList& captions, std::array<Q
   return group;
 }
 
+// The log of the run, beside the items.
+QGroupBox* LogBox(const QString& title, QListWidget*& list, QWidget* parent) {
+  auto* group = new QGroupBox(title, parent);
+  auto* column = new QVBoxLayout(group);
+  list = new QListWidget(group);
+  list->setObjectName("ListBox1");
+  column->addWidget(list);
+  return group;
+}
+
 std::string ParentFolder(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
 ConfigItems Ticked(const std::array<QCheckBox*, 9>& boxes) {
@@ -107,12 +117,7 @@ TExportConfig::TExportConfig(QWidget* parent) : QDialog(parent) {
                           {"1. Preparer information", "2. (not in use)", "3. Print templates", "4. Forms Print Sequence",
                            "5. Fee schedule", "6. Super entry files", "7. Client Letter templates", "8. Data dictionary"},
                           CheckBoxes, CheckAllBtn, this));
-  auto* logBox = new QGroupBox("Export Log", this);
-  auto* l = new QVBoxLayout(logBox);
-  ListBox1 = new QListWidget(logBox);
-  ListBox1->setObjectName("ListBox1");
-  l->addWidget(ListBox1);
-  middle->addWidget(logBox, 1);
+  middle->addWidget(LogBox("Export Log", ListBox1, this), 1);
   column->addLayout(middle, 1);
   column->addWidget(Actions(OkBtn, ExitBtn, this));
   connect(CheckAllBtn, &QPushButton::clicked, this, &TExportConfig::CheckAllBtnClick);
@@ -185,12 +190,7 @@ TImportConfig::TImportConfig(QWidget* parent) : QDialog(parent) {
                            "4. Forms Print Sequence", "5. Fee schedule", "6. Super entry files",
                            "7. Client Letter templates", "8. Data dictionary"},
                           CheckBoxes, CheckAllBtn, this));
-  auto* logBox = new QGroupBox("Import Log", this);
-  auto* l = new QVBoxLayout(logBox);
-  ListBox1 = new QListWidget(logBox);
-  ListBox1->setObjectName("ListBox1");
-  l->addWidget(ListBox1);
-  middle->addWidget(logBox, 1);
+  middle->addWidget(LogBox("Import Log", ListBox1, this), 1);
   column->addLayout(middle, 1);
   column->addWidget(Actions(OkBtn, ExitBtn, this));
   connect(CheckAllBtn, &QPushButton::clicked, this, &TImportConfig::CheckAllBtnClick);
