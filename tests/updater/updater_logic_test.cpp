@@ -54,7 +54,7 @@ TEST(VersionsFileTest, ReadsTheApplicationsElementUnderTheFirstChild) {
 }
 
 TEST(VersionsFileTest, RequiredValuesAndTheirForms) {
-  TServerParams good{"P", "2015/04/01", "1.1", "u.sh", "https://h/f/", "", "12", std::string(64, 'a')};
+  TServerParams good{"P", "2015/04/01", "1.1", "u.sh", "https://h/f/", "", "12", std::string(64, 'a'), "2015/05/01"};
   ASSERT_TRUE(verifyServerParams(good));
   struct Case {
     const char* name;
@@ -67,6 +67,8 @@ TEST(VersionsFileTest, RequiredValuesAndTheirForms) {
       {"no location", [](TServerParams& p) { p.fileDownloadLocation = "/"; }, false},
       {"date not a date", [](TServerParams& p) { p.updateDate = "2015/13/01"; }, false},
       {"date with dashes", [](TServerParams& p) { p.updateDate = "2015-04-01"; }, false},
+      {"no expiry", [](TServerParams& p) { p.expires.clear(); }, false},
+      {"expiry not a date", [](TServerParams& p) { p.expires = "2015/02/30"; }, false},
       {"no size", [](TServerParams& p) { p.fileSize.clear(); }, false},
       {"size not digits", [](TServerParams& p) { p.fileSize = "12k"; }, false},
       {"short sha", [](TServerParams& p) { p.fileSha256 = "abc"; }, false},
@@ -85,6 +87,15 @@ TEST(VersionsFileTest, RequiredValuesAndTheirForms) {
     c.change(p);
     EXPECT_EQ(verifyServerParams(p), c.valid) << c.name;
   }
+}
+
+TEST(VersionsFileTest, TheSignedFileIsBelievedUpToItsLastDay) {
+  TServerParams p{"P", "2015/04/01", "1.1", "u.sh", "https://h/f/", "", "12", std::string(64, 'a'), "2015/05/01"};
+  EXPECT_FALSE(VersionsFileExpired(p, "2015/04/30"));
+  EXPECT_FALSE(VersionsFileExpired(p, "2015/05/01"));
+  EXPECT_TRUE(VersionsFileExpired(p, "2015/05/02"));
+  EXPECT_TRUE(VersionsFileExpired(p, "2016/01/01"));
+  EXPECT_TRUE(IsSlashDate(TodaySlashDate()));
 }
 
 TEST(VersionsFileTest, OfferByDateAndFile) {
