@@ -1,6 +1,12 @@
 // The updater's logic below its windows: the command line, the versions
 // file, the offer, the file name and the checks of signature and download.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
 
 #include "UpdateSite.h"
 #include "support/TempDir.h"
@@ -162,4 +168,47 @@ TEST(UpdateVerifyTest, SizeAndSha256OfAFile) {
   EXPECT_FALSE(UpdateFileMatches(dir.File("f"), 4, sha));
   EXPECT_FALSE(UpdateFileMatches(dir.File("f"), 3, Sha256Hex("abd")));
   EXPECT_FALSE(UpdateFileMatches(dir.File("missing"), 3, sha));
+}
+
+// The copy that runs is made through one descriptor and hashed as it is
+// copied, while another process keeps swapping the downloaded file: a copy
+// is only ever the announced bytes, in a folder of the user's own.
+TEST(PrivateCopyTest, OnlyTheAnnouncedBytesAreEverCopied) {
+  TempDir downloads, base;
+  const std::string good = "#!/bin/sh\necho good\n", evil = "#!/bin/sh\necho evil\n";
+  const std::string download = downloads.File("u.sh");
+  WriteBytes(download, good);
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    while (!stop) {
+      WriteBytes(download + ".e", evil);
+      std::rename((download + ".e").c_str(), download.c_str());
+      WriteBytes(download + ".g", good);
+      std::rename((download + ".g").c_str(), download.c_str());
+    }
+  });
+  int copies = 0;
+  for (int round = 0; round < 200; ++round) {
+    std::unique_ptr<TPrivateCopy> copy = PrivateVerifiedCopy(download, good.size(), Sha256Hex(good), base.Path());
+    if (!copy) continue;
+    ++copies;
+    EXPECT_EQ(ReadBytes(copy->file), good);
+    struct stat info {};
+    ASSERT_EQ(::lstat(copy->folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_GT(copies, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(base.Path())) << "each copy's folder goes with it";
+
+  // Refused: a link, a folder, the wrong size or bytes.
+  std::filesystem::create_symlink(download, downloads.File("link.sh"));
+  std::filesystem::create_directory(downloads.File("folder.sh"));
+  EXPECT_FALSE(PrivateVerifiedCopy(downloads.File("link.sh"), good.size(), Sha256Hex(good), base.Path()));
+  EXPECT_FALSE(PrivateVerifiedCopy(downloads.File("folder.sh"), 0, Sha256Hex(""), base.Path()));
+  WriteBytes(download, good);
+  EXPECT_FALSE(PrivateVerifiedCopy(download, good.size() - 1, Sha256Hex(good), base.Path()));
+  EXPECT_FALSE(PrivateVerifiedCopy(download, good.size(), Sha256Hex(evil), base.Path()));
+  EXPECT_TRUE(std::filesystem::is_empty(base.Path())) << "a refused copy leaves nothing";
 }
