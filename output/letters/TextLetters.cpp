@@ -121,6 +121,7 @@ namespace {
 // The condition marks a line carries.
 struct LineMarks {
   bool If = false, Else = false, Endif = false;
+  std::size_t ifAt = 0;  // where the template's first \If\ starts
 };
 
 // The indexes of the lines the condition blocks keep, in order, given each
@@ -178,6 +179,7 @@ LineMarks TemplateMarks(const std::string& line) {
   while (i != std::string::npos) {
     const std::size_t close = line.find('\\', i + 1);
     const std::string_view k = std::string_view(line).substr(i + 1, (close == std::string::npos ? line.size() : close) - i - 1);
+    if (k == "If" && !marks.If) marks.ifAt = i;
     marks.If = marks.If || k == "If";
     marks.Else = marks.Else || k == "Else";
     marks.Endif = marks.Endif || k == "Endif";
@@ -192,14 +194,18 @@ LineMarks TemplateMarks(const std::string& line) {
 void MergeLetterLines(std::vector<std::string>& lines, int maxLength, int ret) {
   std::vector<LineMarks> marks;
   marks.reserve(lines.size());
-  for (const std::string& line : lines) marks.push_back(TemplateMarks(line));
+  // A condition is the template's line from its \If\ on, with the values
+  // put in: whatever a value holds before it is not read.
+  std::vector<std::string> conditions(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    marks.push_back(TemplateMarks(lines[i]));
+    if (!marks[i].If) continue;
+    conditions[i] = lines[i].substr(marks[i].ifAt);
+    ReplaceLetterKeywords(conditions[i], maxLength, ret);
+  }
   for (std::string& line : lines) ReplaceLetterKeywords(line, maxLength, ret);
-  // A condition is read from its own line, values put in, from the first
-  // "#If#" on: that is the template's, which stands before any value.
   const auto kept = KeptLines(marks, [&](std::size_t i, bool& error) {
-    const std::size_t at = lines[i].find("#If#");
-    if (at == std::string::npos) return false;  // the mark was cut off with the line's end
-    return EvalLetterCondition(std::string_view(lines[i]).substr(at), error);
+    return EvalLetterCondition(conditions[i], error);
   });
   if (kept) lines = Pick(lines, *kept);
 }

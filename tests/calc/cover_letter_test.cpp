@@ -101,6 +101,13 @@ TEST_F(CoverLetterTest, MarksInsideReturnDataAreOnlyText) {
     for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(Get("LETR_1", static_cast<int>(k + 1)), c.lines[k]);
     EXPECT_EQ(Get("LETR_1", static_cast<int>(c.lines.size() + 1)), "");
   }
+
+  // A value ahead of the condition on its own line is not read as it.
+  WriteTextLines(program_.File("COVER1.LTR"), {"\\Name\\ \\If\\ (5 > 3)", "kept", "\\Endif\\", "end"});
+  Put("T3", 1, "#If# (1 > 2)");
+  Build();
+  EXPECT_EQ(Get("LETR_1", 1), "kept");
+  EXPECT_EQ(Get("LETR_1", 2), "end");
 }
 
 TEST_F(CoverLetterTest, NothingChangesOutsideACoverJob) {

@@ -54,13 +54,16 @@ TEST(LocalServerNameTest, TheSocketLivesInAFolderOfTheUsersOwn) {
     SCOPED_TRACE(c.name);
     ScopedEnv xdg("XDG_RUNTIME_DIR", c.runtimeDir);
     ScopedEnv tmp("TMPDIR", c.tmpDir);
-    EXPECT_EQ(MainProgramServerName("Ostrel 2014"), c.folder + "/close")
-        << "blanks become underscores, the folder is the title and the user";
+    EXPECT_EQ(MainProgramServerName("Ostrel-2014"), c.folder + "/close");
     struct stat info {};
     ASSERT_EQ(::lstat(c.folder.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, 0700u);
   }
+  ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.Path());
+  EXPECT_EQ(MainProgramServerName("Ostrel 2014/../x"),
+            runtime.File("Ostrel_2014____x-" + std::to_string(::getuid())) + "/close")
+      << "a title is only letters, digits and dashes in the name";
 }
 
 TEST(LocalServerNameTest, AFolderAnotherUserMadeFirstOrALinkIsRefused) {

@@ -89,7 +89,8 @@ class CloseSocketTest : public ::testing::Test {
       if (as != ::getuid() && ::setuid(as) != 0) return 10;
       const int fd = ConnectTo(path);
       if (fd < 0) return 11;
-      if (!bytes.empty() && ::write(fd, bytes.data(), bytes.size()) < 0 && errno != EPIPE) return 12;
+      // The program may close the connection part-way: what was written does not matter.
+      if (!bytes.empty()) (void)!::write(fd, bytes.data(), bytes.size());
       const std::string answer = AnswerOf(fd, 3000);
       const int out = ::open(answerFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
       if (out < 0 || ::write(out, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) return 13;
