@@ -1,6 +1,5 @@
 #include "output/letters/TextLetters.h"
 
-#include <functional>
 #include <optional>
 
 #include "core/Common.h"
@@ -118,17 +117,9 @@ bool EvalLetterCondition(std::string_view condition, bool& error) {
 
 namespace {
 
-// The condition marks a line carries.
-struct LineMarks {
-  bool If = false, Else = false, Endif = false;
-  std::size_t ifAt = 0;  // where the template's first \If\ starts
-};
-
-// The indexes of the lines the condition blocks keep, in order, given each
-// line's marks and how its condition reads; nullopt when a condition cannot
-// be read.
-std::optional<std::vector<std::size_t>> KeptLines(const std::vector<LineMarks>& marks,
-                                                  const std::function<bool(std::size_t, bool&)>& holds) {
+// The indexes of the lines the condition blocks keep, in order; nullopt when
+// a condition cannot be read.
+std::optional<std::vector<std::size_t>> KeptLines(const std::vector<LetterBlockMarks>& marks) {
   const std::size_t n = marks.size();
   // The first line at or after from holding either mark; n when none (the block runs to the end).
   auto next = [&](std::size_t from, bool elseToo) {
@@ -146,7 +137,7 @@ std::optional<std::vector<std::size_t>> KeptLines(const std::vector<LineMarks>& 
       continue;
     }
     bool error = false;
-    const bool condition = holds(i, error);
+    const bool condition = EvalLetterCondition(marks[i].condition, error);
     if (error) return std::nullopt;
     std::size_t j = next(i + 1, true);
     bool atElse = j < n && !marks[j].Endif;
@@ -164,50 +155,50 @@ std::optional<std::vector<std::size_t>> KeptLines(const std::vector<LineMarks>& 
   return out;
 }
 
-std::vector<std::string> Pick(const std::vector<std::string>& lines, const std::vector<std::size_t>& kept) {
-  std::vector<std::string> out;
-  out.reserve(kept.size());
-  for (std::size_t k : kept) out.push_back(lines[k]);
-  return out;
-}
-
-// The template's own marks: the keywords \If\, \Else\ and \Endif\ of the line
-// as written, found the way ReplaceLetterKeywords finds keywords.
-LineMarks TemplateMarks(const std::string& line) {
-  LineMarks marks;
-  std::size_t i = line.find('\\');
-  while (i != std::string::npos) {
-    const std::size_t close = line.find('\\', i + 1);
-    const std::string_view k = std::string_view(line).substr(i + 1, (close == std::string::npos ? line.size() : close) - i - 1);
-    if (k == "If" && !marks.If) marks.ifAt = i;
-    marks.If = marks.If || k == "If";
-    marks.Else = marks.Else || k == "Else";
-    marks.Endif = marks.Endif || k == "Endif";
-    if (close == std::string::npos) break;
-    i = line.find('\\', close + 1);
-  }
-  return marks;
-}
-
 }  // namespace
 
-void MergeLetterLines(std::vector<std::string>& lines, int maxLength, int ret) {
-  std::vector<LineMarks> marks;
-  marks.reserve(lines.size());
-  // A condition is the template's line from its \If\ on, with the values
-  // put in: whatever a value holds before it is not read.
-  std::vector<std::string> conditions(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    marks.push_back(TemplateMarks(lines[i]));
-    if (!marks[i].If) continue;
-    conditions[i] = lines[i].substr(marks[i].ifAt);
-    ReplaceLetterKeywords(conditions[i], maxLength, ret);
+std::vector<LetterBlockMarks> LetterTemplateMarks(const std::vector<std::string>& lines, int maxLength, int ret) {
+  std::vector<LetterBlockMarks> all;
+  all.reserve(lines.size());
+  for (const std::string& line : lines) {
+    LetterBlockMarks marks;
+    std::size_t ifAt = 0;
+    // The keywords found the way ReplaceLetterKeywords finds them.
+    std::size_t i = line.find('\\');
+    while (i != std::string::npos) {
+      const std::size_t close = line.find('\\', i + 1);
+      const std::string_view k =
+          std::string_view(line).substr(i + 1, (close == std::string::npos ? line.size() : close) - i - 1);
+      if (k == "If" && !marks.If) ifAt = i;
+      marks.If = marks.If || k == "If";
+      marks.Else = marks.Else || k == "Else";
+      marks.Endif = marks.Endif || k == "Endif";
+      if (close == std::string::npos) break;
+      i = line.find('\\', close + 1);
+    }
+    if (marks.If) {
+      // From the template's \If\ on: what a value holds before it is not read.
+      marks.condition = line.substr(ifAt);
+      ReplaceLetterKeywords(marks.condition, maxLength, ret);
+    }
+    all.push_back(std::move(marks));
   }
+  return all;
+}
+
+void ApplyLetterConditions(std::vector<std::string>& lines, const std::vector<LetterBlockMarks>& marks) {
+  const std::optional<std::vector<std::size_t>> kept = KeptLines(marks);
+  if (!kept) return;
+  std::vector<std::string> out;
+  out.reserve(kept->size());
+  for (std::size_t k : *kept) out.push_back(std::move(lines[k]));
+  lines = std::move(out);
+}
+
+void MergeLetterLines(std::vector<std::string>& lines, int maxLength, int ret) {
+  const std::vector<LetterBlockMarks> marks = LetterTemplateMarks(lines, maxLength, ret);
   for (std::string& line : lines) ReplaceLetterKeywords(line, maxLength, ret);
-  const auto kept = KeptLines(marks, [&](std::size_t i, bool& error) {
-    return EvalLetterCondition(conditions[i], error);
-  });
-  if (kept) lines = Pick(lines, *kept);
+  ApplyLetterConditions(lines, marks);
 }
 
 void InstallLetterHooks() {
