@@ -45,8 +45,9 @@ int FuzzReturn() {
   return ret;
 }
 
+// The line may hold a block keyword of the template (closed or not).
 bool HasBlockKeyword(const std::string& line) {
-  for (std::string_view mark : {"\\If\\", "\\Else\\", "\\Endif\\"})
+  for (std::string_view mark : {"\\If", "\\Else", "\\Endif"})
     if (line.find(mark) != std::string::npos) return true;
   return false;
 }

@@ -160,10 +160,13 @@ std::optional<std::vector<std::size_t>> KeptLines(const std::vector<LetterBlockM
 std::vector<LetterBlockMarks> LetterTemplateMarks(const std::vector<std::string>& lines, int maxLength, int ret) {
   std::vector<LetterBlockMarks> all;
   all.reserve(lines.size());
-  for (const std::string& line : lines) {
+  for (const std::string& raw : lines) {
     LetterBlockMarks marks;
     std::size_t ifAt = 0;
-    // The keywords found the way ReplaceLetterKeywords finds them.
+    // The keywords found the way ReplaceLetterKeywords finds them, on the
+    // line as it prepares it.
+    std::string line = RightTrim(raw) + " ";
+    if (line.size() > static_cast<std::size_t>(maxLength)) line.resize(static_cast<std::size_t>(std::max(0, maxLength)));
     std::size_t i = line.find('\\');
     while (i != std::string::npos) {
       const std::size_t close = line.find('\\', i + 1);
