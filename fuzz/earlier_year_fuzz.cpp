@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/Ucalc_Rollover.h"
+#include "calc/CalcHooks.h"
 #include "core/Hooks.h"
 #include "core/ReturnFile.h"
 #include "core/Udeclare.h"
@@ -22,14 +22,10 @@ namespace {
 // The conversion's reading rules; the whole-return steps after it (the
 // year's calculations) need the shipped pages and are left out.
 void InstallConversionHooks() {
-  CalcHooks.ResetRolloverTotals = ResetRolloverTotals;
-  CalcHooks.TranslateOldFormKey = [](const std::string& key) { return TranslateOldFormKey(key); };
-  CalcHooks.RemapOldElmNo = [](const std::string& fileKey, int element, const std::vector<std::string>& lines) {
-    return RemapOldElmNo(fileKey, element, lines);
-  };
-  CalcHooks.StoreRolloverElm = [](int ret, const std::string& key, int formNo, const std::string& value, int element) {
-    StoreRolloverElm(ret, key, formNo, value, element);
-  };
+  InstallCalcHooks();
+  CalcHooks.FinishRollover = nullptr;
+  CalcHooks.CalcForm = nullptr;
+  CalcHooks.RecalcReturn = nullptr;
 }
 
 void FreshModel() {
@@ -39,21 +35,6 @@ void FreshModel() {
                   FuzzCatalogRow(22, "S4", "", ""), FuzzCatalogRow(24, "T2038", "", ""),
                   FuzzCatalogRow(30, "T3SUPL", "#1", "R"), FuzzCatalogRow(31, "T3SUPL", "#2", "R")});
   BuildReturnPalette();
-}
-
-// The file read into a fresh return and written out again; false when refused.
-bool ReadAndWrite(const std::string& file, std::string& bytes) {
-  const int ret = OpenReturnSlot();
-  if (ret == 0) __builtin_trap();
-  try {
-    if (LoadReturnFile(ret, FuzzModelFolder(), file) != 0) return false;
-    bytes = BuildReturnFileBytes(ret);
-  } catch (const ConversionError&) {
-    return false;
-  } catch (const FileError&) {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -71,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFuzzFile(JoinPath(folder, "OLD.T13"), bytes.substr(0, split));
   WriteFuzzFile(JoinPath(folder, "IncrElm.d"), split == std::string_view::npos ? "" : bytes.substr(split + 1));
   std::string converted;
-  if (!ReadAndWrite("OLD.T13", converted)) return 0;
+  if (!FuzzReadReturn("OLD.T13", converted)) return 0;
   // What the conversion wrote is a file of this year: read again, unchanged.
   WriteFuzzFile(JoinPath(folder, "NEW.T14"), converted);
   std::string again;
-  if (!ReadAndWrite("NEW.T14", again) || again != converted) __builtin_trap();
+  if (!FuzzReadReturn("NEW.T14", again) || again != converted) __builtin_trap();
   return 0;
 }
