@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Common.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/ReturnFile.h"
