@@ -101,9 +101,7 @@ void BuildCoverLetter(int ret, const std::string& key, int formNo) {
       lines.clear();  // an unreadable template gives the empty letter a missing one gives
     }
   }
-  for (std::string& line : lines)
-    if (ReviewHooks.ReplaceLetterKeywords) ReviewHooks.ReplaceLetterKeywords(ret, line, 255);
-  if (ReviewHooks.ApplyLetterConditions) ReviewHooks.ApplyLetterConditions(lines);
+  if (ReviewHooks.MergeLetterLines) ReviewHooks.MergeLetterLines(ret, lines, 255);
   const int page1 = GetFormNo("LETR_1"), page2 = GetFormNo("LETR_2");
   ARetData* record = RetData(ret);
   if (!record || !record->HoldsForm(page1) || !record->HoldsForm(page2)) return;

@@ -72,6 +72,7 @@ const std::vector<OptionsDialogKey>& OptionsDialogKeys() {
       {"DataInBold", C::Flag},       {"HideMostRecent", C::Flag},      {"ShowUsedForms", C::Flag},
       {"OpenAtLastForm", C::Flag},   {"NoBarCode", C::Flag},           {"SingleLoginId", C::Text},
       {"RolloverProgram", C::Combo}, {"SkipLogin", C::Flag},           {"FormZoom", C::Text},
+      {"UpdateCheckUrl", C::Text},
   };
   return keys;
 }
@@ -167,6 +168,8 @@ OptionsCheckResult ValidateOptions(const OptionsForm& form) {
     if (!amount(key)) return Fail("Please enter a valid amount", key);
   if (std::string v = Value(form, "UpdateFrequency"); !Blank(v) && !IsDigitsOrDash(v))
     return Fail("Please enter a valid number", "UpdateFrequency");
+  if (std::string v = AllTrim(Value(form, "UpdateCheckUrl")); !v.empty() && (!v.starts_with("https://") || v.size() <= 8))
+    return Fail("Please enter the https address of the update information", "UpdateCheckUrl");
   for (std::string_view key : {"Prp_VCFee", "Prp_Hour"})
     if (!amount(key)) return Fail("Please enter a valid amount", key);
   if (std::string v = Value(form, "Opr_GstHst"); !Blank(v) && (!IsDigitsOrDot(v) || StrToReal(v) > 100))

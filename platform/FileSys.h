@@ -33,6 +33,10 @@ bool FileExists(const std::string& path);
 // The most a reader takes from one file: far above any return, table or list,
 // so a damaged file (or a link to a device) cannot exhaust memory.
 inline constexpr std::uint64_t kMaxReadBytes = std::uint64_t{256} << 20;
+// The most lines a reader splits one file into: far above any return or list
+// (a return of 500 slips has some tens of thousands), so a file of bare line
+// ends cannot cost many times its size in memory.
+inline constexpr std::size_t kMaxReadLines = std::size_t{1} << 22;
 
 // Who may read a file the program writes.
 enum class FileAccess {

@@ -59,9 +59,7 @@ TLogon::TLogon(QWidget* parent) : QDialog(parent) {
   NameBox = new QComboBox(this);
   NameBox->setEditable(true);
   NameBox->setInsertPolicy(QComboBox::NoInsert);
-  PasswordEdit = new QLineEdit(this);
-  PasswordEdit->setEchoMode(QLineEdit::Password);
-  PasswordEdit->setMaxLength(kUserPasswordWidth);
+  PasswordEdit = PasswordBox(this);
   form->addRow("Login Name:", NameBox);
   form->addRow("Password:", PasswordEdit);
   layout->addLayout(form);

@@ -39,6 +39,7 @@
 #include "forms/UmonitorFrame.h"
 #include "forms/kxScrollBox.h"
 #include "forms/kxeditbox.h"
+#include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "forms/QtText.h"
 #include "shell/FormsTree.h"
@@ -513,8 +514,13 @@ bool TMainForm::ExitProgram() {
 }
 
 void TMainForm::ListenForCloseRequests(const std::string& appTitle) {
-  new TCloseRequestServer(QString::fromStdString(MainProgramServerName(appTitle)), [this] { return ExitProgram(); },
-                          this);
+  try {
+    new TCloseRequestServer(QString::fromStdString(MainProgramServerName(appTitle)), [this] { return ExitProgram(); },
+                            this);
+  } catch (const FileError& error) {
+    // The updater then cannot tell that the program runs, and will not apply an update.
+    ShowMessage(std::string("The updater cannot reach this program: ") + error.what());
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

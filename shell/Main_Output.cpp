@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <memory>
 
@@ -25,6 +24,7 @@
 #include "output/ReferenceLinks.h"
 #include "output/email/MailReturn.h"
 #include "output/email/SendMail.h"
+#include "output/print/PdfFile.h"
 #include "output/print/PrintRun.h"
 #include "output/print/PrintSets.h"
 #include "output/print/URichForm.h"
@@ -42,16 +42,6 @@
 
 
 namespace {
-
-// A Letter PDF at the path, drawn at the print engine's resolution.
-std::unique_ptr<QPdfWriter> NewMailPdf(const std::string& path, const std::string& title) {
-  auto pdf = std::make_unique<QPdfWriter>(QFile::decodeName(QByteArray::fromStdString(path)));
-  pdf->setPageSize(QPageSize(QPageSize::Letter));
-  pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf->setResolution(600);
-  pdf->setTitle(QtText(title));
-  return pdf;
-}
 
 // The path of a printout made for mail, in the user's own folder; empty (the
 // reason said) when the folder cannot be had.
@@ -233,8 +223,8 @@ void TMainForm::PrintFormForEmail(int ret, const std::string& formKey) {
   const std::string path = MailPrintoutPath(ret, formKey);
   if (path.empty() || !ConfirmMailHandOver(path, "")) return;
   {
-    std::unique_ptr<QPdfWriter> pdf = NewMailPdf(path, GetReturnName(ret));
-    PrintDocument doc(*pdf);
+    TPdfFile pdf(path, GetReturnName(ret));
+    PrintDocument doc(pdf);
     WindowPrintProgress progress(this);
     if (!StartPrintForm(ret, formKey, 99, doc, progress)) return;
     doc.End();
@@ -268,8 +258,8 @@ void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
   const std::string path = MailPrintoutPath(ret, part);
   if (path.empty() || !ConfirmMailHandOver(path, "")) return;
   {
-    std::unique_ptr<QPdfWriter> pdf = NewMailPdf(path, GetReturnName(ret));
-    PrintDocument doc(*pdf);
+    TPdfFile pdf(path, GetReturnName(ret));
+    PrintDocument doc(pdf);
     WindowPrintProgress progress(this);
     if (!PrintListForms(ret, *list, doc, progress)) return;
     doc.End();

@@ -324,6 +324,11 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
         this);
     note->setWordWrap(true);
     tab->addWidget(note);
+    auto* address = new QFormLayout;
+    QLineEdit* url = text("UpdateCheckUrl", 250);
+    url->setPlaceholderText("https://...  (the address your vendor gave you)");
+    address->addRow("Address of the update information:", url);
+    tab->addLayout(address);
     auto* notes = new QGroupBox("Notes", this);
     auto* n = new QVBoxLayout(notes);
     for (const char* line :

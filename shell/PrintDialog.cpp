@@ -1,10 +1,12 @@
 #include "shell/PrintDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "forms/PageWidgets.h"
+#include "output/print/PdfFile.h"
 #include "shell/ShellOpen.h"
 
 namespace {
@@ -18,6 +20,11 @@ class QtPrintTargetDialog : public PrintTargetDialog {
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() != QDialog::Accepted) return nullptr;
+    // "Print to File": the PDF is written beside the chosen path and renamed
+    // into place when whole, as every file the program writes; a link at the
+    // path is replaced, never written through.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+      return std::make_unique<TPdfFile>(std::string(QFile::encodeName(printer->outputFileName()).constData()), jobTitle);
     printer->setFullPage(true);
     return printer;
   }

@@ -77,7 +77,9 @@ void InstallProgramHooks(Prompter* prompter, PasswordHashCost cost) {
   LogonHooks.RunUpdater = RunUpdater;
 }
 
-bool MainUnitStartup(bool withLogon) {
+namespace {
+
+bool StartupSteps(bool withLogon) {
   CellChanged = false;
   OptionValues.FormZoom = 0;
   if (auto icon = FindFileNoCase(ProgramDir, "Dalvenor.Ico"))
@@ -104,6 +106,19 @@ bool MainUnitStartup(bool withLogon) {
   PrevRetNo = 1;
   PrevFormNo = 1;
   return true;
+}
+
+}  // namespace
+
+bool MainUnitStartup(bool withLogon) {
+  // A settings or list file that cannot be read (a FIFO, a device, a file far
+  // too large, no permission) ends the start with its name and the reason.
+  try {
+    return StartupSteps(withLogon);
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The program cannot start.\n") + error.what());
+    return false;
+  }
 }
 
 std::string ExitQuestion(int modifiedReturns) {

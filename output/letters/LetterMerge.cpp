@@ -618,7 +618,13 @@ bool MergeLetterTemplate(int ret, const std::string& templatePath, RtfDocument& 
   LoadDataDict();
   std::string error;
   std::string name = std::filesystem::path(templatePath).filename().string();
-  RtfDocument source = ReadRtf(bytes);
+  RtfDocument source;
+  try {
+    source = ReadRtf(bytes);
+  } catch (const FileError& e) {  // a plain-text template of more lines than any letter
+    ShowMessage(templatePath + ": " + e.what());
+    return false;
+  }
   if (!MergeLetterDocument(ret, source, name, letter, error)) {
     ShowMessage(error);
     letter = std::move(source);

@@ -86,6 +86,10 @@ TEST_F(OptionsCheckTest, ChecksStopAtTheFirstBadValueAndNameItsControl) {
       {"Prp_Hour", "60$", "Please enter a valid amount"},
       {"UpdateFrequency", "7", ""},
       {"UpdateFrequency", "x", "Please enter a valid number"},
+      {"UpdateCheckUrl", "", ""},
+      {"UpdateCheckUrl", "https://updates.example.com/kxVersions.xml", ""},
+      {"UpdateCheckUrl", "http://updates.example.com/kxVersions.xml", "Please enter the https address of the update information"},
+      {"UpdateCheckUrl", "file:///tmp/kxVersions.xml", "Please enter the https address of the update information"},
   };
   for (const Case& c : cases) {
     OptionsForm form = Form();

@@ -18,6 +18,7 @@
 
 #include "MainFormFixture.h"
 #include "core/ConfigSet.h"
+#include "core/UpdateSchedule.h"
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
@@ -93,6 +94,36 @@ TEST_F(ConfigurationTest, OptionsSavedTwiceAreIdenticalAndKeepTheKeysTheDialogDo
   EXPECT_TRUE(OptionValues.UseFormSearch) << "a key the dialog does not write survives its save";
   EXPECT_TRUE(OptionValues.Prp_Elect);
   EXPECT_EQ(form->ZoomPercentLbl->text(), QString::number(OptionValues.FormZoom) + "%");
+}
+
+// The updater's address is typed on the "Internet Updates" tab; saved, the
+// logon reminder is due, and a frequency of 0 keeps it quiet.
+TEST_F(ConfigurationTest, TheUpdateAddressIsAFieldOfTheInternetUpdatesTab) {
+  StartProgram();
+  const QString url = "https://updates.example.org/kxVersions.xml";
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog->Control("UpdateCheckUrl"));
+    ASSERT_NE(edit, nullptr);
+    QWidget* tab = edit;
+    while (tab && dialog->PageControl1->indexOf(tab) < 0) tab = tab->parentWidget();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(dialog->PageControl1->tabText(dialog->PageControl1->indexOf(tab)), "Internet Updates");
+    dialog->PageControl1->setCurrentWidget(tab);
+    Retype(edit, "http://updates.example.org/kxVersions.xml");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown.back(), "Please enter the https address of the update information");
+    Retype(edit, url);
+    Retype(qobject_cast<QLineEdit*>(dialog->Control("UpdateFrequency")), "7");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    prompter.answers = {PromptAnswer::No, PromptAnswer::No};
+    QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
+  });
+  Run("Options2");
+  EXPECT_EQ(OptionValues.UpdateCheckUrl, url.toStdString());
+  EXPECT_EQ(GetOption("UpdateCheckUrl", ReadTextLines(OptionsFilePath())), url.toStdString());
+  EXPECT_TRUE(UpdateCheckDue());
+  OptionValues.UpdateFrequency = "0";
+  EXPECT_FALSE(UpdateCheckDue());
 }
 
 TEST_F(ConfigurationTest, TheProgramFolderAsDataFolderKeepsTheDialogOpenAndWritesNothing) {

@@ -77,8 +77,7 @@ TEST_F(ShippedLettersTest, EachTemplateMergesWithAWholeReturn) {
 TEST_F(ShippedLettersTest, TheTextCoverLetterMergesWithAWholeReturn) {
   LoadDataDict();
   std::vector<std::string> lines = ReadTextLines(ResolveFileNoCase(ProgramDir, "COVER1.LTR"));
-  for (std::string& line : lines) ReplaceLetterKeywords(line, 255, ret);
-  ApplyLetterConditions(lines);
+  MergeLetterLines(lines, 255, ret);
   ExpectGolden("COVER1.LTR", WithoutToday(Cp1252ToUtf8(JoinCrlfLines(lines))));
   EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
 }

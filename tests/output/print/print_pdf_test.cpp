@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/PageFile.h"
 #include "core/ReturnFile.h"
 #include "forms/CellDisplay.h"
+#include "output/print/PdfFile.h"
 #include "output/print/Uprint.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
@@ -215,6 +218,72 @@ TEST(PrintPdfTool, PrintsAFormOfAReturnFile) {
   ASSERT_TRUE(bad.waitForFinished(60000));
   EXPECT_EQ(bad.exitCode(), 1);
   EXPECT_NE(bad.readAllStandardError().indexOf("missing.t14"), -1);
+}
+
+// The tool writes its PDF beside the path and renames it into place: a link
+// at the path is replaced, never written through, and a failed run (an
+// unknown form key, a page the form lacks) leaves the path as it was.
+TEST(PrintPdfTool, ThePdfReplacesThePathWholeAndAFailureLeavesItAlone) {
+  TempDir work;
+  const std::string victim = work.File("victim.txt"), out = work.File("out.pdf");
+  WriteBytes(victim, "keep me");
+  std::filesystem::create_symlink(victim, out);
+  auto printpdf = [&](const QString& key, const QString& page) {
+    QProcess tool;
+    QStringList args{QStringLiteral(OSTREL_PROGRAM_DIR), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
+                     QString::fromStdString(out), key};
+    if (!page.isEmpty()) args << page;
+    tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"), args);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    return std::pair{tool.exitCode(), tool.readAllStandardError().toStdString()};
+  };
+  struct Case {
+    const char* key;
+    const char* page;
+    const char* error;
+  } failures[] = {
+      {"NOSUCHFORM", "", "printpdf: unknown form key NOSUCHFORM"},
+      {"T3", "42", "printpdf: T3 has no page 42 to print"},
+  };
+  for (const Case& c : failures) {
+    SCOPED_TRACE(c.key);
+    const auto [code, error] = printpdf(c.key, c.page);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(out));
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+  }
+  const auto [code, error] = printpdf("T3", "1");
+  ASSERT_EQ(code, 0) << error;
+  EXPECT_EQ(ReadBytes(victim), "keep me") << "written through the link";
+  EXPECT_FALSE(std::filesystem::is_symlink(out));
+  EXPECT_EQ(PageCount(out), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(work.Path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"out.pdf", "victim.txt"})) << "no temporary file is left";
+}
+
+// The device of a print command's "Print to File" the same way: the finished
+// document replaces the path when the device goes; one never drawn on
+// leaves it alone.
+TEST(PdfFileTest, AFinishedDocumentReplacesThePathAndAnUnfinishedOneLeavesIt) {
+  TempDir work;
+  const std::string victim = work.File("victim.txt"), out = work.File("out.pdf");
+  WriteBytes(victim, "keep me");
+  std::filesystem::create_symlink(victim, out);
+  { TPdfFile unused(out, "Nothing drawn"); }
+  EXPECT_TRUE(std::filesystem::is_symlink(out));
+  {
+    TPdfFile pdf(out, "Estate of Ada");
+    PrintDocument doc(pdf);
+    ASSERT_TRUE(doc.BeginPage(false));
+    doc.Painter().drawText(QPointF(600, 600), QStringLiteral("Estate of Ada"));
+  }
+  EXPECT_EQ(ReadBytes(victim), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(out));
+  EXPECT_EQ(PageCount(out), 1);
+  EXPECT_NE(PageText(out, 1).find("Estate of Ada"), std::string::npos);
 }
 
 }  // namespace
