@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "calc/CalcHooks.h"
+#include "core/ClientTableTools.h"
 #include "core/CellProps.h"
 #include "core/GlobalLists.h"
 #include "core/Hooks.h"
@@ -88,6 +89,7 @@ bool MainUnitStartup(bool withLogon) {
   if (withLogon && !OptionValues.SkipLogin) loggedOn = RunLogon();
   OptionValues.Dir_Cur = OptionValues.Dir_Deflt;
   if (!loggedOn) return false;
+  TidyDataFolder(OptionValues.Dir_Cur);
 
   try {
     LoadFormCatalog();
