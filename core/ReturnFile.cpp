@@ -391,7 +391,7 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
   UpdateClientRecord(ret, folder, file, writeFile, putBack);
   record->Modified = false;
   record->FileRead = StampOf(path);
-  const bool editing = record->InUse || record->ReadOnly || record->FileName.empty();
+  const bool editing = record->InUse || record->ReadOnly;
   if (editing && !HoldsMarkOf(*record, folder, file)) {
     // Saved under another name, the return is that file's now.
     record->ReadOnly = false;

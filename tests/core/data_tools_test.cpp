@@ -370,6 +370,11 @@ TEST_F(ClientToolsTest, ProtectedReturnsKeepTheirRowsThroughARebuildAndAMerge) {
     ++asked;
     return std::optional<std::string>();  // the prompt closed
   };
+  // A stand-in hash: what counts here is only that the file holds one.
+  PasswordHashing.Hash = [](std::string_view text) { return "$stand-in$" + std::string(text); };
+  PasswordHashing.Verify = [](std::string_view stored, std::string_view text) {
+    return stored == "$stand-in$" + std::string(text);
+  };
   Save(data.Path(), "open.t14", "Open Trust");
   int ret = NewReturn();
   Put(ret, "T3", 1, "Guarded Trust");
@@ -400,6 +405,7 @@ TEST_F(ClientToolsTest, ProtectedReturnsKeepTheirRowsThroughARebuildAndAMerge) {
   EXPECT_EQ(Names(data.Path()), std::vector<std::string>{"OPEN.T14=Open Trust"});
   EXPECT_EQ(asked, 0);
   PasswordPrompts = {};
+  PasswordHashing = {};
 }
 
 TEST_F(ClientToolsTest, AMergeAsksBeforeLockingAndLeavesAReturnOpenInTheDestination) {

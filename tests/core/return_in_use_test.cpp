@@ -192,7 +192,7 @@ TEST_F(ReturnInUseTest, AFailedWriteOrFlushOfTheRowLeavesTheFileAndTheRowAsTheyW
       int steps = 0;
       std::string failedStep;
       BeforeLockedFileStep = [&](const std::string& path, std::string_view step) {
-        if (path.find("CLIENTS") == std::string::npos || steps++ != failing) return;
+        if (path.find("Clients.DBF") == std::string::npos || steps++ != failing) return;
         failedStep = step;
         throw FileError("Cannot write " + path + ": Input/output error");
       };
@@ -224,7 +224,7 @@ TEST_F(ReturnInUseTest, ATableLockedByAnotherCopyIsWaitedForUntilTheDeadlineThen
   const std::string saved = ReadBytes(data.File("smith.t14"));
   const std::string tablePath = ResolveFileNoCase(data.Path(), "CLIENTS.DBF");
   LockWaitMilliseconds = 150;
-  const std::string asked = "CLIENTS.DBF is in use by another copy of the program - retry?";
+  const std::string asked = "Clients.DBF is in use by another copy of the program - retry?";
   {
     OtherCopy holder([&] {
       static LockedFile* held = new LockedFile(tablePath);  // kept until the process is killed
