@@ -273,17 +273,7 @@ std::string LockedFile::ReadAll() const {
   if (::fstat(fd_, &st) != 0) throw FileError("Cannot read " + path_ + ": " + ErrnoText());
   if (static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes)
     throw FileError("Cannot read " + path_ + ": larger than any file the program writes");
-  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError("Cannot read " + path_ + ": " + ErrnoText());
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  bytes.resize(got);
-  return bytes;
+  return ReadAt(0, static_cast<std::size_t>(st.st_size));
 }
 
 void LockedFile::Replace(std::string_view bytes) {
