@@ -147,6 +147,10 @@ void TMainForm::ClearCurrentformClick() {
   if (ButtonInactive() || !Commit()) return;
   int ret = GetActiveRetNo();
   if (ret == 0 || CurrentFormKey.empty()) return;
+  // Every entry of the form goes at once and cannot be had back: No (and Esc) keeps it.
+  const std::string shown = IsPageName(CurrentFormKey) ? FormNameOf(CurrentFormKey) + FormInstPart(CurrentFormKey)
+                                                       : CurrentFormKey;
+  if (!UserPrompt().AskToDiscard("Clear every entry of form " + shown + "?\nThis cannot be undone.")) return;
   if (IsPageName(CurrentFormKey)) {
     const int pages = GetFormMxPg(CurrentFormKey);
     const std::string base = FormNameOf(CurrentFormKey);

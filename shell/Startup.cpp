@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "calc/CalcHooks.h"
+#include "core/ClientTableTools.h"
 #include "core/CellProps.h"
 #include "core/GlobalLists.h"
 #include "core/Hooks.h"
@@ -90,6 +91,7 @@ bool StartupSteps(bool withLogon) {
   if (withLogon && !OptionValues.SkipLogin) loggedOn = RunLogon();
   OptionValues.Dir_Cur = OptionValues.Dir_Deflt;
   if (!loggedOn) return false;
+  TidyDataFolder(OptionValues.Dir_Cur);
 
   try {
     LoadFormCatalog();

@@ -43,6 +43,13 @@ bool IsFolder(const std::string& folder) {
   return !folder.empty() && fs::is_directory(folder, ec);
 }
 
+// One line a name, for the message that ends a run.
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 }  // namespace
 
 // --- the shared list ------------------------------------------------------------
@@ -147,7 +154,11 @@ void TRebuild::OKBtnClick() {
       return ShowStep(i);
     }));
   }
-  if (result.completed) {
+  if (result.completed && !result.skipped.empty()) {
+    // Not a success: the preparer must know which returns lack their due row.
+    ShowMessage("The client table was rebuilt, but not every return could be given its row:\n" +
+                JoinLines(result.skipped));
+  } else if (result.completed) {
     ShowMessage("Client Data Base has been rebuilt");
     accept();
   } else if (result.cancelled) {
@@ -236,9 +247,11 @@ void TMerge::OKBtnClick() {
     }));
   }
   const std::string merged = std::to_string(result.rows) + " return(s) were merged into " + to;
-  if (result.completed) ShowMessage("Merging completed");
-  else if (result.cancelled) ShowMessage("Merging stopped: " + merged);
-  else ShowMessage("Merging failed:\n" + result.error + "\n" + merged);
+  const std::string left = result.skipped.empty() ? std::string() : "\nNot merged whole:\n" + JoinLines(result.skipped);
+  if (result.completed && left.empty()) ShowMessage("Merging completed");
+  else if (result.completed) ShowMessage("Merging ended: " + merged + left);
+  else if (result.cancelled) ShowMessage("Merging stopped: " + merged + left);
+  else ShowMessage("Merging failed:\n" + result.error + "\n" + merged + left);
 }
 
 // --- re-index ---------------------------------------------------------------------

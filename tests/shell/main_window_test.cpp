@@ -292,10 +292,15 @@ TEST_F(MainWindow, RecalcAutoCalcClearFormAndFieldNumbers) {
   Press("ToolBarBtn");
   EXPECT_TRUE(AutoCalc);
 
+  // Asked first, naming the form: No (as Esc answers) keeps every entry.
+  Run("ClearCurrentform");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Clear every entry of form T3?\nThis cannot be undone."});
+  EXPECT_EQ(Get(ret, "T3", 114), "250");
+  EXPECT_EQ(Get(ret, "T3", 125), "250.00");
+  prompter.answers = {PromptAnswer::Yes};
   Run("ClearCurrentform");
   EXPECT_EQ(Get(ret, "T3", 114), "");
   EXPECT_EQ(Get(ret, "T3", 125), "");
-  EXPECT_TRUE(prompter.shown.empty()) << "no confirmation is asked";
 
   Run("ShowCellNumbers1");
   EXPECT_TRUE(ShowCellNumbers);
