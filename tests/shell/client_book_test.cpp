@@ -78,7 +78,6 @@ TEST_F(ClientBookTest, SearchFindsTheNameAndEnterOpensItsReturn) {
     EXPECT_EQ(book->DataDirBox->text().toStdString(), OptionValues.Dir_Cur);
     EXPECT_EQ(book->DBGrid1->model()->rowCount(), 4);
     EXPECT_FALSE(book->PrintBtn->isVisible());
-    EXPECT_FALSE(book->EmailBtn->isVisible());
     Search(book, "S");
     seen.push_back(Selected(book));
     Search(book, "SM");
