@@ -66,6 +66,7 @@ TEST_F(PrintMoreCommands, PrintAllFormsPrintsEachFormOnceWithFieldNumbersWhichSt
   StartProgram();
   NewReturn();
   Enter("T3", 1, "MAPLE FAMILY TRUST");
+  OptionValues.Prn_NameH = false;  // the header would name the return
   FakePrintDialog dialog(out.File("all.pdf"));
   SetPrintDialog(&dialog);
   Run("PrintAllForms1");

@@ -144,7 +144,7 @@ TEST_F(ReturnPrintTest, TheClientSetPutsTheCoverLetterOnTop) {
   const std::string pdf = PrintToPdf(List("ClintSet.d"));
   const std::string first = PdfPageText(pdf, 1);
   EXPECT_NE(first.find("Dear"), std::string::npos) << first;
-  EXPECT_NE(first.find("Linden Family Trust"), std::string::npos) << first;
+  EXPECT_NE(first.find("LINDEN FAMILY TRUST"), std::string::npos) << first;  // the jacket keeps names in capitals
   // The agency's copy has no letter.
   EXPECT_EQ(KeysPrinted(List("RvCanSet.d")).front(), "T3");
 }
