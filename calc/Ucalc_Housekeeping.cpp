@@ -79,6 +79,7 @@ void CalcSTATUS(int ret, const std::string& key, int formNo) {
   SetText(ret, formNo, 19, o.Prp_Postal);  // postal code
   SetText(ret, formNo, 20, LeftStr(LeftStr(o.Prp_Area + " ", 4) + o.Prp_Tel, 12));  // telephone
   SetText(ret, formNo, 21, o.Prp_Fax);     // fax
+  SetText(ret, formNo, 22, o.Prp_ContactName);  // the preparer who signs the letters
   StoreDollarFields(ret, key, formNo);
 }
 

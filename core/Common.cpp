@@ -122,8 +122,12 @@ std::string ProperCase(std::string_view text) {
   if (out.empty()) return out;
   out[0] = UpperCp1252(out[0]);
   std::transform(out.begin() + 1, out.end(), out.begin() + 1, LowerCp1252);
-  for (std::size_t i = 0; i + 1 < out.size(); ++i)
-    if (out[i] == ' ') out[i + 1] = UpperCp1252(out[i + 1]);
+  // A name part starts after a blank, a hyphen (Jean-Pierre) or the
+  // apostrophe of a one-letter prefix (O'Neil, D'Arcy; Smith's stays).
+  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+    const bool prefixApostrophe = out[i] == '\'' && i >= 1 && (i == 1 || out[i - 2] == ' ' || out[i - 2] == '-');
+    if (out[i] == ' ' || out[i] == '-' || prefixApostrophe) out[i + 1] = UpperCp1252(out[i + 1]);
+  }
   return out;
 }
 

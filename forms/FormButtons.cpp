@@ -101,6 +101,7 @@ std::vector<ButtonAction> FormButtonActions(std::string_view key, std::string_vi
                                  a))
     return a;
   if (key == "T661" && Match(b, {{"T661FBTN", Jump("T661F#1", 0)}}, a)) return a;
+  if (key == "INVOICE" && Match(b, {{"INVFORMSBTN", Jump("INVFORMS", 1)}}, a)) return a;
   if (letterPage && b == "LETTERDESIGNBTN") {
     a.push_back(Command("ClientLetter1Click"));
     a.push_back({ButtonActionKind::ReopenLetter, {}, 1});

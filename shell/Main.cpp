@@ -1,4 +1,5 @@
 #include "shell/Main.h"
+#include "shell/PrintProgressWindow.h"
 #include "output/print/PrintRun.h"
 #include "output/print/RtfTextDocument.h"
 #include "output/print/SlipPrint.h"
@@ -426,6 +427,12 @@ void TMainForm::InstallHooks() {
   ReturnWindowHooks.RunCommand = [this](FormCommand command) { RunFormCommand(command); };
   ReturnWindowHooks.ListMultipleBtnClick = [this] { ListMultipleBtnClick(); };
   ReturnWindowHooks.MainCommand = [this](const std::string& command) { return RunNamedCommand(command); };
+  // Esc while a run prints stops it at the next page.
+  ReturnWindowHooks.AbortPrinting = [] {
+    if (!WindowPrintProgress::Running()) return false;
+    PrintAbortFlag = true;
+    return true;
+  };
   ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { ShellOpenFile(ProgramDir, file); };
   ReturnWindowHooks.OpenFillableT1135 = [] { OpenUrl(FillableT1135Url()); };
   ReturnWindowHooks.ShowInterpretedRichData = ShowInterpretedRichData;
@@ -434,8 +441,12 @@ void TMainForm::InstallHooks() {
   ShellHooks.SetMainWindowUpdates = [this](bool suspend) { setUpdatesEnabled(!suspend); };
 }
 
-bool TMainForm::RunNamedCommand(const std::string& command) {
-  static const std::pair<const char*, void (TMainForm::*)()> kCommands[] = {
+namespace {
+
+using NamedCommand = void (TMainForm::*)();
+
+NamedCommand NamedCommandOf(const std::string& command) {
+  static const std::pair<const char*, NamedCommand> kCommands[] = {
       {"HelpBtnClick", &TMainForm::HelpBtnClick},
       {"CurrentPage1Click", &TMainForm::CurrentPage1Click},
       {"PrintForm1Click", &TMainForm::PrintForm1Click},
@@ -445,13 +456,22 @@ bool TMainForm::RunNamedCommand(const std::string& command) {
       {"CopyForm1Click", &TMainForm::CopyForm1Click},
       {"T5013Slips1Click", &TMainForm::T5013Slips1Click},
       {"T5013PartnersS501Click", &TMainForm::T5013PartnersS501Click},
+      {"ClientLetter1Click", &TMainForm::ClientLetter1Click},
   };
   for (const auto& [name, handler] : kCommands)
-    if (command == name) {
-      (this->*handler)();
-      return true;
-    }
-  return false;
+    if (command == name) return handler;
+  return nullptr;
+}
+
+}  // namespace
+
+bool TMainForm::HasNamedCommand(const std::string& command) { return NamedCommandOf(command) != nullptr; }
+
+bool TMainForm::RunNamedCommand(const std::string& command) {
+  NamedCommand handler = NamedCommandOf(command);
+  if (!handler) return false;
+  (this->*handler)();
+  return true;
 }
 
 void TMainForm::FormCreate() {

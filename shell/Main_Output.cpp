@@ -64,17 +64,27 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
       ->setVisible(CatalogHoldsFormType("PA"));
   AddAction(print, "CharityReturn1", "Charity Return", {}, &TMainForm::CharityReturn1Click)
       ->setVisible(CatalogHoldsFormType("CH"));
-  AddAction(print, "T3coveringletter1", "T3 covering letter", {}, &TMainForm::T3coveringletter1Click)
-      ->setVisible(letters);
-  AddAction(print, "Partnershipcoveringletter1", "Partnership covering letter", {},
-            &TMainForm::Partnershipcoveringletter1Click)
-      ->setVisible(letters && CatalogHoldsFormType("PA"));
+  QAction* trustLetter =
+      AddAction(print, "T3coveringletter1", "T3 covering letter", {}, &TMainForm::T3coveringletter1Click);
+  trustLetter->setVisible(letters);
+  QAction* partnershipLetter = AddAction(print, "Partnershipcoveringletter1", "Partnership covering letter", {},
+                                         &TMainForm::Partnershipcoveringletter1Click);
+  partnershipLetter->setVisible(false);
+  // Each covering letter is offered for its own kind of return: the
+  // partnership's once the active return is a partnership's.
+  connect(print, &QMenu::aboutToShow, this, [this, letters, trustLetter, partnershipLetter] {
+    const bool partnership = OpenReturnCount > 0 && HasT5013FIN(GetActiveRetNo());
+    trustLetter->setVisible(letters && !partnership);
+    partnershipLetter->setVisible(letters && partnership && CatalogHoldsFormType("PA"));
+  });
   print->addSeparator();
   AddAction(print, "EmailCurrentForm", "Email printout of current Form (in PDF format)...", {},
             &TMainForm::EmailCurrentFormClick);
   AddAction(print, "EmailTheReturn", "Email printout of current Return (in PDF format)...", {},
             &TMainForm::EmailTheReturnClick)
       ->setVisible(false);
+  print->addSeparator();
+  AddAction(print, "PrinterSetup1", "Printer Set&up...", {}, &TMainForm::PrinterSetup1Click);
 
   AddAction(configure, "PrintTemplates1", "Print Templates...", {}, &TMainForm::PrintTemplates1Click);
   AddAction(configure, "ClientLetter1", "CLIENT LETTER DESIGN...", {}, &TMainForm::ClientLetter1Click)
@@ -155,7 +165,11 @@ void TMainForm::OpenCoveringLetter(const std::string& templateFile) {
   RecalcReturn(ret);
   CurLetterTemplate = templateFile;
   if (ShellHooks.OpenFormFNo) ShellHooks.OpenFormFNo(ret, GetFormNo("ALETTER"), 0);
+  // The letter shows, then goes to the printer the preparer picks.
+  PrintFormsOfReturn(ret, {"ALETTER"});
 }
+
+void TMainForm::PrinterSetup1Click() { PrintDialogItem().Choose("Printer Setup"); }
 
 void TMainForm::T3coveringletter1Click() { OpenCoveringLetter("T3Letter.RTF"); }
 void TMainForm::Partnershipcoveringletter1Click() { OpenCoveringLetter("T5013Letter.RTF"); }
@@ -185,7 +199,7 @@ void TMainForm::PrintAllForms1Click() {
     AskToReviewPrintJobs();
     return;
   }
-  doc.End();
+  EndPrintRun(doc);
 }
 
 // --- e-mail -------------------------------------------------------------------
@@ -226,8 +240,7 @@ void TMainForm::PrintFormForEmail(int ret, const std::string& formKey) {
     TPdfFile pdf(path, GetReturnName(ret));
     PrintDocument doc(pdf);
     WindowPrintProgress progress(this);
-    if (!StartPrintForm(ret, formKey, 99, doc, progress)) return;
-    doc.End();
+    if (!StartPrintForm(ret, formKey, 99, doc, progress) || !EndPrintRun(doc)) return;
   }
   SendMAPIMail(kReturnMailSubject, ReturnMailBody(), path, "", "", "", "");
 }
@@ -245,6 +258,8 @@ void TMainForm::EmailTheReturnClick() {
 }
 
 void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
+  BuildCoverLetterForSet(ret, printSetFile);
+  WarnOfFormsInNoPrintSet(ret, "T3");
   std::optional<std::vector<std::string>> list = GetFormsToPrint(ret, printSetFile, "T3");
   if (!list) return;
   if (list->empty()) {
@@ -261,8 +276,7 @@ void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
     TPdfFile pdf(path, GetReturnName(ret));
     PrintDocument doc(pdf);
     WindowPrintProgress progress(this);
-    if (!PrintListForms(ret, *list, doc, progress)) return;
-    doc.End();
+    if (!PrintListForms(ret, *list, doc, progress) || !EndPrintRun(doc)) return;
   }
   SendMAPIMail(kReturnMailSubject, ReturnMailBody(), path, "", "", "", "");
 }

@@ -17,6 +17,7 @@
 #include "forms/kxScrollBox.h"
 #include "output/Diagnostics.h"
 #include "output/print/DividendsQuestion.h"
+#include "output/print/PrintRun.h"
 #include "output/print/SlipPrint.h"
 #include "platform/Prompter.h"
 #include "shell/Main.h"
@@ -100,6 +101,7 @@ void TMainForm::T5013PartnersS501Click() {
   PrintDocument doc(*device);
   WindowPrintProgress progress(this);
   PrintT5013PS50(ret, doc, &progress);
+  if (!PrintAbortFlag) EndPrintRun(doc);
 }
 
 void TMainForm::T2202AEducationSlips1Click() {
@@ -116,6 +118,7 @@ void TMainForm::T2202AEducationSlips1Click() {
   if (!device) return;
   PrintDocument doc(*device);
   PrintT2202Copy(ret, choice, doc);
+  EndPrintRun(doc);
 }
 
 void TMainForm::ContractPaymentsT50181Click() { ShowMessage("Please select a print option below the item you clicked"); }

@@ -7,24 +7,30 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "core/Common.h"
+#include "core/Common2.h"
 #include "core/FileServices.h"
 #include "core/Hooks.h"
 #include "core/Udeclare_Catalog.h"
 #include "forms/QtText.h"
+#include "output/print/TextFilePrint.h"
+#include "output/print/Uprint.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
 #include "shell/HelpWindow.h"
+#include "shell/PrintDialog.h"
 
 namespace {
 
@@ -123,8 +129,6 @@ TFees::TFees(QWidget* parent) : QDialog(parent) {
   ImportBtn->setObjectName("ImportBtn");
   PrintBtn = new QPushButton("Print Fee Schedule", this);
   PrintBtn->setObjectName("PrintBtn");
-  // Printing a text file is not built yet.
-  PrintBtn->setVisible(false);
   OKBtn = new QPushButton("&Save", this);
   OKBtn->setObjectName("OKBtn");
   CancelBtn = new QPushButton("Cancel", this);
@@ -139,6 +143,7 @@ TFees::TFees(QWidget* parent) : QDialog(parent) {
   connect(SortBy, &QButtonGroup::idClicked, this, &TFees::SortByClick);
   connect(ExportBtn, &QPushButton::clicked, this, &TFees::ExportBtnClick);
   connect(ImportBtn, &QPushButton::clicked, this, &TFees::ImportBtnClick);
+  connect(PrintBtn, &QPushButton::clicked, this, &TFees::PrintBtnClick);
   connect(OKBtn, &QPushButton::clicked, this, &TFees::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn1, &QPushButton::clicked, this, &TFees::BitBtn1Click);
@@ -284,6 +289,31 @@ void TFees::ImportBtnClick() {
   ShowMessage("Fees imported");
   std::error_code error;
   if (!std::filesystem::equivalent(file, ProgramFeesFile(), error)) CopyFileBlocks(file, ProgramFeesFile());
+}
+
+void TFees::PrintBtnClick() {
+  const std::string file = ProgramText(FlBox->text());
+  std::error_code error;
+  if (file.empty() || !std::filesystem::is_regular_file(file, error)) {
+    ShowMessage("Fee Schedule file does not exit. Please export fees first");
+    return;
+  }
+  const std::string name = UpperAscii(std::filesystem::path(file).filename().string());
+  const std::string title =
+      PadTrim("FEE SCHEDULE - File Name:", 30) + PadTrim(name, 30) + PadTrim(LongDateText(Today()), 20);
+  const std::string subtitle = PadTrim("FORM", 9) + PadTrim("FEE/ADDITIONAL", 20) + PadTrim("DESCRIPTION", 50);
+  std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose("Fee Schedule");
+  if (!device) return;
+  bool printed = false;
+  try {
+    PrintDocument doc(*device);
+    printed = PrintTextFile(file, title, subtitle, std::string(80, '='), doc);
+    doc.End();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  if (printed) ShowMessage("Printing Completed");
 }
 
 void TFees::BitBtn1Click() { ShowHelpTopic(kProgramHelp, "Fee_schedule"); }

@@ -65,6 +65,8 @@ Slips
 Housekeeping                                                                
  Return status and notes                                     STATUS         
  Additional information                                      ADDINFO        
+ Invoice                                                     INVOICE        
+ Invoice - forms and fees                                    INVFORMS       
  Note pad                                                    NPAD#1         
  Client note pad                                             NPADC#1        
  Private notes                                               PRIVAT#1       

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "FakePrintDialog.h"
 #include "MainFormFixture.h"
 #include "calc/Ucalc.h"
 #include "core/Common.h"
@@ -18,6 +19,7 @@
 #include "platform/TextFile.h"
 #include "shell/OptionsFrm.h"
 #include "shell/Ufees.h"
+#include "support/PdfRead.h"
 
 namespace {
 
@@ -56,7 +58,6 @@ TEST_F(FeeScheduleTest, FirstOpeningSeedsTheFileAndASaveWritesTableFileAndInvoic
   ASSERT_TRUE(fs::exists(program.File("SamplFee.d")));
   WhenModalShown<TFees>([&](TFees* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Fee Schedule");
-    EXPECT_FALSE(dialog->PrintBtn->isVisible());
     EXPECT_EQ(dialog->SortBy->checkedId(), 1) << "sorted by fee";
     QTableWidget* grid = dialog->DBGrid1;
     ASSERT_GE(RowOf(grid, "T3"), 0);
@@ -91,6 +92,37 @@ TEST_F(FeeScheduleTest, FirstOpeningSeedsTheFileAndASaveWritesTableFileAndInvoic
   for (int k = 7; k <= 129; k += 2)
     listed = listed || (Get(ret, "INVFORMS", k) == "1    S2" && Get(ret, "INVFORMS", k + 1) == "33.50");
   EXPECT_TRUE(listed);
+}
+
+// "Print Fee Schedule": an exported file prints as listing pages headed by
+// its name; a file not exported yet is said so, before any printer is asked.
+TEST_F(FeeScheduleTest, PrintFeeScheduleListsTheExportedFile) {
+  StartWithoutFees();
+  TempDir out;
+  FakePrintDialog printer(out.File("fees.pdf"));
+  SetPrintDialog(&printer);
+  WhenModalShown<TFees>([&](TFees* dialog) {
+    prompter.shown.clear();
+    dialog->FlBox->setText(QString::fromStdString(program.File("never.txt")));
+    QTest::mouseClick(dialog->PrintBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Fee Schedule file does not exit. Please export fees first"});
+    EXPECT_EQ(printer.asked, 0);
+
+    dialog->FlBox->setText(QString::fromStdString(program.File("export.txt")));
+    QTest::mouseClick(dialog->ExportBtn, Qt::LeftButton);
+    prompter.shown.clear();
+    QTest::mouseClick(dialog->PrintBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Printing Completed"});
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  });
+  Run("FeeSchedule1");
+  SetPrintDialog(nullptr);
+  EXPECT_EQ(printer.asked, 1);
+  const std::string text = PdfPageText(out.File("fees.pdf"), 1);
+  EXPECT_NE(text.find("FEE SCHEDULE - File Name:"), std::string::npos) << text.substr(0, 300);
+  EXPECT_NE(text.find("EXPORT.TXT"), std::string::npos);
+  EXPECT_NE(text.find("Page: 1"), std::string::npos);
+  EXPECT_NE(text.find("DESCRIPTION"), std::string::npos);
 }
 
 TEST_F(FeeScheduleTest, CancelLeavesTableAndFileAsTheyWere) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "FakePrintDialog.h"
 #include "MainFormFixture.h"
 #include "core/Common.h"
 #include "core/WebAddresses.h"
@@ -19,6 +20,7 @@
 #include "forms/Ufrmtype.h"
 #include "forms/Uoutline.h"
 #include "forms/Usic.h"
+#include "support/PdfRead.h"
 
 // Takes the web addresses the program hands to the desktop.
 class FinderUrlCatcher : public QObject {
@@ -124,7 +126,7 @@ TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
     QListWidget* list = explorer->List("T3List");
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(explorer->OpenBtn->isEnabled());
-    EXPECT_FALSE(explorer->PrintBtn->isVisible());
+    EXPECT_FALSE(explorer->PrintBtn->isEnabled());
     EXPECT_TRUE(explorer->BitBtn1->isVisible());
     for (const char* description : {"Schedule 8", "Schedule 2", "Schedule 5"})
       PressItem(list, ItemStarting(list, description));
@@ -151,6 +153,37 @@ TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
   ASSERT_GE(tabs.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(tabs.end() - 3, tabs.end()), (std::vector<std::string>{"S8", "S2", "S5"}));
   EXPECT_EQ(CurrentFormKey, "S5");
+}
+
+// Print: the marked forms, in marking order, into one print; the marks are
+// then cleared and the explorer stays open.
+TEST_F(Finders, TheExplorerPrintsTheMarkedFormsThenClearsTheMarks) {
+  StartProgram();
+  NewReturn();
+  Enter("T3", 1, "MAPLE FAMILY TRUST");
+  TempDir out;
+  FakePrintDialog dialog(out.File("marked.pdf"));
+  SetPrintDialog(&dialog);
+  WhenModalShown<TFrmtype>([](TFrmtype* explorer) {
+    QListWidget* list = explorer->List("T3List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(explorer->PrintBtn->isVisible());
+    for (const char* description : {"Schedule 8", "Schedule 2"}) PressItem(list, ItemStarting(list, description));
+    EXPECT_TRUE(explorer->PrintBtn->isEnabled());
+    QTest::mouseClick(explorer->PrintBtn, Qt::LeftButton);
+    EXPECT_TRUE(explorer->Marked().empty());
+    EXPECT_FALSE(explorer->PrintBtn->isEnabled());
+    EXPECT_TRUE(explorer->isVisible());
+    QTest::mouseClick(explorer->CancelBtn, Qt::LeftButton);
+  });
+  Press("FormsBtn");
+  SetPrintDialog(nullptr);
+  EXPECT_EQ(dialog.asked, 1);
+  const std::string text = PdfPageText(out.File("marked.pdf"));
+  const std::size_t s8 = text.find("Schedule 8"), s2 = text.find("Schedule 2");
+  ASSERT_NE(s8, std::string::npos) << text.substr(0, 400);
+  ASSERT_NE(s2, std::string::npos);
+  EXPECT_LT(s8, s2);
 }
 
 TEST_F(Finders, AFormNameTypedInTheExplorerWinsOverTheMarks) {
