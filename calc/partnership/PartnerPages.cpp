@@ -71,10 +71,6 @@ PartnerCounts CountPartnerTotals(int ret) {
   return counts;
 }
 
-int CountPartnersElm12(int ret) { return CountPartnerTotals(ret).withElm12; }
-int CountPartnersType4(int ret) { return CountPartnerTotals(ret).type4; }
-double SumPartnerElm17(int ret) { return CountPartnerTotals(ret).elm17; }
-
 void CalcPS50(int ret, const std::string& key, int formNo) {
   CalcPS50Counted(ret, key, formNo, CountPartnerTotals(ret));
 }
