@@ -178,7 +178,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T1OVP", false, CalcT1OVP},  // 131
     {"T137", false, CalcT137},  // 132
     {"BNK", false, CalcBNK},  // 133
-    {"T4_1", false, CalcT4_1},  // 134
+    {"T4_1#", true, CalcT4_1},  // 134
     {"CUTPAST", false, CalcCUTPAST},  // 135
     {"TESTFRM", false, CalcTESTFRM},  // 136
 };
