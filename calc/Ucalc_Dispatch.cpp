@@ -201,6 +201,10 @@ CalcRoutine FindCalcRoutine(std::string_view key) {
   return test ? test->routine : nullptr;
 }
 
+bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element) {
+  return key.starts_with("PS8#") && PS8KeepsTypedCell(ret, formNo, element);
+}
+
 void CalcForm(int ret, std::string_view key) {
   std::string copy(key.substr(0, 255));
   CalcRoutine routine = FindCalcRoutine(copy);
