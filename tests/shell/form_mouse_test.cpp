@@ -7,7 +7,7 @@
 #include <QClipboard>
 
 #include "MainFormFixture.h"
-#include "calc/Ucalc_Orders.h"
+#include "calc/Ucalc.h"
 #include "core/Common.h"
 #include "core/Udeclare_Elements.h"
 #include "forms/OpenForm.h"
@@ -258,7 +258,7 @@ TEST_F(FormMouse, AnOverriddenCapitalCostRowTakesAndKeepsItsFigures) {
   Enter("PS8#1", 17, "15");
   Enter("PS8#1", 20, "1234");
   EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
-  RecalcReturn(ret);
+  CalcForm(ret, "PS8#1");
   EXPECT_EQ(Get(ret, "PS8#1", 17), "15");
   EXPECT_EQ(Get(ret, "PS8#1", 20), "1234.00");
   EXPECT_EQ(Get(ret, "PS8#1", 21), "8766.00");
