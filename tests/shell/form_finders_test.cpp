@@ -119,6 +119,7 @@ TEST_F(Finders, AT4SlipOpensFromTheTreeAndFindAFormAndTakesMoreCopies) {
   QTest::mouseClick(header->MultipleUpBtn, Qt::LeftButton);
   Settle();
   ASSERT_EQ(CurrentFormKey, "T4_1#2");
+  SaveShot(form.get(), "t4_slip_second_copy");
   Enter("T4_1#2", 35, "800");
   EXPECT_EQ(Get(ret, "T4_1#2", 35), "800.00");
 

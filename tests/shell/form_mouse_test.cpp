@@ -264,6 +264,7 @@ TEST_F(FormMouse, AnOverriddenCapitalCostRowTakesAndKeepsItsFigures) {
   EXPECT_EQ(Get(ret, "PS8#1", 21), "8766.00");
   EXPECT_TRUE(Cell("PS8#1", 21)->isReadOnly()) << "the closing balance stays calculated";
   EXPECT_TRUE(Cell("PS8#1", 36)->isReadOnly()) << "the next row is not overridden";
+  SaveShot(form.get(), "ps8_overridden_row");
 }
 
 TEST_F(FormMouse, PastedAmountsAreFilteredAsTypedKeysAre) {
