@@ -89,6 +89,7 @@ TEST_F(GlobalListsTest, MissingOrEmptyListFilesLoadAsEmptyLists) {
 TEST_F(GlobalListsTest, CapitalCostRatesFillFiftyEntriesFromFixedColumns) {
   std::vector<std::string> lines = {"8    20 Machinery", "10.1 30", "13", "43.1 30%  ", "    "};
   for (int i = 6; i <= 60; ++i) lines.push_back(std::to_string(100 + i) + "  5");
+  std::remove(program.File("CCARATES.D").c_str());  // found whatever its case
   WriteTextLines(program.File("ccarates.d"), lines);
   LoadCCARates();
   struct Expected {
