@@ -37,7 +37,6 @@ T2125     T3
 T776      T3
 T2042     T3
 T2121     T3
-T4_1      T2121#1
 S8        T3ON      T3AB      T3BC      T3MB      T3NB      T3NL
 S8        T3NS      T3NT      T3NU      T3PE      T3SK      T3YT
 S11       T3ON      T3AB      T3BC      T3MB      T3NB      T3NL

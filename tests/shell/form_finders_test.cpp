@@ -12,6 +12,7 @@
 
 #include "MainFormFixture.h"
 #include "core/Common.h"
+#include "core/Presence.h"
 #include "core/WebAddresses.h"
 #include "forms/FormFinders.h"
 #include "forms/FormSections.h"
@@ -112,6 +113,7 @@ TEST_F(Finders, AT4SlipOpensFromTheTreeAndFindAFormAndTakesMoreCopies) {
   ASSERT_EQ(CurrentFormKey, "T4_1#1");
   Enter("T4_1#1", 35, "1200");
   EXPECT_EQ(Get(ret, "T4_1#1", 35), "1200.00");
+  EXPECT_FALSE(FormInUse(ret, GetFormNo("T2121#1"))) << "a T4 slip puts no fishing statement in use";
 
   // The next slip is a copy of its own.
   THeaderFrame* header = WindowOfReturn(ret)->HeaderFrame();
