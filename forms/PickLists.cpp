@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "calc/Ucalc_T3.h"
+#include "calc/statements/StatementSupport.h"
 #include "core/Common.h"
 #include "core/Hooks.h"
 #include "core/Presence.h"
@@ -59,16 +60,11 @@ bool IsT5013SumCell(int e) {
          Between(e, 242, 260) || Every(e, 269, 317, 4) || Every(e, 321, 381, 4);
 }
 
-// The business and rental statements of the return: key padded to 8, then the form's name.
+// The business and rental statements in use: each key, then its business's name.
 void AddBusinessStatements(PickListLines& list, int ret) {
-  const ARetData* record = RetData(ret);
-  if (!record) return;
-  for (const char* name : {"T2125", "T2121", "T2042", "T1175", "T776"}) {
-    for (int formNo : FormNumbersNamed(name)) {
-      if (formNo >= static_cast<int>(record->FormPresent.size()) || !record->FormPresent[formNo]) continue;
-      list.Items.push_back(PadRight(GetFormKey(formNo), 8) + " " + GetFormAbrev(formNo));
-    }
-  }
+  std::vector<std::string> lines;
+  ListBusinessStatements(ret, lines);
+  list.Items.insert(list.Items.end(), lines.begin(), lines.end());
 }
 
 std::string ProvincialTrustForm(int ret) {

@@ -102,7 +102,12 @@ bool StartupSteps(bool withLogon) {
   LoadCellProps();
   BuildReturnPalette();
   ReviewMarkColor = RGBColour(255, 0, 0);
-  InitGlobalLists();
+  try {
+    InitGlobalLists();
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The program's list files cannot be read: ") + error.what());
+    return false;
+  }
   InitCalcSwitches();
   PrevFormKey = "T3";
   PrevRetNo = 1;

@@ -122,6 +122,29 @@ TEST_F(PickLists, EachRuleOffersItsLinesAndCaption) {
   }
 }
 
+TEST_F(PickLists, ALinkRowOffersEachStatementInUseByItsBusinessName) {
+  ResetModel({CatalogRow(300, "T2125", "#1"), CatalogRow(301, "T2125", "#2"), CatalogRow(302, "T776", "#1"),
+              CatalogRow(303, "T2121", "#1"), CatalogRow(310, "ASSETSB", "#1"), CatalogRow(311, "AUTOS", "#1")});
+  ret_ = OpenReturnSlot();
+  auto statement = [&](const char* key, int nameElement, const char* name) {
+    const int formNo = GetFormNo(key);
+    InitFormPage(ret_, formNo);
+    StoreElmFNo(ret_, formNo, nameElement, name);
+    RetData(ret_)->FormPresent[static_cast<std::size_t>(formNo)] = true;
+  };
+  statement("T2125#1", 8, "Corner Bakery");
+  statement("T2125#2", 8, "Main St Garage");
+  statement("T776#1", 45, "12 Elm St");
+  const int fishing = GetFormNo("T2121#1");
+  InitFormPage(ret_, fishing);
+  StoreElmFNo(ret_, fishing, 61, "Sea Breeze");  // typed but the statement is not in use
+  const std::vector<std::string> want = {"T2125#1      Corner Bakery", "T2125#2      Main St Garage",
+                                         "T776#1       12 Elm St"};
+  for (const char* key : {"ASSETSB#1", "AUTOS#1"})
+    for (int element : {215, 221, 227}) EXPECT_EQ(Fill(key, element).Items, want) << key << " " << element;
+  EXPECT_EQ(TrimPickedValue("AUTOS#1", 221, want[1]).Value, "T2125#2 ");
+}
+
 TEST_F(PickLists, CellsOutsideEveryRuleGetAnEmptyList) {
   const std::pair<const char*, int> none[] = {
       {"T3", 10}, {"T3SUPL#1", 5}, {"PS9#1", 8}, {"T5015#1", 13}, {"PS8#1", 7}, {"T3010", 166}, {"T5013SUM", 80},

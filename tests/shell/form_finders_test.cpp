@@ -8,18 +8,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 
 #include "FakePrintDialog.h"
 #include "MainFormFixture.h"
 #include "core/Common.h"
+#include "core/Presence.h"
 #include "core/WebAddresses.h"
 #include "forms/FormFinders.h"
 #include "forms/FormSections.h"
 #include "forms/OpenForm.h"
+#include "forms/UHeaderFrame.h"
 #include "forms/UFindALine.h"
 #include "forms/Ufrmtype.h"
 #include "forms/Uoutline.h"
 #include "forms/Usic.h"
+#include "shell/FormsTree.h"
 #include "support/PdfRead.h"
 
 // Takes the web addresses the program hands to the desktop.
@@ -96,6 +100,46 @@ TEST_F(Finders, FindAFormOffersTheLinesHoldingAWordAndSaysWhenNothingHoldsIt) {
   EXPECT_EQ(prompter.shown[1], "Form or KeyWord found in following");
   EXPECT_EQ(CurrentFormKey, PickedLineTarget(chosen).Key);
   EXPECT_EQ(Tabs(ret).back(), PickedLineTarget(chosen).Key);
+}
+
+TEST_F(Finders, AT4SlipOpensFromTheTreeAndFindAFormAndTakesMoreCopies) {
+  StartProgram();
+  const int ret = NewReturn();
+  QTreeWidgetItem* node = nullptr;
+  for (QTreeWidgetItemIterator it(form->FormsTreeView1); *it; ++it)
+    if (TFormsTree::KeyOfItem(*it) == "T4_1#1") node = *it;
+  ASSERT_NE(node, nullptr) << "the forms tree offers the T4 slip";
+  form->FormsTreeView1->setCurrentItem(node);
+  form->FormsTreeView1->FormsTreeView1Click();
+  Settle();
+  ASSERT_EQ(CurrentFormKey, "T4_1#1");
+  Enter("T4_1#1", 35, "1200");
+  EXPECT_EQ(Get(ret, "T4_1#1", 35), "1200.00");
+  EXPECT_FALSE(FormInUse(ret, GetFormNo("T2121#1"))) << "a T4 slip puts no fishing statement in use";
+
+  // The next slip is a copy of its own.
+  THeaderFrame* header = WindowOfReturn(ret)->HeaderFrame();
+  ASSERT_TRUE(header->MultipleUpBtn->isVisible());
+  QTest::mouseClick(header->MultipleUpBtn, Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(CurrentFormKey, "T4_1#2");
+  SaveShot(form.get(), "t4_slip_second_copy");
+  Enter("T4_1#2", 35, "800");
+  EXPECT_EQ(Get(ret, "T4_1#2", 35), "800.00");
+
+  // Find A Form finds it by its name.
+  const FinderResult found = FindAFormIn("T4 Slip", RealFormNameLines());
+  std::string line;
+  for (const std::string& match : found.Matches)
+    if (PickedLineTarget(match).Key == "T4_1#1") line = match;
+  ASSERT_FALSE(line.empty());
+  prompter.inputs = {line};
+  WhenModalShown<TFindALine>([](TFindALine* dialog) {
+    TypeInto(dialog->FormBox, "T4 Slip");
+    QTest::keyClick(dialog->FormBox, Qt::Key_Return);
+  });
+  Run("Findaline1");
+  EXPECT_EQ(CurrentFormKey, "T4_1#1");
 }
 
 TEST_F(Finders, ADoubleClickOpensTheLinesWholeKey) {

@@ -53,6 +53,14 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
   EXPECT_EQ(form->Button("OpenBtn")->toolTip(), "Open existing return");
 }
 
+TEST_F(MainWindow, AProgramFolderWithoutTheCapitalCostRatesDoesNotStart) {
+  std::filesystem::remove(program.File("CCARATES.D"));
+  EXPECT_FALSE(MainUnitStartup(false));
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back().rfind("The program's list files cannot be read: CCARATES.D is missing", 0), 0u)
+      << prompter.shown.back();
+}
+
 TEST_F(MainWindow, ARelativeProgramFolderIsRecordedWhole) {
   namespace fs = std::filesystem;
   const fs::path cwd = fs::current_path();
