@@ -425,7 +425,7 @@ void TMainForm::InstallHooks() {
   ReturnWindowHooks.RunCommand = [this](FormCommand command) { RunFormCommand(command); };
   ReturnWindowHooks.ListMultipleBtnClick = [this] { ListMultipleBtnClick(); };
   ReturnWindowHooks.MainCommand = [this](const std::string& command) { return RunNamedCommand(command); };
-  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { ShellOpenFile(ProgramDir, file); };
+  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { OpenGuide(file); };
   ReturnWindowHooks.OpenFillableT1135 = [] { OpenUrl(FillableT1135Url()); };
   ReturnWindowHooks.ShowInterpretedRichData = ShowInterpretedRichData;
   ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };

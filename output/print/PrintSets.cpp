@@ -1,6 +1,7 @@
 #include "output/print/PrintSets.h"
 
 #include "core/Common.h"
+#include "core/FormTypes.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Settings.h"
@@ -70,7 +71,7 @@ std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::stri
     if (FindKeyLine(e.FormName, names) < 0 || e.FormName == "ALETTER") continue;
     bool suits;
     if (returnType == "T3")
-      suits = e.FormType == "T3" || e.FormType == "TP" || e.FormName == "T3SUM";
+      suits = IsTrustReturnFormType(e.FormType) || e.FormName == "T3SUM";
     else if (returnType == "PA")
       suits = e.FormType == "PA" && e.FormName != "T5013" && e.FormName != "PS50";
     else

@@ -1,5 +1,7 @@
 #include "output/print/SlipPrint.h"
 
+#include <algorithm>
+
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Slips.h"
 #include "core/Common.h"
@@ -83,7 +85,12 @@ void T3SlipCheckList::ClickCheck(int selected) {
 std::vector<std::string> T3SlipCheckList::CheckedKeys() const {
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (checked[i]) keys.push_back(AllTrim(std::string_view(items[i]).substr(0, 10)));
+    if (checked[i]) {
+      // The key's 10 columns, or its whole first word when a copy number
+      // makes it longer.
+      const std::string_view line = items[i];
+      keys.push_back(AllTrim(line.substr(0, std::max<std::size_t>(10, line.find(' ')))));
+    }
   return keys;
 }
 
