@@ -13,7 +13,9 @@
 #include "core/Hooks.h"
 #include "core/PageFile.h"
 #include "core/PageModel.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "forms/FormButtons.h"
 #include "forms/PickLists.h"
@@ -98,6 +100,11 @@ TEST_F(ShippedLists, EveryLinkNamesALinkedCellAndCatalogueForms) {
 
 TEST_F(ShippedLists, NoPickListCellOfAShippedPageOffersAnEmptyList) {
   const int ret = OpenReturnSlot();
+  // The assets and vehicle charts offer the statements in use: one is.
+  const int statement = GetFormNo("T2125#1");
+  InitFormPage(ret, statement);
+  StoreElmFNo(ret, statement, 8, "Corner Store");
+  MarkFormPresent(ret, statement, "");
   for (const auto& [form, cells] : cells_) {
     if (form == "TESTFRM") continue;  // the engine's own test page: its list comes from the tests
     const std::string key = KeyOf(form);
