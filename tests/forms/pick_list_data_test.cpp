@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -243,6 +244,73 @@ TEST_F(ShippedLists, ListsHoldTheCodeTheirCellsKeep) {
     EXPECT_FALSE(AllTrim(line.substr(0, 30)).empty()) << line;
     EXPECT_GT(StrToReal(AllTrim(line.substr(30, 12))), 0) << line;
   }
+}
+
+// The financial-statement lists of the partnership schedules and summary:
+// each holds one block of the agency's four-digit financial codes in order,
+// so the cell that keeps four characters keeps the code; the lines a preparer
+// reaches for are there; the summary's list holds every block, its caption
+// going to the cell beside the code.
+TEST_F(ShippedLists, TheFinancialCodeListsHoldTheirBlocksInOrder) {
+  struct Case {
+    const char* file;
+    int first;
+    int last;
+    const char* key;  // a cell whose rule offers the file
+    int element;
+    const char* needed;
+  };
+  const Case cases[] = {
+      {"GIFIAssets.d", 1000, 2599, "PS100", 5, "2599 Total assets"},
+      {"GIFILiabilities.D", 2600, 3499, "PS100", 78, "3499 Total liabilities"},
+      {"GIFIEquity.D", 3500, 3640, "PS100", 151, "3620 Total shareholder equity"},
+      {"GIFIRetEarnings.D", 3660, 3849, "PS100", 188, "3849 Retained earnings/deficit - end"},
+      {"GIFINFIncome.d", 8000, 8299, "PS125#1", 7, "8299 Total revenue"},
+      {"GIFINFCostOfSales.D", 8300, 8519, "PS125#1", 68, "8518 Cost of sales"},
+      {"GIFINfOperExpenses.D", 8520, 9369, "PS125#1", 128, "9368 Total expenses"},
+      {"GIFIFarmIncome.D", 9370, 9659, "PS125#1", 189, "9659 Total farm revenue"},
+      {"GIFIFarmExpenses.D", 9660, 9899, "PS125#1", 22, "9898 Total farm expenses"},
+      {"GIFIExtraItems.D", 9970, 9999, "PS125#1", 277, "9999 Net income/loss after taxes and extraordinary items"},
+  };
+  const int ret = OpenReturnSlot();
+  std::vector<std::string> every;
+  for (const Case& c : cases) {
+    const std::string path = ResolveFileNoCase(ProgramDir, c.file);
+    const std::string bytes = ReadBytes(path);
+    ASSERT_FALSE(bytes.empty()) << c.file;
+    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+      EXPECT_TRUE(at > 0 && bytes[at - 1] == '\r') << c.file << ": a line ends in LF alone";
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << c.file;
+
+    PickListLines list;
+    std::string value;
+    FillPickList(ret, c.key, c.element, list, value);
+    EXPECT_EQ(list.Items, ReadTextLines(path)) << c.file << " is the list of " << c.key << " " << c.element;
+    int previous = c.first - 1;
+    for (const std::string& line : list.Items) {
+      ASSERT_GT(line.size(), 5u) << c.file << ": " << line;
+      const int code = StrToIntSafe(line.substr(0, 4));
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[3])) && line[4] == ' ' && line[5] != ' ')
+          << c.file << ": " << line;
+      EXPECT_GT(code, previous) << c.file << ": " << line << " out of order or twice";
+      EXPECT_LE(code, c.last) << c.file << ": " << line;
+      previous = code;
+      EXPECT_EQ(TrimPickedValue(c.key, c.element, line).Value, line.substr(0, 4)) << c.file << ": " << line;
+    }
+    EXPECT_NE(std::find(list.Items.begin(), list.Items.end(), c.needed), list.Items.end()) << c.file;
+    every.insert(every.end(), list.Items.begin(), list.Items.end());
+  }
+  EXPECT_EQ(every.front(), "1000 Cash and deposits");
+
+  PickListLines summary;
+  std::string value;
+  FillPickList(ret, "T5013SUM", 102, summary, value);
+  EXPECT_EQ(summary.Items, every) << "the summary offers every block";
+  const TrimmedPick pick = TrimPickedValue("T5013SUM", 101, "8000 Trade sales of goods and services");
+  EXPECT_EQ(pick.Value, "8000");
+  ASSERT_EQ(pick.SideValues.size(), 1u);
+  EXPECT_EQ(pick.SideValues[0].first, 100);
+  EXPECT_EQ(AllTrim(pick.SideValues[0].second), "Trade sales of goods and services");
 }
 
 }  // namespace
