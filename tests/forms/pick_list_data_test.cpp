@@ -105,7 +105,7 @@ TEST_F(ShippedLists, NoPickListCellOfAShippedPageOffersAnEmptyList) {
   const int statement = GetFormNo("T2125#1");
   InitFormPage(ret, statement);
   StoreElmFNo(ret, statement, 8, "Corner Store");
-  MarkFormPresent(ret, statement, "");
+  RefreshFormsPresent(ret);
   for (const auto& [form, cells] : cells_) {
     if (form == "TESTFRM") continue;  // the engine's own test page: its list comes from the tests
     const std::string key = KeyOf(form);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/Common.h"
+#include "core/Hooks.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "core/Udeclare_Catalog.h"
@@ -63,7 +64,7 @@ class WholeKeys : public ModelTest {
     EXPECT_GT(formNo, 0) << name << suffix;
     InitFormPage(ret_, formNo);
     StoreElmFNo(ret_, formNo, 1, "Copy " + std::to_string(copy));
-    MarkFormPresent(ret_, formNo, "");
+    RefreshFormsPresent(ret_);
     return formNo;
   }
 
@@ -96,7 +97,9 @@ TEST_F(WholeKeys, EveryListGivesBackTheCopyItShows) {
       bool listed = false;
       for (const std::string& line : RealFormNameLines())
         if (ListLineTarget(line).Key == key) listed = true;
-      if (FormCatalog[static_cast<std::size_t>(FormIndexOf(formNo))].FormShow) EXPECT_TRUE(listed) << key;
+      if (FormCatalog[static_cast<std::size_t>(FormIndexOf(formNo))].FormShow) {
+        EXPECT_TRUE(listed) << key;
+      }
     }
 
     // The list of the form's copies.
