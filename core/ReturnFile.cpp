@@ -15,6 +15,7 @@
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/Hooks.h"
+#include "core/LoadNotice.h"
 #include "core/Options.h"
 #include "core/Overrides.h"
 #include "core/Presence.h"
@@ -28,6 +29,8 @@
 #include "platform/AsciiCase.h"
 
 std::function<void(const std::string& path, std::string_view bytes)> WriteReturnFileBytes = ReplaceFileAtomically;
+
+std::function<void(const std::string&)> ReturnLoadNotice;
 
 namespace {
 
@@ -455,7 +458,9 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   if (!ReturnPasswordAccepted(path, lines)) return kReturnPasswordRefused;
 
   if (converting) {
-    ShowMessage("Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA DIRECTORY\nPress any key");
+    const std::string notice = "Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA DIRECTORY\nPress any key";
+    if (ReturnLoadNotice) ReturnLoadNotice(notice);
+    else ShowMessage(notice);
     if (CalcHooks.ResetRolloverTotals) CalcHooks.ResetRolloverTotals();
   }
 

@@ -360,7 +360,17 @@ bool CheckReturnPassword(const std::string& folder, const std::string& file) {
   pendingPass.reset();
   if (file.empty()) return false;
   if (!FindFileNoCase(folder, "Clients.DBF")) {
-    ShowMessage("Data directory has not been defined\nUse Configure | Data Directories");
+    ShowMessage("Data directory has not been defined\nUse Configure | General Options | Data Directories");
+    return false;
+  }
+  return CheckReturnFilePassword(folder, file);
+}
+
+bool CheckReturnFilePassword(const std::string& folder, const std::string& file) {
+  pendingPass.reset();
+  if (file.empty()) return false;
+  if (!FindFileNoCase(folder, file)) {
+    ShowMessage("Cannot locate the file");
     return false;
   }
   std::string stored = ReadReturnPsw(folder, file);

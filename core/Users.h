@@ -159,6 +159,10 @@ bool AskReturnPassword(std::string_view storedHash);
 // What the openers call before loading: false for an empty file name, for a
 // folder without its client table and for a refused password.
 bool CheckReturnPassword(const std::string& folder, const std::string& file);
+// The same for a file named by hand in a folder that need not hold a client
+// table (last year's return rolled over): false for an empty or missing file
+// name and for a refused password.
+bool CheckReturnFilePassword(const std::string& folder, const std::string& file);
 // What the return-file reader calls on the lines it is about to load: true
 // when they carry no password, or the password is given. A pass that
 // CheckReturnPassword just granted for the same file and the same stored

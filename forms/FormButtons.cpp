@@ -151,3 +151,10 @@ ButtonAction FormMenuAction(std::string_view item) {
   if (item == "Private Notepad") return Jump("PRIVAT#1", 0);
   return {ButtonActionKind::MainCommand, {}, 0};
 }
+
+std::string MissingGuideText(std::string_view file, std::string_view programFolder) {
+  const std::string name(file);
+  return "File " + name + " not found \nThe agency's guide " + name +
+         " does not come with the program: save it (from the agency's web site) as " + name +
+         " in the program folder " + std::string(programFolder) + " and it opens from here.";
+}

@@ -290,8 +290,8 @@ void TFormPage::FollowModelTops() {
   }
 }
 
-std::string TFormPage::GetValueFromList(CellView& cell) {
-  return ReturnWindowHooks.GetValueFromList ? ReturnWindowHooks.GetValueFromList(*this, cell) : std::string();
+std::string TFormPage::GetValueFromList(CellView& cell, const std::string& typed) {
+  return ReturnWindowHooks.GetValueFromList ? ReturnWindowHooks.GetValueFromList(*this, cell, typed) : std::string();
 }
 
 std::string TFormPage::PickIndustryCode() {

@@ -433,7 +433,7 @@ void TMainForm::InstallHooks() {
     PrintAbortFlag = true;
     return true;
   };
-  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { ShellOpenFile(ProgramDir, file); };
+  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { OpenGuide(file); };
   ReturnWindowHooks.OpenFillableT1135 = [] { OpenUrl(FillableT1135Url()); };
   ReturnWindowHooks.ShowInterpretedRichData = ShowInterpretedRichData;
   ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };

@@ -283,9 +283,9 @@ void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
 
 // --- reference items ------------------------------------------------------------
 
-void TMainForm::CCRAT3GuideT4013PDFformat1Click() { ShellOpenFile(ProgramDir, kT3GuideFile); }
-void TMainForm::CCRAT5013PartnershipGuideT4068PDFformat1Click() { ShellOpenFile(ProgramDir, kPartnershipGuideFile); }
-void TMainForm::CRACharityGuideT1033B1Click() { ShellOpenFile(ProgramDir, kCharityGuideFile); }
+void TMainForm::CCRAT3GuideT4013PDFformat1Click() { OpenGuide(kT3GuideFile); }
+void TMainForm::CCRAT5013PartnershipGuideT4068PDFformat1Click() { OpenGuide(kPartnershipGuideFile); }
+void TMainForm::CRACharityGuideT1033B1Click() { OpenGuide(kCharityGuideFile); }
 void TMainForm::AboutFillableForms1Click() { OpenWebSite(AboutFillableFormsUrl()); }
 void TMainForm::FilableFormsWeb1Click() { OpenWebSite(FillableFormsUrl()); }
 void TMainForm::KnownIssues1Click() { OpenWebSite(KnownIssuesAddress()); }

@@ -56,7 +56,7 @@ void TMainForm::AddSlipPrintActions(QMenu* print) {
   AddAction(print, "ContractPaymentsT50181", "Contract Payments (T5018)", {}, &TMainForm::ContractPaymentsT50181Click)
       ->setVisible(t5018);
   AddAction(print, "T5018Summary1", "  T5018 - Summary", {}, &TMainForm::T5018Summary1Click)->setVisible(t5018);
-  AddAction(print, "T5018AllGovermentslips1", "  T5018 - All Goverment slips", {},
+  AddAction(print, "T5018AllGovermentslips1", "  T5018 - All Government slips", {},
             &TMainForm::T5018AllGovermentslips1Click)
       ->setVisible(t5018);
   AddAction(print, "T5018AllRecipientslips1", "  T5018 - All Recipient slips", {},

@@ -67,7 +67,7 @@ std::string DefaultBackupFolder() {
 
 TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
   setObjectName("OptionsFrm");
-  setWindowTitle("OptionsFrm");
+  setWindowTitle("Configuration Options");
   setModal(true);
   auto* column = new QVBoxLayout(this);
   auto* header = new QWidget(this);
@@ -517,10 +517,10 @@ void TOptionsFrm::SaveBtnClick() { SaveOptions(); }
 void TOptionsFrm::ExitBtnClick() { close(); }
 
 void TOptionsFrm::reject() {
-  if (closing_)
-    QDialog::reject();
-  else
-    close();  // Esc runs the checks and the question too
+  // Esc cancels: nothing checked, asked or saved. Exit and the frame come
+  // here only after closeEvent ran its checks and its question.
+  closing_ = true;
+  QDialog::reject();
 }
 
 void TOptionsFrm::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "core/Hooks.h"
+#include "forms/FormButtons.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "forms/QtText.h"
@@ -78,6 +80,12 @@ bool ShellOpenFile(const std::string& folder, const std::string& file) {
   }
   if (!opened) ShowMessage("File " + file + " not found ");
   return opened;
+}
+
+bool OpenGuide(const std::string& file) {
+  if (IsPlainFileName(file) && FindFileNoCase(ProgramDir, file)) return ShellOpenFile(ProgramDir, file);
+  ShowMessage(MissingGuideText(file, ProgramDir));
+  return false;
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -23,6 +23,9 @@ bool OpenWebSite(const std::string& address);
 // viewer. "File " + file + " not found " when it is missing or nothing opened.
 // The name must be a plain name inside the folder.
 bool ShellOpenFile(const std::string& folder, const std::string& file);
+// An agency guide of the program folder; a missing one is named with where
+// to put it.
+bool OpenGuide(const std::string& file);
 
 // Starts the program with exactly these arguments in the working folder (the
 // current one when empty), without waiting for it. False when it could not be

@@ -139,7 +139,7 @@ void TBackupFrm::OkBtnClick() {
 
 TRestoreFrm::TRestoreFrm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RestoreFrm"));
-  setWindowTitle(QStringLiteral("RestoreFrm"));
+  setWindowTitle(QStringLiteral("Restore from Backup"));
   LastBackupDirBox = Box("LastBackupDirBox", true, this);
   TakenOnLbl = new QLabel(QStringLiteral("Taken on"), this);
   LastDateTakenBox = Box("LastDateTakenBox", true, this);

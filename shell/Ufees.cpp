@@ -10,6 +10,8 @@
 #include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,6 +50,22 @@ bool ByName(const FeeRow& a, const FeeRow& b) {
   if (a.FormName != b.FormName) return a.FormName < b.FormName;
   return a.RecNo < b.RecNo;
 }
+
+// A fee cell takes an amount only: digits with at most two decimals, as wide
+// as the fee column of the catalogue.
+class FeeDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setMaxLength(kFeeWidth);
+      line->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), line));
+    }
+    return editor;
+  }
+};
 
 class WaitCursor {
  public:
@@ -111,6 +129,9 @@ TFees::TFees(QWidget* parent) : QDialog(parent) {
   DBGrid1->setColumnWidth(kFeeAdd, 180);
   DBGrid1->setColumnWidth(kAbrev, 249);
   DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  auto* amounts = new FeeDelegate(DBGrid1);
+  DBGrid1->setItemDelegateForColumn(kFee, amounts);
+  DBGrid1->setItemDelegateForColumn(kFeeAdd, amounts);
   column->addWidget(DBGrid1, 1);
   column->addWidget(
       new QLabel("* Applies to any of the Multiple forms (Slips, Rentals, Self-employment statements, etc)", this));

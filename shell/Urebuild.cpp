@@ -100,7 +100,7 @@ TRebuild::TRebuild(QWidget* parent) : TFolderRunDialog(parent) {
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Data Directory"), this), 0, 0);
   grid->addWidget(DataDirBox, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Aproximate no. of returns:"), this), 1, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Approximate no. of returns:"), this), 1, 0);
   grid->addWidget(Label3, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("Now processing: "), this), 2, 0);
   grid->addWidget(Label7, 2, 1);
@@ -183,7 +183,7 @@ TMerge::TMerge(QWidget* parent) : TFolderRunDialog(parent) {
   grid->addWidget(DataDirBox, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("To Data Directory"), this), 1, 0);
   grid->addWidget(DestDataDirBox, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Aproximate no. of returns:"), this), 2, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Approximate no. of returns:"), this), 2, 0);
   grid->addWidget(Label3, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("Now processing: "), this), 3, 0);
   grid->addWidget(Label7, 3, 1);

@@ -2,6 +2,7 @@
 
 #include "calc/Ucalc.h"
 #include "core/Common.h"
+#include "core/FormTypes.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Presence.h"
@@ -55,7 +56,7 @@ void SavePrintSet(const std::string& fileName, const std::vector<PrintSetRow>& r
 }
 
 bool SuitsReturnType(const FormCatEntry& e, const std::string& returnType) {
-  if (returnType == "T3") return e.FormType == "T3" || e.FormType == "TP" || e.FormName == "T3SUM";
+  if (returnType == "T3") return IsTrustReturnFormType(e.FormType) || e.FormName == "T3SUM";
   if (returnType == "PA") return e.FormType == "PA" && e.FormName != "T5013" && e.FormName != "PS50";
   return e.FormType == returnType;
 }

@@ -1,5 +1,7 @@
 #include "output/print/SlipPrint.h"
 
+#include <algorithm>
+
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Slips.h"
 #include "core/Common.h"

@@ -427,8 +427,24 @@ TEST_F(ReturnPasswordTest, TheOpenerRefusesBeforeAskingWhenTheFileOrFolderIsWron
   EXPECT_FALSE(CheckReturnPassword(noTable.Path(), "locked.t14"));
   EXPECT_EQ(prompter.shown, (std::vector<std::string>{
                                 "Cannot locate the file",
-                                "Data directory has not been defined\nUse Configure | Data Directories"}));
+                                "Data directory has not been defined\nUse Configure | General Options | Data Directories"}));
   EXPECT_EQ(prompts, 0);
+}
+
+// Last year's return named by hand: its folder need not hold a client table,
+// the password is still asked, and a missing file is refused.
+TEST_F(ReturnPasswordTest, AFileNamedByHandNeedsNoClientTable) {
+  const std::string path = SaveWithPassword("locked.t14", "Rose5");
+  TempDir lastYear;
+  WriteBytes(lastYear.File("locked.t14"), ReadBytes(path));
+  typed = {"rose5"};
+  EXPECT_TRUE(CheckReturnFilePassword(lastYear.Path(), "LOCKED.T14"));
+  EXPECT_EQ(prompts, 1);
+  typed = {"Rose"};
+  EXPECT_FALSE(CheckReturnFilePassword(lastYear.Path(), "locked.t14"));
+  EXPECT_FALSE(CheckReturnFilePassword(lastYear.Path(), "gone.t14"));
+  EXPECT_FALSE(CheckReturnFilePassword(lastYear.Path(), ""));
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Invalid password", "Cannot locate the file"}));
 }
 
 TEST_F(ReturnPasswordTest, TheReaderAsksUnlessTheOpenerJustAcceptedTheSameFile) {

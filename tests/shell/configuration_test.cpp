@@ -126,6 +126,30 @@ TEST_F(ConfigurationTest, TheUpdateAddressIsAFieldOfTheInternetUpdatesTab) {
   EXPECT_FALSE(UpdateCheckDue());
 }
 
+// Esc cancels the dialog: no check, no question, nothing written, what was
+// typed dropped; the window says what it is.
+TEST_F(ConfigurationTest, EscCancelsTheOptionsDialog) {
+  StartProgram();
+  const std::string before = OptionsBytes();
+  const std::string name = OptionValues.Prp_Name;
+  bool closed = false;
+  QString title;
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    title = dialog->windowTitle();
+    Retype(qobject_cast<QLineEdit*>(dialog->Control("Prp_Name")), "Typed then dropped");
+    Retype(qobject_cast<QLineEdit*>(dialog->Control("BackupDir")), QString::fromStdString(ProgramDir + "/no/such"));
+    prompter.shown.clear();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    closed = !dialog->isVisible();
+  });
+  Run("Options2");
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+  EXPECT_EQ(OptionsBytes(), before);
+  EXPECT_EQ(OptionValues.Prp_Name, name);
+  EXPECT_EQ(title, "Configuration Options");
+}
+
 TEST_F(ConfigurationTest, TheProgramFolderAsDataFolderKeepsTheDialogOpenAndWritesNothing) {
   StartProgram();
   const std::string before = OptionsBytes();

@@ -2,6 +2,7 @@
 // from the main window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +140,41 @@ TEST_F(FeeScheduleTest, CancelLeavesTableAndFileAsTheyWere) {
   EXPECT_EQ(ReadBytes(FeesFile()), file);
   EXPECT_EQ(TableFees("T3"), t3);
   EXPECT_EQ(FindFormEntry(GetFormNo("T3"))->Fee, "150");
+}
+
+// A fee cell takes an amount only: what is not part of an amount is refused
+// as it is typed.
+TEST_F(FeeScheduleTest, AFeeCellTakesAnAmountOnly) {
+  StartWithoutFees();
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  // Each case types over the one before: a refused text leaves its amount.
+  const Case cases[] = {{"12.50", "12.50"}, {"abc", "12.50"}, {"1x2", "12"}, {"7.125", "7.12"}, {"12345678", "1234567"}};
+  std::vector<std::string> kept;
+  WhenModalShown<TFees>([&](TFees* dialog) {
+    QTableWidget* grid = dialog->DBGrid1;
+    const int row = RowOf(grid, "T3");
+    for (int column : {1, 2})
+      for (const Case& c : cases) {
+        QTableWidgetItem* item = grid->item(row, column);
+        grid->setCurrentItem(item);
+        grid->editItem(item);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        kept.push_back(item->text().toStdString());
+      }
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  });
+  Run("FeeSchedule1");
+  std::vector<std::string> expected;
+  for (int column = 0; column < 2; ++column)
+    for (const Case& c : cases) expected.push_back(c.kept);
+  EXPECT_EQ(kept, expected);
 }
 
 TEST_F(FeeScheduleTest, ExportNeedsAnExistingFolderAndImportSkipsUnknownForms) {

@@ -315,6 +315,45 @@ TEST_F(Finders, TheIndustryCodePickerRefusesAHeadingAndGivesACode) {
   EXPECT_TRUE(prompter.shown.empty());
 }
 
+// Every industry-code cell opens the picker from a key or a double click and
+// keeps the code chosen, whatever codes the program's NAICS.D holds.
+TEST_F(Finders, EveryIndustryCodeCellKeepsTheCodePicked) {
+  WriteBytes(program.File("NAICS.D"), "Test sector\r\n  999990 A code only this list holds\r\n");
+  StartProgram();
+  struct Case {
+    const char* key;
+    int element;
+  };
+  // The other industry cells (T2121 11, T2042 17, T5011 2, T5013FIN 2) are
+  // pick-list cells routed to the same picker: ShippedLists checks them.
+  const Case cases[] = {{"T2125#1", 12}};
+  for (const Case& c : cases) {
+    form->CloseAllReturns();
+    const int ret = NewReturn();
+    ASSERT_TRUE(OpenFormFNo(ret, GetFormNo(c.key), 0)) << c.key;
+    Settle();
+    TkxEdit* cell = Cell(c.key, c.element);
+    ASSERT_NE(cell, nullptr) << c.key;
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, cell->height() / 2));
+    Settle();
+    int shown = 0;
+    WhenModalShown<TSIC>([&](TSIC* picker) {
+      ++shown;
+      QTest::mouseClick(picker->ShowExpanded, Qt::LeftButton);
+      QTreeWidgetItem* leaf = picker->Outline1->topLevelItem(0);
+      while (leaf && leaf->childCount() > 0) leaf = leaf->child(0);
+      ASSERT_NE(leaf, nullptr);
+      picker->Outline1->setCurrentItem(leaf);
+      QTest::mouseClick(picker->OkBtn, Qt::LeftButton);
+    });
+    QTest::keyClick(cell, Qt::Key_5);
+    Settle();
+    EXPECT_EQ(shown, 1) << c.key << ": the key opens the picker";
+    EXPECT_EQ(FetchElmFNo(ret, GetFormNo(c.key), c.element), "999990") << c.key;
+    EXPECT_EQ(cell->textCp1252(), "999990") << c.key;
+  }
+}
+
 TEST_F(Finders, TheOutlinePickerTakesTheCopyToItsSection) {
   StartProgram();
   const int ret = NewReturn();

@@ -8,6 +8,7 @@
 
 #include "MainFormFixture.h"
 #include "calc/Ucalc.h"
+#include "forms/FormButtons.h"
 #include "core/Common.h"
 #include "core/Udeclare_Elements.h"
 #include "forms/OpenForm.h"
@@ -327,7 +328,10 @@ TEST_F(FormMouse, PageButtonsOpenTheirFormsAndGuides) {
   Open(ret, "T1013#1");
   QTest::mouseClick(PageButton(ret, "T1013#1", "T1013IBTN"), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(prompter.shown.back(), "File T1013I.pdf not found ");
+  // The guide does not ship: the preparer is told its file and where to put it.
+  EXPECT_EQ(prompter.shown.back(), MissingGuideText("T1013I.pdf", ProgramDir));
+  EXPECT_NE(prompter.shown.back().find("T1013I.pdf not found"), std::string::npos);
+  EXPECT_NE(prompter.shown.back().find(ProgramDir), std::string::npos);
 
   Open(ret, "TESTFRM");
   TkxEdit* below = Cell("TESTFRM", 29);

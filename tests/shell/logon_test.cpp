@@ -244,7 +244,7 @@ TEST_F(LogonTest, ADueUpdateCheckIsOfferedOnEveryPressOfOK) {
   LogOn(logon, "smith", "tulip9");  // update: Yes
   const std::string reminder =
       "You should check the Internet for any program update\nLast time you checked was: 2015/01/02\n"
-      "Please set frequency in Configure | How often to check for updates\n \nCheck for any update now?";
+      "Please set frequency in Configure | General Options | Internet Updates\n \nCheck for any update now?";
   ASSERT_EQ(prompter.shown.size(), 3u);
   EXPECT_EQ(prompter.shown[0], reminder);
   EXPECT_EQ(prompter.shown[2], reminder);
