@@ -181,6 +181,13 @@ std::string FormatTrustAccount(std::string_view text) {
   return MidStr(text, 1, 2) + "-" + MidStr(text, 3, 4) + "-" + MidStr(text, 7, 2);
 }
 
+std::string TrustAccountDigits(std::string_view text) {
+  std::string account = AllTrim(text);
+  if (account.empty() || (account[0] != 'T' && account[0] != 't')) return account;
+  std::string digits = AllTrim(account.substr(1));
+  return !digits.empty() && IsDigit(digits[0]) ? digits : account;
+}
+
 bool IsNumChar(char ch) { return IsDigit(ch) || ch == '.' || ch == '-'; }
 
 bool IsIntChar(char ch) { return IsDigit(ch) || ch == '-'; }

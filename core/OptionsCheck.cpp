@@ -126,7 +126,7 @@ FolderCheck CheckFolder(const std::string& path) {
 
 bool EditDirectory(const std::string& path) { return CheckFolder(path) == FolderCheck::Ok; }
 
-OptionsCheckResult ValidateOptions(const OptionsForm& form) {
+OptionsCheckResult ValidateOptions(OptionsForm& form) {
   const std::string cur = Value(form, "Dir_Cur");
   const std::string deflt = Value(form, "Dir_Deflt");
   try {
@@ -156,9 +156,24 @@ OptionsCheckResult ValidateOptions(const OptionsForm& form) {
   };
   if (!email("Prp_Email")) return Fail("Please enter a valid EMail (Preparer Section)", "Prp_Email");
   if (!email("Reviewer_EMail")) return Fail("Please enter a valid Reviewer EMail (Preparer Section)", "Reviewer_EMail");
-  if (std::string postal = Value(form, "Prp_Postal"); !Blank(postal) && !IsValidPostal(postal))
-    return Fail("Please enter a valid Postal Code (Preparer Section)", "Prp_Postal");
-  if (Value(form, "Prp_TransmitterNo").size() != 6)
+  if (std::string postal = Value(form, "Prp_Postal"); !Blank(postal)) {
+    if (std::optional<std::string> code = CanadianPostalCode(postal))
+      form["Prp_Postal"] = *code;
+    else if (IsCanadaCountry(Value(form, "Prp_countr")))
+      return Fail("Please enter a valid Postal Code (Preparer Section)", "Prp_Postal");
+  }
+  for (auto [key, name] : {std::pair<std::string_view, std::string_view>{"Prp_Tel", "Telephone"},
+                           {"Prp_Fax", "Fax"},
+                           {"Reviewer_Tel", "Reviewer Telephone"}}) {
+    const std::string number = Value(form, key);
+    if (Blank(number)) continue;
+    std::optional<std::string> phone = SevenDigitPhone(number);
+    if (!phone) return Fail(std::string(name) + " must be entered in format 999-9999 (Preparer Section)", key);
+    form[std::string(key)] = *phone;
+  }
+  const std::string transmitter = TransmitterNumberDigits(Value(form, "Prp_TransmitterNo"));
+  form["Prp_TransmitterNo"] = transmitter;
+  if (transmitter.size() != 6 || !IsAllDigits(transmitter))
     ShowMessage("Ttransmitter Number must be entered or enter 555555 (Preparer Section)");
   auto amount = [&](std::string_view key) {
     std::string v = Value(form, key);

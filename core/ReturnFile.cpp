@@ -532,6 +532,13 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
                 ListOfKeys(notHeld) + ".\nTheir data is not in the return opened, so it will not be saved over " +
                 file + ".");
 
+  // The account holds its digits; a file written with the "T" before them
+  // reads the same.
+  if (int t3 = GetFormNo("T3"); record->HoldsForm(t3) && record->FormLists[t3].HasLines()) {
+    const std::string account = FetchElmFNo(ret, t3, 2);
+    if (std::string digits = TrustAccountDigits(account); digits != account) StoreElmFNo(ret, t3, 2, digits);
+  }
+
   int statusNo = GetFormNo("STATUS");
   if (statusNo > 0 && !record->FormLists[statusNo].HasLines()) {
     InitFormPage(ret, statusNo);

@@ -42,9 +42,11 @@ void Unbind() {
 
 // Validates and stores a text for a target: Refused when the validation
 // refuses it (told to the user), Unchanged when the return holds it already.
-StoreResult StoreText(const CellTarget& target, std::string text) {
+StoreResult StoreText(const CellTarget& target, CellInput input, std::string text) {
   if (target.Element <= 0 || target.FormNo <= 0 || target.FormNo > kMaxCopyFormNo) return StoreResult::Unchanged;
-  if (!ValidateCell(target.RetNo, target.FormKey, target.Element, 255, text)) return StoreResult::Refused;
+  if (!ValidateCell(target.RetNo, target.FormKey, target.Element, 255, text) ||
+      !ValidateCellInput(target.RetNo, target.FormKey, target.Element, input, text))
+    return StoreResult::Refused;
   int ret = target.RetNo;
   int formNo = target.FormNo;
   bool overridden = IsOverridden(ret, formNo, target.Element);
@@ -178,7 +180,7 @@ StoreResult StoreOnMove() {
     ShowEnteredCell(*bound.page, *bound.cell, false);
     return StoreResult::Unchanged;
   }
-  StoreResult result = StoreText(target, TextOfCell(*bound.cell));
+  StoreResult result = StoreText(target, bound.cell->Input(), TextOfCell(*bound.cell));
   if (result == StoreResult::Refused) bound.refusedText = bound.cell->Text();
   if (result != StoreResult::Refused) {
     bound.enteredText = bound.cell->Text();
@@ -228,7 +230,7 @@ bool StoreCellValue(PageView& page, CellView& cell, const std::string& text) {
   std::string key = page.FormKey();
   CellTarget target{ret, key, GetFormNo(key), *element};
   std::string value = cell.UpperCase() ? UpperText(AllTrim(text)) : AllTrim(text);
-  StoreResult result = StoreText(target, value);
+  StoreResult result = StoreText(target, cell.Input(), value);
   if (result == StoreResult::Stored) AfterStore(page, target);
   else ShowFieldData(page, cell);
   return result != StoreResult::Refused;

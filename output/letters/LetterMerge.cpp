@@ -11,6 +11,7 @@
 #include "core/Common2.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Catalog.h"
 #include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
@@ -200,6 +201,11 @@ class Variables {
     if (!found.Is_Amount.empty() && (found.Is_Amount[0] == 'Y' || found.Is_Amount[0] == 'y')) {
       std::string raw = fetched();
       return NumberValue(StrToReal(raw), Cp1252ToUtf8(raw));
+    }
+    if (SameTextNoCase(found.FormName, "T3") && found.Field_No == 2) {
+      // The trust account is shown as the agency prints it, "T" and its digits.
+      const std::string account = GetT3Account(ret_);
+      return TextValue(account.empty() ? "" : "T" + account);
     }
     if (SameTextNoCase(k, "Date")) return TextValue(Cp1252ToUtf8(LongDateText(Today())));
     if (SameTextNoCase(k, "This_TaxYear")) return TextValue("2014");

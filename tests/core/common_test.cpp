@@ -119,6 +119,13 @@ TEST(CommonText, FormatsIdentifiers) {
       {"FormatSin empty", FormatSin(""), ""},
       {"FormatTrustAccount", FormatTrustAccount("12345678"), "12-3456-78"},
       {"FormatTrustAccount 7 chars", FormatTrustAccount("1234567"), "1234567"},
+      // The account holds its digits: the agency's "T" typed or read is dropped once.
+      {"TrustAccountDigits T", TrustAccountDigits("T12345678"), "12345678"},
+      {"TrustAccountDigits t and blanks", TrustAccountDigits(" t 12345678 "), "12345678"},
+      {"TrustAccountDigits digits", TrustAccountDigits("12345678"), "12345678"},
+      {"TrustAccountDigits no digits after T", TrustAccountDigits("TT1234567"), "TT1234567"},
+      {"TrustAccountDigits a word", TrustAccountDigits("Trust"), "Trust"},
+      {"TrustAccountDigits empty", TrustAccountDigits(""), ""},
   });
 }
 

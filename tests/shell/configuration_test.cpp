@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -148,6 +149,40 @@ TEST_F(ConfigurationTest, EscCancelsTheOptionsDialog) {
   EXPECT_EQ(OptionsBytes(), before);
   EXPECT_EQ(OptionValues.Prp_Name, name);
   EXPECT_EQ(title, "Configuration Options");
+}
+
+// The preparer's filing codes as a preparer types and pastes them: the
+// transmitter number beside its "MM", a whole "MM" number pasted keeping its
+// digits, and the postal code and telephone shown and saved in their stored shape.
+TEST_F(ConfigurationTest, PreparerCodesAreTakenInTheShapeTheFilingNeeds) {
+  StartProgram();
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    auto* transmitter = qobject_cast<QLineEdit*>(dialog->Control("Prp_TransmitterNo"));
+    auto* prefix = dialog->findChild<QLabel*>("TransmitterPrefix");
+    ASSERT_NE(prefix, nullptr);
+    EXPECT_EQ(prefix->text(), "MM");
+    transmitter->selectAll();
+    transmitter->insert("MM123456");  // what a paste does
+    EXPECT_EQ(transmitter->text(), "123456");
+    auto* postal = qobject_cast<QLineEdit*>(dialog->Control("Prp_Postal"));
+    auto* tel = qobject_cast<QLineEdit*>(dialog->Control("Prp_Tel"));
+    Retype(postal, "m5h2n2");
+    Retype(tel, "5550199");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    EXPECT_EQ(postal->text(), "M5H 2N2");
+    EXPECT_EQ(tel->text(), "555-0199");
+    Retype(tel, "555 01");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    EXPECT_TRUE(Shown("Telephone must be entered in format 999-9999 (Preparer Section)"));
+    EXPECT_TRUE(tel->hasFocus() || dialog->focusWidget() == tel);
+    Retype(tel, "555-0199");
+    prompter.answers = {PromptAnswer::No, PromptAnswer::No};
+    QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
+  });
+  Run("Options2");
+  EXPECT_EQ(OptionValues.Prp_TransmitterNo, "123456");
+  EXPECT_EQ(OptionValues.Prp_Postal, "M5H 2N2");
+  EXPECT_EQ(OptionValues.Prp_Tel, "555-0199");
 }
 
 TEST_F(ConfigurationTest, TheProgramFolderAsDataFolderKeepsTheDialogOpenAndWritesNothing) {
