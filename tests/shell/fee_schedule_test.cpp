@@ -159,13 +159,22 @@ TEST_F(FeeScheduleTest, AFeeCellTakesAnAmountOnly) {
     for (int column : {1, 2})
       for (const Case& c : cases) {
         QTableWidgetItem* item = grid->item(row, column);
+        // The cell's editor takes the keys once the dialog is the active window.
+        QApplication::setActiveWindow(dialog);
+        grid->setFocus();
         grid->setCurrentItem(item);
         grid->editItem(item);
+        QApplication::processEvents();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
+        if (!editor) {
+          ADD_FAILURE() << "no editor for the fee cell";
+          dialog->reject();
+          return;
+        }
         editor->selectAll();
         QTest::keyClicks(editor, c.typed);
         QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
         kept.push_back(item->text().toStdString());
       }
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
