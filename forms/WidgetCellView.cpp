@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/Ucalc_T3.h"
 #include "core/Hooks.h"
 #include "core/Udeclare.h"
 #include "forms/ChildwinNew.h"
@@ -49,7 +50,15 @@ TCellView* TCellView::Of(const TkxEdit* edit) {
 
 std::string TCellView::Name() const { return edit_->objectName().toStdString(); }
 
-CellSource TCellView::Source() const { return static_cast<CellSource>(static_cast<int>(edit_->kxDataSource())); }
+CellSource TCellView::Source() const {
+  const auto source = static_cast<CellSource>(static_cast<int>(edit_->kxDataSource()));
+  if (source != CellSource::User) return source;
+  // A jacket line that a form in use fills is calculated while it is.
+  const TFormPage* page = TFormPage::Holding(edit_);
+  const std::optional<int> element = CellElementOf(*this);
+  if (page && element && !JacketLineFilledBy(page->RetNo(), page->FormKey(), *element).empty()) return CellSource::Calc;
+  return source;
+}
 
 CellInput TCellView::Input() const { return static_cast<CellInput>(static_cast<int>(edit_->kxInputType())); }
 

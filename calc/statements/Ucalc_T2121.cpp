@@ -10,6 +10,7 @@
 #include "core/Udeclare_Elements.h"
 
 void CalcT2121(int ret, const std::string& key, int formNo) {
+  if (!StatementCopyUsed(ret, formNo)) return;
   const StatementCopy copy{ret, formNo, "T2121", FormInstPart(key)};
   const StatementAssetsScope assets(ret, copy.Key());
   LoadDollarFields(ret, key, formNo);
