@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "core/Common.h"
 #include "core/FileServices.h"
@@ -40,23 +41,40 @@ ShippedPage ReadShippedPage(const std::string& path, const std::string& file) {
   return page;
 }
 
+// The first catalogue key shown on the page file; empty when none is.
+std::string FirstKeyOf(const std::string& file) {
+  for (const FormCatEntry& entry : ShippedCatalog())
+    if (FormBaseName(entry.Key()) == file) return entry.Key();
+  return {};
+}
+
+// Pages are read when first asked for: a test process reads only the pages
+// of the forms its calculations touch.
+const ShippedPage* PageOfFile(const std::string& file) {
+  static std::map<std::string, std::optional<ShippedPage>, std::less<>> pages;
+  auto found = pages.find(file);
+  if (found == pages.end()) {
+    std::optional<ShippedPage> page;
+    const std::string path = std::string(OSTREL_PROGRAM_DIR) + "/u" + file + ".DFM";
+    if (std::filesystem::exists(path)) {
+      const std::string key = FirstKeyOf(file);
+      if (!key.empty()) {
+        page = ReadShippedPage(path, file);
+        page->key = key;
+      }
+    }
+    found = pages.emplace(file, std::move(page)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
 std::vector<ShippedPage> ReadShippedPages() {
-  ShippedCatalog();  // the staged catalogue, cell types and lists
   std::vector<ShippedPage> pages;
   std::vector<std::string> paths = ListFiles(OSTREL_PROGRAM_DIR, "u*.DFM");
   std::sort(paths.begin(), paths.end());
-  for (const std::string& path : paths) {
-    const std::string file = std::filesystem::path(path).stem().string().substr(1);
-    ShippedPage page = ReadShippedPage(path, file);
-    for (const FormCatEntry& entry : ShippedCatalog()) {
-      const std::string key = entry.Key();
-      if (FormBaseName(key) == file) {
-        page.key = key;
-        break;
-      }
-    }
-    if (!page.key.empty()) pages.push_back(std::move(page));
-  }
+  for (const std::string& path : paths)
+    if (const ShippedPage* page = PageOfFile(std::filesystem::path(path).stem().string().substr(1)))
+      pages.push_back(*page);
   return pages;
 }
 
@@ -99,15 +117,10 @@ const std::vector<ShippedPage>& ShippedPages() {
 }
 
 const ShippedPage* ShippedPageOf(std::string_view key) {
-  static const std::map<std::string, const ShippedPage*, std::less<>> byFile = [] {
-    std::map<std::string, const ShippedPage*, std::less<>> files;
-    for (const ShippedPage& page : ShippedPages()) files[UpperAscii(page.file)] = &page;
-    return files;
-  }();
+  // Page files are named in capitals, as the catalogue names its forms.
   const std::string base = UpperAscii(FormBaseName(key));
-  auto found = byFile.find(base);
-  if (found == byFile.end()) found = byFile.find(FormNameOf(base));
-  return found == byFile.end() ? nullptr : found->second;
+  if (const ShippedPage* page = PageOfFile(base)) return page;
+  return base == FormNameOf(base) ? nullptr : PageOfFile(FormNameOf(base));
 }
 
 bool IsTypedCell(const ShippedCell& cell) {
@@ -115,7 +128,6 @@ bool IsTypedCell(const ShippedCell& cell) {
 }
 
 void CheckReadsAgainstShippedPages() {
-  ShippedPages();
   UnknownCellReads.clear();
   CheckElementCell = ReadNamesShippedCell;
 }
