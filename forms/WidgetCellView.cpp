@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "calc/Ucalc.h"
 #include "calc/Ucalc_T3.h"
 #include "core/Hooks.h"
 #include "core/Udeclare.h"
@@ -52,12 +54,16 @@ std::string TCellView::Name() const { return edit_->objectName().toStdString(); 
 
 CellSource TCellView::Source() const {
   const auto source = static_cast<CellSource>(static_cast<int>(edit_->kxDataSource()));
-  if (source != CellSource::User) return source;
-  // A jacket line that a form in use fills is calculated while it is.
   const TFormPage* page = TFormPage::Holding(edit_);
   const std::optional<int> element = CellElementOf(*this);
-  if (page && element && !JacketLineFilledBy(page->RetNo(), page->FormKey(), *element).empty()) return CellSource::Calc;
-  return source;
+  if (!page || !element) return source;
+  const std::string key = page->FormKey();
+  // A jacket line that a form in use fills is calculated while it is.
+  if (source == CellSource::User)
+    return JacketLineFilledBy(page->RetNo(), key, *element).empty() ? source : CellSource::Calc;
+  if (source != CellSource::Calc) return source;
+  // Some calculated cells take an entry while their form says so.
+  return CalcCellTakesEntry(page->RetNo(), key, GetFormNo(key), *element) ? CellSource::User : source;
 }
 
 CellInput TCellView::Input() const { return static_cast<CellInput>(static_cast<int>(edit_->kxInputType())); }
@@ -288,8 +294,8 @@ void TFormPage::FollowModelTops() {
   }
 }
 
-std::string TFormPage::GetValueFromList(CellView& cell) {
-  return ReturnWindowHooks.GetValueFromList ? ReturnWindowHooks.GetValueFromList(*this, cell) : std::string();
+std::string TFormPage::GetValueFromList(CellView& cell, const std::string& typed) {
+  return ReturnWindowHooks.GetValueFromList ? ReturnWindowHooks.GetValueFromList(*this, cell, typed) : std::string();
 }
 
 std::string TFormPage::PickIndustryCode() {

@@ -4,6 +4,8 @@
 // every page button leads somewhere that exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,7 +14,9 @@
 #include "core/Hooks.h"
 #include "core/PageFile.h"
 #include "core/PageModel.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "forms/FormButtons.h"
 #include "forms/PickLists.h"
@@ -97,6 +101,11 @@ TEST_F(ShippedLists, EveryLinkNamesALinkedCellAndCatalogueForms) {
 
 TEST_F(ShippedLists, NoPickListCellOfAShippedPageOffersAnEmptyList) {
   const int ret = OpenReturnSlot();
+  // The assets and vehicle charts offer the statements in use: one is.
+  const int statement = GetFormNo("T2125#1");
+  InitFormPage(ret, statement);
+  StoreElmFNo(ret, statement, 8, "Corner Store");
+  RefreshFormsPresent(ret);
   for (const auto& [form, cells] : cells_) {
     if (form == "TESTFRM") continue;  // the engine's own test page: its list comes from the tests
     const std::string key = KeyOf(form);
@@ -108,6 +117,66 @@ TEST_F(ShippedLists, NoPickListCellOfAShippedPageOffersAnEmptyList) {
       EXPECT_FALSE(list.Items.empty()) << key << " " << element;
     }
   }
+}
+
+// Every cell a pick-list rule (or the industry-code picker) names is a
+// pick-list cell where its page holds it; the rules' cells that a page holds
+// as something else, and the pages that hold only part of a rule's cells,
+// are listed with the reason.
+TEST_F(ShippedLists, EveryCellARuleNamesIsAPickListCellOnItsPage) {
+  struct Other {
+    const char* form;
+    int element;
+    const char* reason;
+  };
+  const Other heldAsSomethingElse[] = {
+      {"T5013", 8, "the slip's type is copied from the partner's copy"},
+      {"T5013SUM", 381, "the summary's hidden note line"},
+      {"T3010", 384, "a description of the political activities"},
+      {"PS125", 22, "the amount beside the line code 21"},
+      {"T106SL", 69, "the slip number, counted"},
+      {"T106SL", 71, "the number of slips, counted"},
+      {"T106SL", 73, "an amount of other transactions"},
+      {"T106SL", 75, "an amount of other transactions"},
+      {"T106SL", 85, "an amount of other transactions"},
+      {"T106SL", 87, "an amount of other transactions"},
+  };
+  // Pages that hold only part of what the agency's form asks; the rules'
+  // other cells have no place on them.
+  const std::set<std::string> partPages = {"T106", "T106SL", "NR4DET", "T5013SUM", "PS125", "T3SUPL", "T5011", "T3010"};
+  auto other = [&](const std::string& form, int element) {
+    return std::any_of(std::begin(heldAsSomethingElse), std::end(heldAsSomethingElse),
+                       [&](const Other& o) { return form == o.form && element == o.element; });
+  };
+  const int ret = OpenReturnSlot();
+  IndustryCodePicker = nullptr;
+  int named = 0;
+  for (const auto& [form, cells] : cells_) {
+    const std::string key = KeyOf(form);
+    if (key.empty() || form == "TESTFRM") continue;
+    for (int element = 1; element <= 999; ++element) {
+      PickListLines list;
+      std::string value;
+      try {
+        FillPickList(ret, key, element, list, value);
+      } catch (const FileError&) {
+        // a list another change ships: the rule still names the cell
+      }
+      if (list.Name.empty() && !IsNaicsCell(key, element)) continue;
+      ++named;
+      const auto cell = cells.find(element);
+      if (cell == cells.end()) {
+        EXPECT_TRUE(partPages.count(form)) << key << " " << element << " is named by a pick-list rule and on no page";
+        continue;
+      }
+      if (other(form, element)) continue;
+      EXPECT_EQ(cell->second.Source, "kxPopuplist") << key << " " << element;
+    }
+  }
+  EXPECT_GT(named, 100);
+  // The two cells of the T3 the rules name.
+  EXPECT_EQ(cells_["T3"][11].Source, "kxPopuplist");
+  EXPECT_EQ(cells_["T3"][326].Source, "kxPopuplist");
 }
 
 TEST_F(ShippedLists, EveryTickBoxGroupIsOfTickBoxesOfOneForm) {
@@ -132,12 +201,22 @@ TEST_F(ShippedLists, EveryPageButtonLeadsToAFormOrGuideThatIsThere) {
   for (const auto& [form, names] : buttons_) {
     const std::string key = KeyOf(form);
     for (const std::string& name : names) {
-      const std::vector<ButtonAction> actions = FormButtonActions(key, name, false);
+      const bool letterPage = form.rfind("LETR", 0) == 0;
+      const std::vector<ButtonAction> actions = FormButtonActions(key, name, letterPage);
       EXPECT_FALSE(actions.empty()) << key << " " << name;
-      for (const ButtonAction& action : actions)
+      for (const ButtonAction& action : actions) {
         if (action.Kind == ButtonActionKind::Jump) {
           EXPECT_GT(GetFormNo(action.Target), 0) << key << " " << name;
         }
+        if (action.Kind != ButtonActionKind::Guide) continue;
+        // A guide is a plain file of the program folder; one that is not
+        // there (the guides do not ship) is named with where to put it.
+        EXPECT_TRUE(IsPlainFileName(action.Target)) << key << " " << name;
+        if (FindFileNoCase(ProgramDir, action.Target)) continue;
+        const std::string told = MissingGuideText(action.Target, ProgramDir);
+        EXPECT_NE(told.find(action.Target), std::string::npos) << key << " " << name;
+        EXPECT_NE(told.find(ProgramDir), std::string::npos) << key << " " << name;
+      }
     }
   }
 }
@@ -166,6 +245,73 @@ TEST_F(ShippedLists, ListsHoldTheCodeTheirCellsKeep) {
     EXPECT_FALSE(AllTrim(line.substr(0, 30)).empty()) << line;
     EXPECT_GT(StrToReal(AllTrim(line.substr(30, 12))), 0) << line;
   }
+}
+
+// The financial-statement lists of the partnership schedules and summary:
+// each holds one block of the agency's four-digit financial codes in order,
+// so the cell that keeps four characters keeps the code; the lines a preparer
+// reaches for are there; the summary's list holds every block, its caption
+// going to the cell beside the code.
+TEST_F(ShippedLists, TheFinancialCodeListsHoldTheirBlocksInOrder) {
+  struct Case {
+    const char* file;
+    int first;
+    int last;
+    const char* key;  // a cell whose rule offers the file
+    int element;
+    const char* needed;
+  };
+  const Case cases[] = {
+      {"GIFIAssets.d", 1000, 2599, "PS100", 5, "2599 Total assets"},
+      {"GIFILiabilities.D", 2600, 3499, "PS100", 78, "3499 Total liabilities"},
+      {"GIFIEquity.D", 3500, 3640, "PS100", 151, "3620 Total shareholder equity"},
+      {"GIFIRetEarnings.D", 3660, 3849, "PS100", 188, "3849 Retained earnings/deficit - end"},
+      {"GIFINFIncome.d", 8000, 8299, "PS125#1", 7, "8299 Total revenue"},
+      {"GIFINFCostOfSales.D", 8300, 8519, "PS125#1", 68, "8518 Cost of sales"},
+      {"GIFINfOperExpenses.D", 8520, 9369, "PS125#1", 128, "9368 Total expenses"},
+      {"GIFIFarmIncome.D", 9370, 9659, "PS125#1", 189, "9659 Total farm revenue"},
+      {"GIFIFarmExpenses.D", 9660, 9899, "PS125#1", 22, "9898 Total farm expenses"},
+      {"GIFIExtraItems.D", 9970, 9999, "PS125#1", 277, "9999 Net income/loss after taxes and extraordinary items"},
+  };
+  const int ret = OpenReturnSlot();
+  std::vector<std::string> every;
+  for (const Case& c : cases) {
+    const std::string path = ResolveFileNoCase(ProgramDir, c.file);
+    const std::string bytes = ReadBytes(path);
+    ASSERT_FALSE(bytes.empty()) << c.file;
+    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+      EXPECT_TRUE(at > 0 && bytes[at - 1] == '\r') << c.file << ": a line ends in LF alone";
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << c.file;
+
+    PickListLines list;
+    std::string value;
+    FillPickList(ret, c.key, c.element, list, value);
+    EXPECT_EQ(list.Items, ReadTextLines(path)) << c.file << " is the list of " << c.key << " " << c.element;
+    int previous = c.first - 1;
+    for (const std::string& line : list.Items) {
+      ASSERT_GT(line.size(), 5u) << c.file << ": " << line;
+      const int code = StrToIntSafe(line.substr(0, 4));
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[3])) && line[4] == ' ' && line[5] != ' ')
+          << c.file << ": " << line;
+      EXPECT_GT(code, previous) << c.file << ": " << line << " out of order or twice";
+      EXPECT_LE(code, c.last) << c.file << ": " << line;
+      previous = code;
+      EXPECT_EQ(TrimPickedValue(c.key, c.element, line).Value, line.substr(0, 4)) << c.file << ": " << line;
+    }
+    EXPECT_NE(std::find(list.Items.begin(), list.Items.end(), c.needed), list.Items.end()) << c.file;
+    every.insert(every.end(), list.Items.begin(), list.Items.end());
+  }
+  EXPECT_EQ(every.front(), "1000 Cash and deposits");
+
+  PickListLines summary;
+  std::string value;
+  FillPickList(ret, "T5013SUM", 102, summary, value);
+  EXPECT_EQ(summary.Items, every) << "the summary offers every block";
+  const TrimmedPick pick = TrimPickedValue("T5013SUM", 101, "8000 Trade sales of goods and services");
+  EXPECT_EQ(pick.Value, "8000");
+  ASSERT_EQ(pick.SideValues.size(), 1u);
+  EXPECT_EQ(pick.SideValues[0].first, 100);
+  EXPECT_EQ(AllTrim(pick.SideValues[0].second), "Trade sales of goods and services");
 }
 
 }  // namespace
