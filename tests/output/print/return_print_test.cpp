@@ -53,8 +53,7 @@ class ReturnPrintTest : public CalcTest {
   }
   void TearDown() override {
     ReviewHooks.LoadDataDict = nullptr;
-    ReviewHooks.ReplaceLetterKeywords = nullptr;
-    ReviewHooks.ApplyLetterConditions = nullptr;
+    ReviewHooks.MergeLetterLines = nullptr;
     PrintJobKind = savedKind_;
     OptionValues = savedOptions_;
     ProgramDir = savedDir_;
