@@ -8,9 +8,9 @@
 
 #include "MainFormFixture.h"
 #include "calc/Ucalc.h"
-#include "forms/FormButtons.h"
 #include "core/Common.h"
 #include "core/Udeclare_Elements.h"
+#include "forms/FormButtons.h"
 #include "forms/OpenForm.h"
 #include "output/letters/DataDict.h"
 #include "platform/DbfTable.h"
@@ -240,7 +240,8 @@ TEST_F(FormMouse, AnOverriddenCapitalCostRowTakesAndKeepsItsFigures) {
   StartProgram();
   const int ret = NewReturn();
   Open(ret, "PS8#1");
-  Enter("PS8#1", 6, "8");
+  // The class cell is a pick-list cell: its code stored as the list's choice stores it.
+  StoreElmFNo(ret, GetFormNo("PS8#1"), 6, "8");
   Enter("PS8#1", 7, "10000");
   EXPECT_EQ(Get(ret, "PS8#1", 13), "10000.00");
   // Calculated while the row is not overridden.

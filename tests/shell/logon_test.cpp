@@ -305,10 +305,10 @@ TEST_F(LogonTest, TheSetDialogsRefuseWhatTheirPromptCouldNotTake) {
   };
   const std::vector<Case> cases = {
       {"Gate7", "Gate8", "The confirmation is invalid"},
-      {QString(21, 'k'), QString(21, 'k'), "A password may have at most 20 characters"},
+      {QString(65, 'k'), QString(65, 'k'), "A password may have at most 64 characters"},
       {QString::fromUtf8("G\xC4\x81te"), QString::fromUtf8("G\xC4\x81te"),  // a letter Windows-1252 lacks
        "A password may hold only letters, digits, blanks and the signs of the keyboard"},
-      {QString(20, 'k'), QString(20, 'k'), "Done"},
+      {QString(64, 'k'), QString(64, 'k'), "Done"},
   };
   for (const Case& c : cases) {
     prompter.shown.clear();
@@ -320,7 +320,7 @@ TEST_F(LogonTest, TheSetDialogsRefuseWhatTheirPromptCouldNotTake) {
   }
   ExpectShows(&dialog, {dialog.PasswordEdit, dialog.ConfirmEdit, dialog.OKBtn});
   SaveShot(&dialog, "set_program_password");
-  EXPECT_TRUE(PasswordMatches(ReadPgmPsw(), std::string(20, 'K')));
+  EXPECT_TRUE(PasswordMatches(ReadPgmPsw(), std::string(64, 'K')));
 
   // Both boxes empty: the program password is removed.
   Type(dialog.PasswordEdit, "");

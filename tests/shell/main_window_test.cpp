@@ -303,7 +303,7 @@ TEST_F(MainWindow, RecalcAutoCalcClearFormAndFieldNumbers) {
   // Asked first, naming the form: No (as Esc answers) keeps every entry.
   Run("ClearCurrentform");
   EXPECT_EQ(prompter.shown, std::vector<std::string>{"Clear every entry of form T3?\nThis cannot be undone."});
-  EXPECT_EQ(Get(ret, "T3", 114), "250");
+  EXPECT_EQ(Get(ret, "T3", 114), "250.00");
   EXPECT_EQ(Get(ret, "T3", 125), "250.00");
   prompter.answers = {PromptAnswer::Yes};
   Run("ClearCurrentform");

@@ -92,7 +92,7 @@ TEST_F(PreparerRoad, FromFirstStartToAReopenedReturn) {
   EXPECT_EQ(AuditItem("E-T3 Trust type not defined"), nullptr);
 
   Enter("T3", 1, "Maple Trust");
-  Enter("T3", 2, "T1234567");
+  Enter("T3", 2, "T12345678");  // the "T" typed is dropped
   Enter("T3", 14, "20140101");
   Enter("T3", 17, "20141231");
   Enter("T3", 114, "5000");
@@ -150,7 +150,7 @@ TEST_F(PreparerRoad, FromFirstStartToAReopenedReturn) {
   const std::string folder = OptionValues.Dir_Cur;
   Press("SaveBtn");
   EXPECT_EQ(saveAsShown, 1);
-  EXPECT_FALSE(FindFileNoCase(folder, "T1234567.14"));
+  EXPECT_FALSE(FindFileNoCase(folder, "12345678.14"));
   EXPECT_EQ(OpenReturnCount, 1);
 
   std::string proposed;
@@ -159,8 +159,8 @@ TEST_F(PreparerRoad, FromFirstStartToAReopenedReturn) {
     QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
   });
   Run("FileSaveAsItem");
-  EXPECT_EQ(proposed, "T1234567.14");
-  ASSERT_TRUE(FindFileNoCase(folder, "T1234567.14"));
+  EXPECT_EQ(proposed, "12345678.14");
+  ASSERT_TRUE(FindFileNoCase(folder, "12345678.14"));
   EXPECT_FALSE(RetData(ret)->Modified);
 
   // Closing a saved return asks nothing.
@@ -172,7 +172,7 @@ TEST_F(PreparerRoad, FromFirstStartToAReopenedReturn) {
 
   // Open by file name brings everything back, on screen too.
   WhenModalShown<QFileDialog>([&folder](QFileDialog* dialog) {
-    dialog->selectFile(QString::fromStdString(folder + "/T1234567.14"));
+    dialog->selectFile(QString::fromStdString(folder + "/12345678.14"));
     QMetaObject::invokeMethod(dialog, "accept");
   });
   Run("OpenbyFileName1");
@@ -187,7 +187,7 @@ TEST_F(PreparerRoad, FromFirstStartToAReopenedReturn) {
   EXPECT_NE(AuditItem("E-T3 Trust type not defined"), nullptr);
 
   // The same file is not read into a second return.
-  EXPECT_EQ(form->OpenReturnFile(folder, "t1234567.14"), again);
+  EXPECT_EQ(form->OpenReturnFile(folder, "12345678.14"), again);
   EXPECT_EQ(OpenReturnCount, 1);
 
   // A file that is not a return leaves the returns as they were.

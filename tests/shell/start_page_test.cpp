@@ -162,12 +162,13 @@ TEST_F(StartPageTest, EnterOpensTheChosenReturnLikeADoubleClick) {
   const std::string r = std::to_string(opened);
   EXPECT_EQ(steps, (std::vector<std::string>{"suspend", "panel " + r, "open T3 in " + r, "refresh", "resume"}));
 
-  // A double click on the same row opens another copy of it.
+  // A double click on the same row takes the same road; the return is open
+  // already, so it is not opened a second time behind the preparer's back.
   QTreeWidgetItem* row = page.ListView1->topLevelItem(1);
   const QPoint at = page.ListView1->visualItemRect(row).center();
   QTest::mouseClick(page.ListView1->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(page.ListView1->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(OpenReturnCount, open + 2);
+  EXPECT_EQ(OpenReturnCount, open + 1);
 }
 
 TEST_F(StartPageTest, AReturnThatCannotOpenLeavesTheOpenReturnsAsTheyWere) {
