@@ -67,7 +67,10 @@ void CalcT3FFT(int ret, const std::string& key, int formNo) {
   e[9] = e[3];
   e[11] = e[5];
   e[10] = e[11] > 0 ? e[8] / e[11] * e[9] : 0;
-  if (e[12] == 0) e[12] = FetchValue(ret, "S11", 33);
+  // Line 12 (federal surtax on income earned outside Canada) is the
+  // preparer's alone: S11 33 is the credit on the first 200 of gifts, which
+  // would raise the business credit and put every copy in use on a return
+  // with a gift.
   e[13] = e[10] + e[12];
   e[14] = e[9] + e[12];
   e[15] = e[6];

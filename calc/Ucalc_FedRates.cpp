@@ -24,5 +24,7 @@ const ProvincialFigures* ProvincialFiguresOf(std::string_view provinceCode) {
 }
 
 double BracketTax(double base, double rate, double low, double high) {
+  // A bracket's base amount in whole dollars (halves to even), on purpose not
+  // the cents rounding.
   return base + std::nearbyint((high - low) * rate / 100);
 }

@@ -6,6 +6,7 @@
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_T3.h"
+#include "platform/NumberText.h"
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/Options.h"
@@ -45,9 +46,7 @@ double PrepFeeOfForm(std::string_view formName, int n) {
 }
 
 std::string RateText(double rate) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", std::round(rate * 100) / 100);
-  std::string text = buffer;
+  std::string text = FixedText(rate, 2);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text == "0" || text == "-0" ? std::string() : text;
@@ -104,7 +103,10 @@ void CalcINVOICE(int ret, const std::string& key, int formNo) {
 
   std::string year;
   TaxationYear(ret, year);
-  if (Get(ret, formNo, 210).empty()) Put(ret, formNo, 210, "T" + GetT3Account(ret) + "-" + year);
+  // The number is made again while it still lacks the account (a new return
+  // is invoiced before its account is typed); one the preparer typed stays.
+  const std::string number = Get(ret, formNo, 210);
+  if (number.empty() || number == "T-" + year) Put(ret, formNo, 210, "T" + GetT3Account(ret) + "-" + year);
 
   Put(ret, formNo, 211, GetReturnName(ret));
   if (ReturnHasName(ret)) {

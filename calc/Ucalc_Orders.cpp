@@ -93,6 +93,21 @@ std::uint64_t ReturnFingerprint(int ret) {
 // pass changes nothing, so one recalculation leaves the return settled.
 constexpr int kMaxSettlePasses = 4;
 
+// Runs the order until a pass changes nothing; a return still changing after
+// the last pass is named among the recalculation's errors, so that it is never
+// taken as settled in silence.
+void RunUntilSettled(int ret, const char* order, void (*sequence)(int ret)) {
+  std::uint64_t before = ReturnFingerprint(ret);
+  for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
+    sequence(ret);
+    std::uint64_t after = ReturnFingerprint(ret);
+    if (after == before) return;
+    before = after;
+  }
+  recalcErrors.push_back(std::string(order) + ": the figures were still changing after " +
+                         std::to_string(kMaxSettlePasses) + " passes; recalculate and check them");
+}
+
 }  // namespace
 
 const std::vector<std::string>& LastRecalcErrors() { return recalcErrors; }
@@ -107,25 +122,11 @@ void RecalcReturn(int ret) {
   RunWorksheetCopies(ret, "T1236");
   Run(ret, "T3010");
   Guarded("T5018 slips", [&] { CalcT5018Forms(ret); });
-  if (ReturnHasName(ret)) {
-    std::uint64_t before = ReturnFingerprint(ret);
-    for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
-      CalcT3Sequence(ret);
-      std::uint64_t after = ReturnFingerprint(ret);
-      if (after == before) break;
-      before = after;
-    }
-  }
+  if (ReturnHasName(ret)) RunUntilSettled(ret, "T3 order", CalcT3Sequence);
   int t5013fin = GetFormNo("T5013FIN");
   if (t5013fin > 0 && record->FormPresent[t5013fin]) {
     // The summary reads the slips before they are made: repeated until settled.
-    std::uint64_t before = ReturnFingerprint(ret);
-    for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
-      CalcT5013Sequence(ret);
-      std::uint64_t after = ReturnFingerprint(ret);
-      if (after == before) break;
-      before = after;
-    }
+    RunUntilSettled(ret, "Partnership order", CalcT5013Sequence);
     // The summary and the list pages are filled by the order, not typed:
     // their flags follow what the order left.
     RefreshFormsPresent(ret);
@@ -133,7 +134,7 @@ void RecalcReturn(int ret) {
   if (FormInUse(ret, GetFormNo("T661"))) Run(ret, "T661");
   record->Recalced = true;
   if (!recalcErrors.empty()) {
-    std::string text = "The return was recalculated, but these calculations stopped on bad data:";
+    std::string text = "The return was recalculated, but these calculations stopped on bad data or did not settle:";
     for (const std::string& line : recalcErrors) text += "\n" + line;
     ShowMessage(text);
   }

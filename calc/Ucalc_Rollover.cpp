@@ -214,8 +214,9 @@ void FinishRollover(int ret) {
 
   if (RolloverForm t3 = form("T3"); t3.formNo > 0) {
     t3.Prepare();
-    // A year on by the calendar: 29 February must not become a day that does not exist.
-    for (int element : {14, 17, 28}) t3.ShiftDate(element, DatePlusOneYear);
+    // The tax year a year on by the calendar: 29 February must not become a
+    // day that does not exist.
+    for (int element : {14, 17}) t3.ShiftDate(element, DatePlusOneYear);
     t3.Calculate();
   }
   if (RolloverForm privat = form("PRIVAT#1"); privat.formNo > 0) {

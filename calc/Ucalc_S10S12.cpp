@@ -211,7 +211,7 @@ void CalcS12(int ret, const std::string& key, int formNo) {
   e[113] = e[143];
   e[167] = StrToReal(figures.Rates.RateTxt1);
   e[114] = e[167] / 100 * e[113];  // gross minimum tax
-  e[115] = FetchValue(ret, "S11", 37);
+  e[115] = FetchValue(ret, "S11", 105);  // the federal foreign tax credit
   e[116] = e[114] - e[115];
   e[117] = e[116];
   e[118] = e[112];
@@ -223,7 +223,7 @@ void CalcS12(int ret, const std::string& key, int formNo) {
   e[124] = MaxReal(0, e[119] - e[123]);  // additional tax for minimum tax
 
   // Additional tax (no province) and the Quebec abatement on minimum tax
-  e[225] = FetchValue(ret, "S11", 101);
+  e[225] = FetchValue(ret, "S11", 146);  // basic federal tax
   e[226] = e[117];
   e[227] = MaxReal(e[225], e[226]);
   e[228] = e[119];

@@ -18,7 +18,9 @@ namespace {
 double CreditFromBands(std::span<const CreditBand> bands, double amount) {
   // A refund of contributions earns no credit back.
   if (amount < 0) return 0;
-  double rounded = std::nearbyint(amount);  // halves to even
+  // Whole dollars, halves to even: the band a contribution falls in, on purpose
+  // not the cents rounding.
+  double rounded = std::nearbyint(amount);
   for (const CreditBand& band : bands)
     if (rounded <= band.upTo) return std::min(band.base + band.rate * (amount - band.from), band.cap);
   return 0;

@@ -70,6 +70,18 @@ void FillWhenEmpty(int ret, int formNo, int element, std::string_view value) {
 
 bool FormIsPresent(int ret, std::string_view key) { return FormInUse(ret, GetFormNo(key)); }
 
+// Jacket lines that take a form's total while the form is in use.
+struct FilledLine {
+  int element;
+  std::string_view form;
+  int total;  // the form's element holding the total
+};
+constexpr FilledLine kFilledLines[] = {
+    {265, "T3LOSS", 42},     // line 51, non-capital losses of other years
+    {266, "T3LOSS", 208},    // line 52, net capital losses of other years
+    {269, "T3OTHDED", 6},    // line 54, other deductions
+};
+
 double SlipTotal(int ret, std::string_view total) {
   const ARetData* record = RetData(ret);
   int position = IncomeSlipPosition(total);
@@ -130,7 +142,9 @@ void CalcT3(int ret, const std::string& key, int formNo) {
 
   // Income
   e[101] = MaxReal(S(ret, "S1", 97), 0);  // taxable capital gains
-  if (S(ret, "T1055", 303) > 0) e[101] = MaxReal(S(ret, "T1055", 303), 0);
+  // Gains netted against a deemed loss (T1055 301 holds them): the net, even when
+  // the loss takes it all.
+  if (S(ret, "T1055", 301) > 0) e[101] = MaxReal(S(ret, "T1055", 303), 0);
   e[102] = S(ret, "PENSINC", 46);  // pension income
   e[103] = S(ret, "S8", 1);
   e[140] = S(ret, "S8", 4);
@@ -180,11 +194,10 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   e[254] = e[252] - e[253];
   e[255] = S(ret, "S8", 32);
   e[256] = e[254] + e[255];  // net income
-  // Without a loss form the preparer's own figures stand.
-  if (FormIsPresent(ret, "T3LOSS")) e[265] = S(ret, "T3LOSS", 42);  // non-capital losses
-  if (FormIsPresent(ret, "T3LOSS")) e[266] = S(ret, "T3LOSS", 208);  // net capital losses
+  // Without the form the preparer's own figures stand.
+  for (const FilledLine& line : kFilledLines)
+    if (FormIsPresent(ret, line.form)) e[line.element] = S(ret, line.form, line.total);
   e[267] = S(ret, "S5", 22);
-  if (FormIsPresent(ret, "T3OTHDED")) e[269] = S(ret, "T3OTHDED", 6);  // other deductions
   e[270] = e[265] + e[266] + e[267] + e[269];
   e[271] = e[270];
   e[272] = MaxReal(e[256] - e[271], 0);  // taxable income
@@ -212,7 +225,7 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   e[316] = S(ret, "T3OTHDED", 13);
   e[302] = MaxReal(e[316] - e[301], 0);
   e[303] = e[302];
-  e[317] = minTax && record->Province == "QC" ? S(ret, "S12", 147) : S(ret, "S11", 114);
+  e[317] = minTax && record->Province == "QC" ? S(ret, "S12", 247) : S(ret, "S11", 114);
   e[318] = S(ret, "T2038", 123);  // investment tax credit
   if (record->TrustType != kBox36TrustType) e[319] = 0;
   e[320] = SlipTotal(ret, "T3INCOME 19");
@@ -260,4 +273,11 @@ void ProvincialFormName(int unused, std::string_view code, std::string& formName
       return;
     }
   if (code == "QC" || code == "ZZ") formName.clear();
+}
+
+std::string JacketLineFilledBy(int ret, std::string_view key, int element) {
+  if (key != "T3") return {};
+  for (const FilledLine& line : kFilledLines)
+    if (line.element == element && FormIsPresent(ret, line.form)) return std::string(line.form);
+  return {};
 }

@@ -6,6 +6,12 @@
 
 void CalcT3(int ret, const std::string& key, int formNo);
 
+// The form whose total a jacket line takes while that form is in use (line 51
+// from T3LOSS, line 54 from T3OTHDED): such a line is calculated then, and the
+// preparer's own figure stands only without the form. Empty for any other
+// cell, or while the form is not in use.
+std::string JacketLineFilledBy(int ret, std::string_view key, int element);
+
 // The first four characters of the return's year-end; the program's tax year
 // when they are no number.
 void TaxationYear(int ret, std::string& year);

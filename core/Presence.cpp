@@ -102,6 +102,7 @@ void AddToCounts(const std::string& name, const std::vector<std::string>& names,
 
 std::string FirstFilled(int ret, std::initializer_list<std::pair<std::string_view, int>> sources) {
   for (const auto& [key, element] : sources) {
+    if (GetFormNo(key) == 0) continue;  // a kind of return this catalogue does not hold
     std::string value = RightTrim(Fetch(ret, key, element));
     if (!value.empty()) return value;
   }

@@ -5,7 +5,18 @@
 #include "core/Udeclare_Returns.h"
 #include "platform/Prompter.h"
 
+ElementCellCheck CheckElementCell = nullptr;
+std::vector<std::string> UnknownCellReads;
+
 namespace {
+
+void NoteUnknownRead(std::string_view key, int element) {
+  if (CheckElementCell(key, element)) return;
+  std::string read = std::string(key) + " " + std::to_string(element);
+  for (const std::string& known : UnknownCellReads)
+    if (known == read) return;
+  UnknownCellReads.push_back(std::move(read));
+}
 
 // The last access, kept as its parts: the text is only needed when something
 // is shown, and building it on every access would cost more than the access.
@@ -75,16 +86,19 @@ std::string Fetch(int ret, std::string_view key, int element) {
   lastAccess.key.assign(key);
   lastAccess.element = element;
   if (ret < 1 || ret > kMaxReturns) return {};
+  if (CheckElementCell) NoteUnknownRead(key, element);
   return ReadLine(ret, GetFormNo(key), element);
 }
 
 std::string FetchElmFNo(int ret, int formNo, int element) {
   TraceFNo(ret, formNo, element);
+  if (CheckElementCell && formNo > 0) NoteUnknownRead(GetFormKey(formNo), element);
   return ReadLine(ret, formNo, element);
 }
 
 const std::string& PageElementText(int ret, int formNo, int element) {
   static const std::string none;
+  if (CheckElementCell && formNo > 0) NoteUnknownRead(GetFormKey(formNo), element);
   const ElementList* page = PageOf(ret, formNo);
   return page && !IsExtElm(element) ? page->Get(element) : none;
 }

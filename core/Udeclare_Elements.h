@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ElementList;
 
@@ -14,6 +15,15 @@ inline int MaxElmNo() { return kMaxElmNo; }
 // The description of the last access through Fetch, FetchElmFNo or
 // StoreElmFNo, shown when an access fails.
 std::string ElmTraceText();
+
+// Tests install a check of every read: given the form's key and the element
+// read, it answers whether a page of that form has the cell. While it is
+// installed, each read it refuses (a form no page describes, a cell no page
+// has) is noted as "KEY element" in UnknownCellReads, where a test fails on it;
+// the program runs without it and such a read gives empty text.
+using ElementCellCheck = bool (*)(std::string_view key, int element);
+extern ElementCellCheck CheckElementCell;
+extern std::vector<std::string> UnknownCellReads;
 
 std::string Fetch(int ret, std::string_view key, int element);
 std::string FetchElmFNo(int ret, int formNo, int element);

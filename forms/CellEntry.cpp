@@ -5,6 +5,7 @@
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Affected.h"
 #include "calc/Ucalc_Orders.h"
+#include "calc/Ucalc_T3.h"
 #include "core/Common.h"
 #include "core/GlobalLists.h"
 #include "core/Hooks.h"
@@ -77,7 +78,11 @@ void TellProtected() {
     if (bound.toldProtected) return;
     bound.toldProtected = true;
   }
-  UserPrompt().TimedMessage("Protected or Calculated field", 1000);
+  const std::string form =
+      bound.cell ? JacketLineFilledBy(bound.target.RetNo, bound.target.FormKey, bound.target.Element) : std::string();
+  UserPrompt().TimedMessage(form.empty() ? std::string("Protected or Calculated field")
+                                         : "Calculated from " + form + " while " + form + " is in use: enter the amounts there",
+                            1000);
 }
 
 void TellLocked() { UserPrompt().TimedMessage("Changes not allowed. Return is locked", 1500); }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "calc/Ucalc.h"
+#include "calc/Ucalc_T3.h"
 #include "core/Hooks.h"
 #include "core/Udeclare.h"
 #include "forms/ChildwinNew.h"
@@ -53,12 +54,15 @@ std::string TCellView::Name() const { return edit_->objectName().toStdString(); 
 
 CellSource TCellView::Source() const {
   const auto source = static_cast<CellSource>(static_cast<int>(edit_->kxDataSource()));
-  if (source != CellSource::Calc) return source;
-  // Some calculated cells take an entry while their form says so.
   const TFormPage* page = TFormPage::Holding(edit_);
   const std::optional<int> element = CellElementOf(*this);
   if (!page || !element) return source;
   const std::string key = page->FormKey();
+  // A jacket line that a form in use fills is calculated while it is.
+  if (source == CellSource::User)
+    return JacketLineFilledBy(page->RetNo(), key, *element).empty() ? source : CellSource::Calc;
+  if (source != CellSource::Calc) return source;
+  // Some calculated cells take an entry while their form says so.
   return CalcCellTakesEntry(page->RetNo(), key, GetFormNo(key), *element) ? CellSource::User : source;
 }
 

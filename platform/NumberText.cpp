@@ -1,5 +1,6 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -22,8 +23,57 @@ std::string_view FixedChars(double value, int decimals, FixedTextBuffer& buffer)
     }
     return {first, static_cast<std::size_t>(end - first)};
   }
-  auto [end, ec] = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
-  return ec == std::errc() ? std::string_view(first, static_cast<std::size_t>(end - first)) : std::string_view();
+  if (decimals < 0) decimals = 0;
+  // The shortest text that reads back as the value, one place kept free in
+  // front for a carry ("9.995" becomes "10.00").
+  char* const text = first + 1;
+  auto [end, ec] = std::to_chars(text, last, value, std::chars_format::fixed);
+  if (ec != std::errc()) return {};
+  char* const digits = *text == '-' ? text + 1 : text;
+  char* point = std::find(digits, end, '.');
+  if (point == end) {
+    if (end + 1 + decimals > last) return {};
+    *end = '.';
+    ++end;
+  }
+  const std::ptrdiff_t written = end - point - 1;
+  if (written <= decimals) {
+    if (end + (decimals - written) > last) return {};
+    std::memset(end, '0', static_cast<std::size_t>(decimals - written));
+    end += decimals - written;
+  } else {
+    const bool up = point[1 + decimals] >= '5';
+    end = point + 1 + decimals;
+    if (up) {
+      char* digit = end - 1;
+      for (;; --digit) {
+        if (digit == point) continue;
+        if (digit < digits) break;
+        if (*digit != '9') {
+          ++*digit;
+          break;
+        }
+        *digit = '0';
+      }
+      if (digit < digits) {
+        // Every digit carried: one more in front.
+        std::memmove(digits + 1, digits, static_cast<std::size_t>(end - digits));
+        *digits = '1';
+        ++end;
+        ++point;
+      }
+    }
+  }
+  if (decimals == 0) end = point;
+  return {text, static_cast<std::size_t>(end - text)};
+}
+
+double RoundCents(double value) {
+  FixedTextBuffer buffer;
+  const std::string_view text = FixedChars(value, 2, buffer);
+  double rounded = 0;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  return text.empty() ? value : rounded;
 }
 
 std::string FixedText(double value, int decimals) {

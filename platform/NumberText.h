@@ -6,11 +6,18 @@
 #include <string>
 #include <string_view>
 
-// The value in fixed notation with that many decimals (rounded to nearest), a
-// leading '-' when negative; empty for a value that is not finite.
+// The value in fixed notation with that many decimals, a leading '-' when
+// negative; empty for a value that is not finite. Rounded half away from zero on the value as written in decimal (its
+// shortest text), as a preparer rounds by hand: 12.625 gives 12.63, 1.005
+// gives 1.01, -0.005 gives -0.01 (the nearest double of each lies just below
+// the half, which rounding the binary value would round down).
 std::string FixedText(double value, int decimals);
 
 // The same text written into the buffer, for callers that compare many texts
 // and keep few: the view lasts as long as the buffer.
 using FixedTextBuffer = std::array<char, 400>;  // room for any finite double
 std::string_view FixedChars(double value, int decimals, FixedTextBuffer& buffer);
+
+// An amount rounded to the cent by the rule above: the one rounding of cents,
+// for the store, the texts and the filing.
+double RoundCents(double value);

@@ -30,9 +30,9 @@ struct TVersionsRead {
 // its children the element named appName; without one every value is empty.
 TVersionsRead ReadVersionsFile(std::string_view xml, const std::string& appName);
 
-// True when every required value is there and well formed: the Part's five
-// values, a "yyyy/mm/dd" updateDate and expires, a decimal fileSize and a
-// 64-digit fileSha256 (both may be absent only when fileName is "EMPTY").
+// True when every required value is there and well formed: the five values a
+// release names, a "yyyy/mm/dd" updateDate and expires, a decimal fileSize and
+// a 64-digit fileSha256 (both may be absent only when fileName is "EMPTY").
 bool verifyServerParams(const TServerParams& params);
 
 // The signed file's last day is before today (both "yyyy/mm/dd"): an older

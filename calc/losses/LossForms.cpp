@@ -17,7 +17,7 @@ bool HoldsEntry(int ret, int formNo, bool (*isEntry)(int element)) {
 namespace {
 
 bool IsT3AEntry(int element) {
-  return element == 22 || element == 33 || element == 35 || element == 37 || (element >= 45 && element <= 47) ||
+  return element == 22 || element == 23 || element == 33 || element == 35 || element == 37 || (element >= 45 && element <= 47) ||
          (element >= 102 && element <= 104) || (element >= 114 && element <= 117) ||
          (element >= 124 && element <= 127);
 }

@@ -136,9 +136,11 @@ void CalcT3LOSS(int ret, const std::string& key, int formNo) {
   };
   for (int i = kFirstNetCapitalRow; i <= kLastNetCapitalRow; i += 5) e[i + 1] = e[i] * inclusion / rateOfRow(i);
 
-  // Applied oldest first up to e201; what is left, back at the rate of its year.
+  // Applied oldest first up to e201 (nothing below 0, as in the tables above);
+  // what is left, back at the rate of its year.
+  const double toApply = MaxReal(e[201], 0);
   double applied = 0;
-  double limit = e[201];
+  double limit = toApply;
   e[207] = 0;
   e[208] = 0;
   e[233] = 0;
@@ -148,7 +150,7 @@ void CalcT3LOSS(int ret, const std::string& key, int formNo) {
     e[i + 4] = e[i + 3] * rateOfRow(i) / inclusion;
     e[233] += e[i + 4];
     applied += e[i + 2];
-    limit = MaxReal(e[201] - applied, 0);
+    limit = MaxReal(toApply - applied, 0);
     e[207] += e[i + 1];
     e[208] += e[i + 2];
   }

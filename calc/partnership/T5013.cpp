@@ -8,6 +8,7 @@
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_FedRates.h"
+#include "platform/NumberText.h"
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/GlobalLists.h"
@@ -23,7 +24,7 @@ constexpr int kFirstWSLine = 4, kLastWSLine = 240;
 
 std::string Fin(int ret, int element) { return Fetch(ret, "T5013FIN", element); }
 
-std::string Cents(double value) { return MoneyText(std::round(value * 100) / 100); }
+std::string Cents(double value) { return MoneyText(RoundCents(value)); }
 
 std::string TodaySlashed() { return DateToYMDSlash(Today()); }
 

@@ -1,5 +1,7 @@
 #include "calc/returns/Ucalc_Charity.h"
 
+#include <algorithm>
+
 #include "calc/Ucalc.h"
 #include "calc/returns/ReturnsCommon.h"
 #include "core/Common2.h"
@@ -43,6 +45,9 @@ void CalcT3010(int ret, const std::string& key, int formNo) {
     e[63] = 0;
     e[287] = 0;
   } else {
+    // Receipted gifts typed line by line make their total; without them the
+    // total stands as typed.
+    if (std::any_of(e.begin() + 73, e.begin() + 78, [](double amount) { return amount != 0; })) e[79] = SumValueRange(73, 77, 1);
     e[88] = e[79] + e[80] + e[63] + e[83] + e[84] + e[85] + e[86] + e[87];  // total revenue
     e[104] = e[89] + e[90] + e[103];
     e[107] = DoneeGiftsAllCopies(ret);  // gifts to qualified donees

@@ -6,7 +6,7 @@
 #include "calc/returns/ReturnsCommon.h"
 #include "core/Common2.h"
 #include "core/Udeclare.h"
-#include "platform/AsciiCase.h"
+#include "platform/TextCase.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void CalcT2202WS(int ret, const std::string& key, int formNo) {
   if (e[53] > e[38]) e[53] = e[38];
   if (e[54] > e[38]) e[54] = e[38];
   // The student's name in capitals; no lone blank when neither part is typed.
-  StoreElmFNo(ret, formNo, 57, AllTrim(UpperAscii(FetchElmFNo(ret, formNo, 44) + " " + FetchElmFNo(ret, formNo, 45))));
+  StoreElmFNo(ret, formNo, 57, AllTrim(UpperText(FetchElmFNo(ret, formNo, 44) + " " + FetchElmFNo(ret, formNo, 45))));
   DefaultText(ret, formNo, 56, TodayText());
   StoreDollarFields(ret, key, formNo);
 }

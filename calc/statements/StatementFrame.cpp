@@ -117,11 +117,22 @@ void StatementIdentification(const StatementCopy& copy, int nameElm, int account
   TickPairDefault(copy, finalNo, finalYes);
 }
 
+bool StatementCopyUsed(int ret, int formNo) {
+  ARetData* record = RetData(ret);
+  if (!record || !record->HoldsForm(formNo)) return false;
+  if (record->FormPresent[formNo]) return true;
+  const FormCatEntry* entry = FindFormEntry(formNo);
+  if (!entry) return false;
+  // The rule read without changing the flag.
+  MarkFormPresent(ret, formNo, entry->DataIndic);
+  const bool used = record->FormPresent[formNo];
+  record->FormPresent[formNo] = false;
+  return used;
+}
+
 void TickPairDefault(const StatementCopy& copy, int first, int second) {
   if (copy.IsEmpty(first) && copy.IsEmpty(second)) copy.Store(first, "X");
 }
-
-double RoundCents(double value) { return StrToReal(FixedText(value, 2)); }
 
 double SumEvery(int first, int last, int step) {
   double sum = 0;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/NumberText.h"  // RoundCents, which the statements round with
+
 class ElementList;
 
 // One statement copy being calculated: its return, form number, form name
@@ -63,9 +65,12 @@ std::string PreparerLine(bool withName, std::string_view separator, int maxLengt
 // The trust's name and "T" + account, the period defaults, the final-year No box.
 void StatementIdentification(const StatementCopy& copy, int nameElm, int accountElm, int startElm, int endElm,
                              int finalYes, int finalNo);
+// A statement copy is calculated once it is in use or holds an entry its
+// presence rule counts: opening a copy, or calculating it because an asset
+// schedule or the vehicle chart changed, fills no default that would put it
+// in use (and raise its audit).
+bool StatementCopyUsed(int ret, int formNo);
 // The pair's first box when neither is ticked.
 void TickPairDefault(const StatementCopy& copy, int first, int second);
-// Money rounded to cents as the page shows it.
-double RoundCents(double value);
 // The sum of WorkValues over elements first, first + step, ... up to last.
 double SumEvery(int first, int last, int step);

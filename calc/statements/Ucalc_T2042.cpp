@@ -21,6 +21,7 @@ double AllowedFarmLoss(double loss) {
 }  // namespace
 
 void CalcT2042(int ret, const std::string& key, int formNo) {
+  if (!StatementCopyUsed(ret, formNo)) return;
   const StatementCopy copy{ret, formNo, "T2042", FormInstPart(key)};
   const StatementAssetsScope assets(ret, copy.Key());
   // Stored by the previous calculation (the current values are stored at the end).

@@ -20,6 +20,7 @@ bool AnyT4ShareAmount(int ret) {
 }  // namespace
 
 void CalcT2121(int ret, const std::string& key, int formNo) {
+  if (!StatementCopyUsed(ret, formNo)) return;
   const StatementCopy copy{ret, formNo, "T2121", FormInstPart(key)};
   const StatementAssetsScope assets(ret, copy.Key());
   LoadDollarFields(ret, key, formNo);

@@ -21,6 +21,7 @@ void MarkInUse(int ret, int formNo) {
 }  // namespace
 
 void CalcT2125(int ret, const std::string& key, int formNo) {
+  if (!StatementCopyUsed(ret, formNo)) return;
   const StatementCopy copy{ret, formNo, "T2125", FormInstPart(key)};
   const StatementAssetsScope assets(ret, copy.Key());
   LoadDollarFields(ret, key, formNo);

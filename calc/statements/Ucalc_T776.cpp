@@ -22,6 +22,7 @@ double CappedPercent(const StatementCopy& copy, int element, const std::string& 
 }  // namespace
 
 void CalcT776(int ret, const std::string& key, int formNo) {
+  if (!StatementCopyUsed(ret, formNo)) return;
   const StatementCopy copy{ret, formNo, "T776", FormInstPart(key)};
   const StatementAssetsScope assets(ret, copy.Key());
   LoadDollarFields(ret, key, formNo);

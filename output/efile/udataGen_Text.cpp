@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/NumberText.h"
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "platform/AsciiCase.h"
@@ -60,5 +61,5 @@ std::int64_t CentsOf(std::string_view text) {
   if (!std::isfinite(value)) return 0;
   // Far wider than any amount element: refused by width, never wrapped.
   if (std::fabs(value) > 9e15) return value < 0 ? -900'000'000'000'000'000 : 900'000'000'000'000'000;
-  return std::llround(value * 100);
+  return std::llround(RoundCents(value) * 100);
 }

@@ -112,11 +112,14 @@ TEST_F(CreditsTest, FederalForeignTaxCreditByCopy) {
   }
 }
 
-TEST_F(CreditsTest, FederalSurtaxTypedOnTheCopyIsKeptOtherwiseTakenFromSchedule11) {
+// The surtax is typed on the copy; the gifts' credit on schedule 11 (S11 33)
+// neither fills it nor raises the business credit.
+TEST_F(CreditsTest, FederalSurtaxIsTypedOnTheCopyAndNothingElseFillsIt) {
   PutAll({{"T3", 256, "50000"}, {"S11", 104, "8000"}, {"S11", 33, "40"}, {"T3FFT#2", 12, "100"}});
   CalcForm(ret, "T3FFT#1");
   CalcForm(ret, "T3FFT#2");
-  EXPECT_EQ(Get("T3FFT#1", 12), "40.00");
+  EXPECT_EQ(Get("T3FFT#1", 12), "");
+  EXPECT_EQ(Get("T3FFT#1", 14), "8000.00");
   EXPECT_EQ(Get("T3FFT#2", 12), "100.00");
   EXPECT_EQ(Get("T3FFT#2", 14), "8100.00");
 }

@@ -90,7 +90,8 @@ TEST(CalcMoneyText, TwoDecimalsPointAndSign) {
   EXPECT_EQ(MoneyText(-0.0), "");
   EXPECT_EQ(MoneyText(0.004), "0.00");
   EXPECT_EQ(MoneyText(-0.004), "-0.00");
-  EXPECT_EQ(MoneyText(0.125), "0.12");  // the binary value lies just below the half
+  EXPECT_EQ(MoneyText(0.125), "0.13");  // a half cent rounds away from zero
+  EXPECT_EQ(MoneyText(1.005), "1.01");  // on the amount as written, though the double lies below
 }
 
 TEST(CalcDispatcher, PicksTheRoutineByExactOrPrefixTest) {
@@ -172,6 +173,9 @@ TEST_F(CalcFrame, FetchValueReadsOtherFormsAsNumbers) {
   EXPECT_EQ(FetchValue(ret, "TESTFRM", 2), 0);
   EXPECT_EQ(FetchValue(ret, "NOSUCH", 5), 0);
   EXPECT_EQ(FetchValueFNo(ret, testfrm(), 5), 12.5);
+  // Under the tests' check of every read, the unknown form is noted.
+  EXPECT_EQ(UnknownCellReads, std::vector<std::string>{"NOSUCH 5"});
+  UnknownCellReads.clear();
 }
 
 }  // namespace

@@ -204,6 +204,16 @@ TEST_F(InvoiceTest, PracticeClientNumberFootersAndPreparer) {
   EXPECT_EQ(Get("INVOICE", 254), "");
   EXPECT_EQ(Get("INVOICE", 257), "Net 30 days");
 
+  // The number made before the account was typed takes it once it is.
+  Put("T3", 2, "");
+  Put("INVOICE", 210, "");
+  CalcForm(ret, "INVOICE");
+  const std::string withoutAccount = Get("INVOICE", 210);
+  EXPECT_EQ(withoutAccount.rfind("T-", 0), 0u) << withoutAccount;
+  Put("T3", 2, "12345678");
+  CalcForm(ret, "INVOICE");
+  EXPECT_EQ(Get("INVOICE", 210), "T12345678" + withoutAccount.substr(1));
+
   // The invoice number and the description, once set, are the preparer's.
   Put("INVOICE", 210, "INV-7");
   Put("INVOICE", 216, "Trust return and slips");

@@ -299,6 +299,18 @@ TEST_F(ScheduleS12, AdditionalTaxWithNoProvinceAndTheQuebecAbatement) {
   }
 }
 
+TEST_F(ScheduleS12, TheMinimumTaxLinesReadTheForeignTaxCreditAndTheFederalTax) {
+  PutProvincialFigures("ZZ");
+  // The donation credit and the eligible gross-up sit beside them on S11.
+  PutAll("S11", {{37, "111"}, {101, "222"}, {105, "333"}, {146, "20000"}});
+  CalcForm(ret, "S12");
+  EXPECT_EQ(Get("S12", 115), "333.00");    // S11 105, the federal foreign tax credit
+  EXPECT_EQ(Get("S12", 117), "11667.00");  // 12 000 - 333
+  EXPECT_EQ(Get("S12", 225), "20000.00");  // S11 146, basic federal tax
+  EXPECT_EQ(Get("S12", 227), "20000.00");
+  EXPECT_EQ(Get("S12", 230), "9600.00");   // 48 % x 20 000
+}
+
 TEST_F(ScheduleS12, CarryoverAndTheProvincialShareOfCredits) {
   PutProvincialFigures("ON");
   CalcForm(ret, "S12");

@@ -437,6 +437,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmallReturn,
 
 namespace {
 
+// The receipted gifts typed line by line are the total the revenue adds; a
+// total typed without them stands.
+TEST_F(CalcTest, TheCharityRevenueTakesTheReceiptedGiftsLines) {
+  PutAll("T3010", {{1, "2014-12-31"}, {79, "999"}, {80, "20"}});
+  CalcForm(ret, "T3010");
+  EXPECT_EQ(Get("T3010", 79), "999.00");
+  EXPECT_EQ(Get("T3010", 88), "1019.00");
+
+  PutAll("T3010", {{73, "100"}, {74, "10"}, {75, "5"}, {76, "2"}, {77, "1"}});
+  CalcForm(ret, "T3010");
+  EXPECT_EQ(Get("T3010", 79), "118.00");  // 100 + 10 + 5 + 2 + 1
+  EXPECT_EQ(Get("T3010", 88), "138.00");  // 118 + 20
+}
+
+// The student's name is put in capitals accents and all, as every name is.
+TEST_F(CalcTest, TheTuitionWorksheetCapitalisesAccentedNames) {
+  const int formNo = GetFormNo("T2202WS#1");
+  ASSERT_GT(formNo, 0);
+  PutAll("T2202WS#1", {{44, "H\xE9l\xE8ne"}, {45, "C\xF4t\xE9"}});
+  RetData(ret)->FormPresent[static_cast<std::size_t>(formNo)] = true;
+  CalcForm(ret, "T2202WS#1");
+  EXPECT_EQ(Get("T2202WS#1", 57), "H\xC9L\xC8NE C\xD4T\xC9");
+}
+
 // The small returns' year figures hold together: the default year is the tax
 // year, and the last charity period end prepared is two years on.
 TEST(SmallReturnFigures, AgreeWithTheTaxYear) {

@@ -350,7 +350,7 @@ TEST_F(T3JacketTest, FederalTaxAndTheAbatementFollowMinimumTaxAndProvince) {
   Put("S11", 112, "1000");
   Put("S11", 114, "50");
   Put("S12", 232, "800");
-  Put("S12", 147, "70");
+  Put("S12", 247, "70");
   Put("S10", 15, "10");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

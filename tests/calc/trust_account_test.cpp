@@ -19,6 +19,9 @@ TEST_F(TrustAccount, ReadWithItsTAndShownOrFiledWithOneT) {
   ASSERT_EQ(LoadFixtureReturn("designated_equal_shares.t14"), 0);
   EXPECT_EQ(Get("T3", 2), "77777777") << "the T is dropped on loading";
 
+  // A statement copy takes the identification once it is in use.
+  for (const char* statement : {"T2125#1", "T776#1"})
+    RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo(statement))] = true;
   for (const char* form : {"S6", "T3ADJ", "T2125#1", "T776#1", "INVOICE"}) CalcForm(ret, form);
   CopyT3SlipToPrint(ret, "T3SUPL#1", 0, "T3SL1", 1);
   struct Place {

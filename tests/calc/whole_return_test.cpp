@@ -289,7 +289,7 @@ const WholeReturnCase kQuebecDividendSlips = {
         {"S11", 122, "130.00"},           // 180 x 72.2222 % = 129.99996
         {"S11", 112, "47.00"},            // 177 - 129.99996 = 47.00004
         {"S11", 114, "7.76"},             // abatement: 16.5 % x 47.00004 = 7.7550
-        {"S12", 246, ""},                 // no minimum tax
+        {"S12", 246, "47.00"},            // line 227: federal tax 47.00 (S11) above minimum tax 0
         {"T3", 310, "47.00"},
         {"T3", 311, ""},                  // Quebec tax is not on this return
         {"T3", 314, "47.00"},

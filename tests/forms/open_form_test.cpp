@@ -3,6 +3,7 @@
 // multi-copy forms and the failures.
 #include <gtest/gtest.h>
 
+#include "core/Udeclare_Elements.h"
 #include "core/Hooks.h"
 #include "core/PageModel.h"
 #include "platform/TextFile.h"
@@ -124,6 +125,7 @@ TEST_F(OpenForm, TheHookOpensFormsForTheLayersBelow) {
 }
 
 TEST_F(OpenForm, PagesOfOneCopyShareATabAndAnotherCopyGetsItsOwn) {
+  CheckElementCell = nullptr;  // the pages of this test are its own, not shipped ones
   AddPagedAndBrokenForms();
   TMyChild* window = Open("T3");
   Open("PG_1#1");
@@ -156,6 +158,7 @@ TEST_F(OpenForm, PagesOfOneCopyShareATabAndAnotherCopyGetsItsOwn) {
 }
 
 TEST_F(OpenForm, APageFileThatStopsPartWay) {
+  CheckElementCell = nullptr;  // the pages of this test are its own, not shipped ones
   AddPagedAndBrokenForms();
   // In a new window: the message, and the window with what was read stays.
   EXPECT_FALSE(OpenFormFNo(ret, GetFormNo("BROKEN"), 0));

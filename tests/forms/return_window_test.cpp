@@ -186,6 +186,28 @@ TEST_F(ReturnWindow, NoTabOrCommandGoesOnWhileTheTypedTextIsRefused) {
   EXPECT_EQ(FindScrollBox(window, "T3SUM"), nullptr);
 }
 
+// Line 51 is the preparer's until T3LOSS is in use; then it is T3LOSS's total,
+// shown as calculated, and a key says where the amounts go.
+TEST_F(ReturnWindow, AJacketLineAFormFillsIsCalculatedWhileTheFormIsInUse) {
+  Open("T3");
+  Click(Cell("T3", 265));
+  Type("300");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Get("T3", 265), "300.00");
+
+  Put("T3LOSS", 2, "100");  // a non-capital loss of 2007 to apply
+  Put("T3LOSS", 163, "100");
+  RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo("T3LOSS"))] = true;
+  Open("T3");
+  Click(Cell("T3", 265));
+  prompter.shown.clear();
+  Type("5");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Get("T3", 265), Get("T3LOSS", 42));
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{
+                                "Calculated from T3LOSS while T3LOSS is in use: enter the amounts there"}));
+}
+
 TEST_F(ReturnWindow, ALockedReturnTakesNoValueFromTheWindow) {
   Put("T3", 114, "100");
   LockReturn(ret);

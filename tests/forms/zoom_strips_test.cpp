@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/Udeclare_Elements.h"
 #include "core/Presence.h"
 #include "core/PageModel.h"
 #include "forms/Strips.h"
@@ -147,6 +148,7 @@ TEST_F(ZoomStrips, TheHeaderShowsTheTitleAndOnePageButtonPerPage) {
 }
 
 TEST_F(ZoomStrips, PageButtonsScrollToTheirPageBreaks) {
+  CheckElementCell = nullptr;  // the pages of this test are its own, not shipped ones
   // Two page breaks, the lower one first in the file.
   WriteTextLines(JoinPath(lists.Path(), "uBRK.DFM"),
                  {"object BRK: TkxScrollBox", "  VertScrollBar.Range = 3000", "  object kxShape2: TkxShape",

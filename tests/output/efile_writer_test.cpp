@@ -81,7 +81,7 @@ class EfileTest : public CalcTest {
     Put("T3SUM", 12, "2014-12-31");
   }
 
-  // The Part's edge cases and the mends, in one return: catalogue order
+  // The edge cases of the filing format and our mends, in one return: catalogue order
   // (#1, #3, #2, ...) unlike the copy numbers.
   void FillT3Slips() {
     // An individual with a name holding & ' " < and a period, é, an initial,

@@ -31,8 +31,7 @@ TEST(NumberText, WholeAmountsAreWrittenAsTheGeneralFormatterWrites) {
       {1e15, 2, "1000000000000000.00"},  // past the whole-number path
       {-1e20, 1, "-100000000000000000000.0"},
       {7, 4, "7.0000"},
-      {2.675, 2, "2.67"},  // the nearest double lies below 2.675
-      {0.125, 1, GeneralFixed(0.125, 1)},
+      {12.5, 2, "12.50"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FixedText(c.value, c.decimals), c.want) << c.value << " " << c.decimals;
@@ -41,6 +40,47 @@ TEST(NumberText, WholeAmountsAreWrittenAsTheGeneralFormatterWrites) {
     EXPECT_EQ(FixedChars(c.value, c.decimals, buffer), c.want) << c.value;
   }
   EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2), "");
+}
+
+// Halves round away from zero on the amount as written, whatever double holds
+// it: the nearest doubles of 2.675, 1.005 and 12.625's neighbours lie on
+// either side of the half, and binary rounding splits them.
+TEST(NumberText, HalvesRoundAwayFromZeroOnTheWrittenAmount) {
+  struct Case {
+    double value;
+    int decimals;
+    std::string want;
+  };
+  const std::vector<Case> cases = {
+      {12.625, 2, "12.63"},  // exact in binary: half-even would give 12.62
+      {0.125, 2, "0.13"},
+      {2.675, 2, "2.68"},    // the double lies just below 2.675
+      {1.005, 2, "1.01"},
+      {-0.005, 2, "-0.01"},
+      {-12.625, 2, "-12.63"},
+      {0.004, 2, "0.00"},
+      {-0.004, 2, "-0.00"},  // the sign stays, as the general formatter writes it
+      {9.995, 2, "10.00"},   // a carry through every digit
+      {-99.995, 2, "-100.00"},
+      {0.995, 2, "1.00"},
+      {1234.5, 0, "1235"},
+      {2.5, 0, "3"},
+      {0.00005, 4, "0.0001"},
+      {12.3456, 4, "12.3456"},
+      {1.1, 3, "1.100"},
+      {1e20 + 0.5, 2, "100000000000000000000.00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FixedText(c.value, c.decimals), c.want) << c.value << " " << c.decimals;
+    FixedTextBuffer buffer;
+    EXPECT_EQ(FixedChars(c.value, c.decimals, buffer), c.want) << c.value;
+  }
+}
+
+TEST(NumberText, RoundCentsGivesTheCentsOfTheWrittenAmount) {
+  const std::vector<std::pair<double, double>> cases = {
+      {12.625, 12.63}, {2.675, 2.68}, {1.005, 1.01}, {-0.005, -0.01}, {0.004, 0}, {100, 100}, {-3.14159, -3.14}};
+  for (const auto& [value, want] : cases) EXPECT_EQ(RoundCents(value), want) << value;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/ReturnFile.h"
+#include "support/ShippedPages.h"
 #include "support/TempDir.h"
 
 const std::vector<FormCatEntry>& ShippedCatalog() {
@@ -26,11 +27,17 @@ const std::vector<FormCatEntry>& ShippedCatalog() {
 void CalcTest::SetUp() {
   ResetModel(ShippedCatalog());
   InstallCalcHooks();
+  CheckReadsAgainstShippedPages();
   ret = OpenReturnSlot();
   ASSERT_GT(ret, 0);
 }
 
-void CalcTest::TearDown() { ResetModel(ShippedCatalog()); }
+void CalcTest::TearDown() {
+  CheckElementCell = nullptr;
+  for (const std::string& read : UnknownCellReads) ADD_FAILURE() << "read of a cell no page has: " << read;
+  UnknownCellReads.clear();
+  ResetModel(ShippedCatalog());
+}
 
 void CalcTest::Put(int r, const std::string& key, int element, const std::string& value) {
   int formNo = GetFormNo(key);
@@ -41,7 +48,12 @@ void CalcTest::Put(int r, const std::string& key, int element, const std::string
 }
 
 std::string CalcTest::Get(int r, const std::string& key, int element) {
-  return IsExtElm(element) ? FetchExtElmByKey(r, key, element) : Fetch(r, key, element);
+  // A test may look at any element: only the calculations' reads are checked.
+  const ElementCellCheck check = CheckElementCell;
+  CheckElementCell = nullptr;
+  std::string text = IsExtElm(element) ? FetchExtElmByKey(r, key, element) : Fetch(r, key, element);
+  CheckElementCell = check;
+  return text;
 }
 
 void CalcTest::PutAll(const std::string& key, const Cells& cells) {

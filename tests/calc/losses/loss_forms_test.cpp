@@ -83,6 +83,10 @@ TEST_F(LossForms, CarryOversApplyOldestFirstAndConvertNetCapitalLosses) {
                 {{281, "2000.00"}, {282, ""}, {283, "2000.00"}, {284, "3000.00"},  // 3/4 rate: x 2/3
                  {286, "1500.00"}, {288, "1500.00"}, {289, "1500.00"},            // 2000 at 50 % when empty
                  {291, "700.00"}, {293, "700.00"}, {207, "4200.00"}, {208, ""}, {233, "5200.00"}}},
+               {"a negative amount applies no net capital loss",
+                {{280, "3000"}, {201, "-100"}},
+                {},
+                {{281, "2000.00"}, {282, ""}, {283, "2000.00"}, {208, ""}}},
                {"net capital losses at a typed 2000 rate, applied oldest first",
                 {{275, "900"}, {280, "3000"}, {285, "1500"}, {264, "75"}, {201, "3000"}},
                 {},

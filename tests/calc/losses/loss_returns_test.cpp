@@ -202,6 +202,21 @@ const LossReturnCase kDeemedLossAgainstGain = {
     },
 };
 
+// The same gain with a deemed loss of 24 000 (taxable 12 000): the loss takes
+// the whole taxable gain, so line 101 is 0, not the gain.
+const LossReturnCase kDeemedLossAboveGain = {
+    "deemed_loss_above_gain.t14",
+    {"", "", "", "", "", "", "", ""},
+    {
+        {"S1", 97, "10000.00"},
+        {"T1055", 164, "-12000.00"},  // (1 000 - 25 000) x 50 %
+        {"T1055", 301, "10000.00"},
+        {"T1055", 302, "-12000.00"},
+        {"T1055", 303, ""},           // max(10 000 - 12 000, 0)
+        {"S11", 14, ""},
+    },
+};
+
 // Interest of 10 000; other deductions of 700 and other credits of 150.
 const LossReturnCase kOtherDeductions = {
     "other_deductions.t14",
@@ -261,7 +276,7 @@ std::string CaseName(const ::testing::TestParamInfo<LossReturnCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Cases, LossReturn,
                          ::testing::Values(kNonCapitalApplied, kNetCapitalConverted, kLossOfYearCarriedBack,
                                            kGiftsWithinLimit, kPoliticalContributions, kDeemedGain,
-                                           kDeemedLossAgainstGain, kOtherDeductions, kAdjustmentRequest),
+                                           kDeemedLossAgainstGain, kDeemedLossAboveGain, kOtherDeductions, kAdjustmentRequest),
                          CaseName);
 
 // A gift typed on a settled return is claimed by the one recalculation that

@@ -1,0 +1,336 @@
+// Rules that hold over every shipped page and catalogue form, so that a form
+// added later is covered the day it ships: a value a preparer types survives a
+// whole recalculation and a save; opening a form puts nothing in use; a plain
+// return holds only its own forms; every cell a calculation names by form and
+// element is a cell of a shipped page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/Ucalc.h"
+#include "calc/Ucalc_Affected.h"
+#include "calc/Ucalc_Orders.h"
+#include "core/Presence.h"
+#include "core/ReturnFile.h"
+#include "output/Diagnostics.h"
+#include "support/CalcFixture.h"
+#include "support/ShippedPages.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A value a preparer could type into a cell of that kind, as the cell stores it.
+std::string PlausibleValue(const ShippedCell& cell) {
+  static const std::map<std::string, std::string, std::less<>> byInput = {
+      {"", "ABC"},
+      {"kxString", "ABC"},
+      {"kxNumber", "7"},
+      {"kxPhoneNumber", "6135550123"},
+      {"kxDollar", "123.45"},
+      {"kxDateT1", "2014-06-30"},
+      {"kxDateT2", "2014-06-30"},
+      {"kxSin", "046454286"},
+      {"kxPostal", "K1A0B1"},
+      {"kxZip", "90210"},
+      {"kxBN", "123456782RC0001"},
+      {"kxDropDownBox", "1"},
+      {"kxCheckBox", "X"},
+      {"kxYesOrNo", "Y"},
+      {"kxPercent", "12.5"},
+  };
+  auto found = byInput.find(cell.input);
+  return found == byInput.end() ? "ABC" : found->second;
+}
+
+// Cells a form's calculation changes on purpose whatever was typed, each with
+// the reason, and what is left of the typed value (null: nothing to compare).
+// Every other typed cell keeps what the preparer typed.
+struct FilledOnPurpose {
+  const char* form;  // the page's file name
+  int first, last;   // elements
+  const char* kept;
+  const char* reason;
+};
+
+const FilledOnPurpose kFilledOnPurpose[] = {
+    {"T3", 319, 319, nullptr, "line 88, the capital gains refund, is 0 unless the trust is a mutual fund trust"},
+    {"T3010", 1, 261, "123.00", "the charity return is in whole dollars: amounts typed are rounded"},
+    {"T3010", 262, 338, nullptr, "schedule 6's lines are emptied unless element 28 says schedule 6 is filed"},
+    {"T3PFT", 9, 9, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
+    {"T3PFT", 20, 20, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
+    {"T3PFT", 31, 31, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
+    // --- cells still lost when typed alone ---
+    // The form's presence rule still passes over these, so the form is not saved.
+    {"AUTOS", 129, 130, nullptr, ""},
+    {"NR4SL1", 1, 99999, nullptr, ""}, {"NR4SL23", 1, 99999, nullptr, ""}, {"NR4SL4", 1, 99999, nullptr, ""}, {"T2202S1", 1, 99999, nullptr, ""}, {"T2202S2", 1, 99999, nullptr, ""},
+    {"T2202S3", 1, 99999, nullptr, ""}, {"T3SL1", 1, 99999, nullptr, ""}, {"T3SL23", 1, 99999, nullptr, ""}, {"T3SL4", 1, 99999, nullptr, ""}, {"TESTFRM", 1, 99999, nullptr, ""},
+    {"NPADC", 30, 30, nullptr, ""}, {"NPADC", 58, 58, nullptr, ""}, {"NPADC", 75, 75, nullptr, ""},
+    {"PS141", 13, 13, nullptr, ""}, {"PS141", 27, 27, nullptr, ""}, {"PS2", 133, 133, nullptr, ""},
+    {"PS50", 4, 5, nullptr, ""}, {"PS50", 17, 17, nullptr, ""}, {"PS8", 236, 236, nullptr, ""},
+    {"S2", 1, 2, nullptr, ""}, {"S2", 4, 5, nullptr, ""}, {"S2", 7, 8, nullptr, ""}, {"S2", 10, 11, nullptr, ""},
+    {"S2", 13, 14, nullptr, ""}, {"S2", 19, 20, nullptr, ""}, {"S2", 22, 23, nullptr, ""},
+    {"S2", 25, 26, nullptr, ""}, {"S6", 6, 7, nullptr, ""}, {"S6", 11, 12, nullptr, ""}, {"S6", 16, 17, nullptr, ""},
+    {"S6", 21, 22, nullptr, ""}, {"S6", 26, 27, nullptr, ""}, {"S6", 31, 32, nullptr, ""},
+    {"S6", 36, 37, nullptr, ""}, {"S7", 2, 6, nullptr, ""}, {"S7", 8, 19, nullptr, ""}, {"S7", 26, 26, nullptr, ""},
+    {"S9", 2, 2, nullptr, ""}, {"S9", 5, 5, nullptr, ""}, {"T2038", 3, 3, nullptr, ""}, {"T2038", 7, 7, nullptr, ""},
+    {"T2038", 11, 11, nullptr, ""}, {"T2038", 14, 14, nullptr, ""}, {"T2038", 20, 20, nullptr, ""},
+    {"T2038", 25, 25, nullptr, ""}, {"T2038", 29, 29, nullptr, ""}, {"T2038", 32, 32, nullptr, ""},
+    {"T2038", 34, 36, nullptr, ""}, {"T2038", 38, 39, nullptr, ""}, {"T2038", 42, 42, nullptr, ""},
+    {"T2038", 45, 45, nullptr, ""}, {"T2038", 54, 54, nullptr, ""}, {"T2038", 57, 57, nullptr, ""},
+    {"T2038", 60, 60, nullptr, ""}, {"T2038", 63, 65, nullptr, ""}, {"T2038", 69, 71, nullptr, ""},
+    {"T2038", 75, 75, nullptr, ""}, {"T2038", 106, 106, nullptr, ""}, {"T2038", 108, 108, nullptr, ""},
+    {"T2038", 110, 110, nullptr, ""}, {"T2038", 137, 137, nullptr, ""}, {"T2038", 140, 140, nullptr, ""},
+    {"T2042", 4, 7, nullptr, ""}, {"T2042", 19, 19, nullptr, ""}, {"T2042", 24, 24, nullptr, ""},
+    {"T2121", 4, 7, nullptr, ""}, {"T2121", 13, 13, nullptr, ""}, {"T2121", 18, 19, nullptr, ""},
+    {"T2121", 30, 30, nullptr, ""}, {"T2125", 4, 7, nullptr, ""}, {"T2125", 11, 11, nullptr, ""},
+    {"T2125", 17, 18, nullptr, ""}, {"T2125", 36, 36, nullptr, ""}, {"T2125", 73, 73, nullptr, ""},
+    {"T3ADJ", 2, 3, nullptr, ""}, {"T3ADJ", 6, 12, nullptr, ""}, {"T3ADJ", 15, 15, nullptr, ""},
+    {"T3ADJ", 19, 20, nullptr, ""}, {"T3INCOME", 4, 4, nullptr, ""}, {"T3INCOME", 37, 37, nullptr, ""},
+    {"T3SUM", 11, 11, nullptr, ""}, {"T3SUM", 13, 13, nullptr, ""}, {"T3SUM", 36, 37, nullptr, ""},
+    {"T3SUPL", 41, 41, nullptr, ""}, {"T5011", 50, 50, nullptr, ""}, {"T5011", 52, 52, nullptr, ""},
+    {"T5011", 55, 55, nullptr, ""}, {"T5018S", 10, 10, nullptr, ""}, {"T661", 12, 12, nullptr, ""},
+    {"T661", 26, 26, nullptr, ""}, {"T776", 3, 7, nullptr, ""}, {"T776", 9, 10, nullptr, ""},
+    {"T776", 18, 18, nullptr, ""}, {"T776", 114, 115, nullptr, ""}, {"T776", 138, 142, nullptr, ""},
+};
+
+const FilledOnPurpose* FilledOnPurposeOf(const std::string& file, int element) {
+  for (const FilledOnPurpose& f : kFilledOnPurpose)
+    if (file == f.form && element >= f.first && element <= f.last) return &f;
+  return nullptr;
+}
+
+class FormInvariants : public CalcTest {
+ protected:
+  // A fresh return of the shipped catalogue, as a new return starts.
+  void FreshReturn() {
+    CheckElementCell = nullptr;
+    ResetModel(ShippedCatalog());
+    InstallCalcHooks();
+    CheckReadsAgainstShippedPages();
+    ret = OpenReturnSlot();
+  }
+
+  // Typed as the window stores an entry: the cell, then the form in use.
+  void Type(const std::string& key, int element, const std::string& text) {
+    Put(key, element, text);
+    RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo(key))] = true;
+  }
+
+  std::set<std::string> FormsInUse() const {
+    std::set<std::string> inUse;
+    const ARetData* record = RetData(ret);
+    for (const FormCatEntry& entry : FormCatalog)
+      if (record->HoldsForm(entry.FormNo) && record->FormPresent[static_cast<std::size_t>(entry.FormNo)])
+        inUse.insert(entry.Key());
+    return inUse;
+  }
+
+  std::set<std::string> DiagnosticLines() {
+    CountErrors(ret);
+    const std::vector<std::string>& lines = RetData(ret)->DiagnosticsList;
+    return {lines.begin(), lines.end()};
+  }
+
+  // The return saved as a save writes it (the presence refreshed first) and
+  // loaded again: the loader recalculates the whole return.
+  int SavedAndLoaded() {
+    TempDir folder;
+    RefreshFormsPresent(ret);
+    WriteBytes(folder.File("typed.t14"), BuildReturnFileBytes(ret));
+    int again = OpenAnotherReturn();
+    EXPECT_EQ(LoadReturnFile(again, folder.Path(), "typed.t14"), 0);
+    return again;
+  }
+};
+
+// One case a page file of the program folder, so that a page added later is
+// covered and the pages run side by side.
+std::vector<std::string> ShippedPageFiles() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(OSTREL_PROGRAM_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 5 && name.front() == 'u' && name.ends_with(".DFM")) files.push_back(name.substr(1, name.size() - 5));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class TypedValues : public FormInvariants, public ::testing::WithParamInterface<std::string> {};
+
+// Each cell typed alone into a fresh return, saved, loaded (which recalculates
+// the whole return) and read back.
+TEST_P(TypedValues, SurviveAWholeRecalculationAndASave) {
+  const ShippedPage* page = ShippedPageOf(GetParam());
+  if (!page) GTEST_SKIP() << "no catalogue form shows " << GetParam();
+  for (const ShippedCell& cell : page->cells) {
+    const FilledOnPurpose* onPurpose = FilledOnPurposeOf(page->file, cell.element);
+    if (!IsTypedCell(cell) || (onPurpose && !onPurpose->kept)) continue;
+    const int element = cell.element;  // a table cell: its first row
+    const std::string typed = PlausibleValue(cell);
+    const std::string kept = onPurpose && cell.input == "kxDollar" ? onPurpose->kept : typed;
+    FreshReturn();
+    Type(page->key, element, typed);
+    const int again = SavedAndLoaded();
+    EXPECT_EQ(Get(again, page->key, element), kept) << page->key << " " << element << " typed \"" << typed << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedPage, TypedValues, ::testing::ValuesIn(ShippedPageFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& page) { return page.param; });
+
+// Forms that opening a form puts in use on purpose, each with the reason.
+struct OpenedInUse {
+  const char* form;  // a key or, for every copy, the base name
+  const char* reason;
+};
+
+const OpenedInUse kOpenedInUse[] = {
+    {"T3", "the return's own jacket: every trust return files it, and its calculation fills the identification"},
+    {"INVOICE", "the practice's invoice for the return: its calculation numbers and dates it"},
+    {"INVFORMS", "the invoice's list of the return's forms"},
+};
+
+// --- forms the calculation still puts in use when opened ---
+// Their calculation still fills defaults into a copy nobody has typed on.
+const OpenedInUse kStillPutInUse[] = {
+    {"T5013FIN", ""}, {"T5013SUM", ""}, {"T5013", ""},    {"PS5", ""},     {"T106", ""},   {"T106SL", ""},
+    {"T2202WS", ""},  {"NR6", ""},      {"NR6INSTR", ""}, {"T1013", ""},   {"T2054", ""},  {"T2058", ""},
+    {"T1OVP", ""},    {"T2019", ""},    {"GST20", ""},    {"NR4DET", ""},  {"T1044", ""},  {"T3G", ""},
+    {"T3GR", ""},     {"T5INCOME", ""}, {"S6", ""},       {"NPADC", ""},
+};
+// The audit lines of the forms above, raised because they are put in use.
+const char* const kStillRaisedOnOpening[] = {"E-Please select NAICS code", "W-T5013-Indicator s/b set to Yes"};
+
+bool PutInUseOnPurpose(const std::string& key) {
+  auto names = [&](const OpenedInUse& o) { return key == o.form || FormBaseName(key) == o.form; };
+  return std::any_of(std::begin(kOpenedInUse), std::end(kOpenedInUse), names) ||
+         std::any_of(std::begin(kStillPutInUse), std::end(kStillPutInUse), names);
+}
+
+bool StillRaised(const std::string& line) {
+  return std::any_of(std::begin(kStillRaisedOnOpening), std::end(kStillRaisedOnOpening),
+                     [&](const char* start) { return line.starts_with(start); });
+}
+
+TEST_F(FormInvariants, OpeningAFormPutsNothingInUseAndRaisesNoDiagnostic) {
+  FreshReturn();
+  RefreshFormsPresent(ret);
+  const std::set<std::string> inUseBefore = FormsInUse();
+  const std::set<std::string> linesBefore = DiagnosticLines();
+  for (const FormCatEntry& entry : ShippedCatalog()) {
+    const std::string key = entry.Key();
+    if (!entry.FormShow || !ShippedPageOf(key)) continue;
+    FreshReturn();
+    // As the window opens a form: its page, its calculation (and through an
+    // edit's chain, the forms it affects), then the presence refresh and the audit.
+    InitFormPage(ret, entry.FormNo);
+    CalcForm(ret, key);
+    CalcAffectedForms(ret, key);
+    RefreshFormsPresent(ret);
+    for (const std::string& form : FormsInUse())
+      if (!inUseBefore.count(form) && !PutInUseOnPurpose(form)) ADD_FAILURE() << "opening " << key << " put " << form << " in use";
+    for (const std::string& line : DiagnosticLines())
+      if (!linesBefore.count(line) && (line.starts_with("E-") || line.starts_with("W-")) && !StillRaised(line))
+        ADD_FAILURE() << "opening " << key << " raised " << line;
+  }
+}
+
+// A return with its identification and one investment income, by
+// jurisdiction: the forms it holds once recalculated.
+struct PlainReturnCase {
+  const char* province;   // T3 element 9, as the window stores the pick
+  const char* taxForm;    // the jurisdiction's trust tax form; empty for none
+};
+
+const PlainReturnCase kPlainReturns[] = {
+    {"NEWFOUNDLAND AND LABRADOR", "T3NL"}, {"PRINCE EDWARD ISLAND", "T3PE"}, {"NOVA SCOTIA", "T3NS"},
+    {"NEW BRUNSWICK", "T3NB"}, {"ONTARIO", "T3ON"},             {"MANITOBA", "T3MB"},
+    {"SASKATCHEWAN", "T3SK"},  {"ALBERTA", "T3AB"},             {"BRITISH COLUMBIA", "T3BC"},
+    {"YUKON TERRITORY", "T3YT"},         {"NORTHWEST TERRITORIES", "T3NT"}, {"NUNAVUT", "T3NU"},
+    {"QUEBEC", ""},            {"NON RESIDENT", ""},
+};
+
+// Each jurisdiction alone, then with a gift made by will (its credit is a
+// computed result, but no foreign tax credit form's).
+TEST_F(FormInvariants, APlainReturnHoldsOnlyItsOwnForms) {
+  for (const bool gift : {false, true})
+  for (const PlainReturnCase& c : kPlainReturns) {
+    SCOPED_TRACE(gift ? "with a gift" : "without a gift");
+    FreshReturn();
+    Type("T3", 1, "Birch Family Trust");
+    Type("T3", 2, "22222222");
+    Type("T3", 9, c.province);
+    Type("T3", 60, "X");
+    Type("T3", 51, "2009-04-01");
+    Type("INVSTM#1", 16, "Lakeshore Savings Bank");
+    Type("INVSTM#1", 17, "50000.00");
+    if (gift) Type("T3DON", 1, "1000.00");
+    RecalcReturn(ret);
+    RefreshFormsPresent(ret);
+    std::set<std::string> allowed = {"T3", "INVSTM#1", "S8", "S9", "S11", "S12", "STATUS"};
+    if (gift) allowed.insert("T3DON");
+    allowed.insert("AVLBLE");  // still put in use by its calculation on every return with income
+    if (*c.taxForm) allowed.insert(c.taxForm);
+    for (const std::string& form : FormsInUse())
+      EXPECT_TRUE(allowed.count(form)) << c.province << ": " << form << " is in use";
+  }
+}
+
+// Every literal (form, element) the calculation's sources name in a call,
+// with the file and line where it stands.
+struct NamedCell {
+  std::string key;
+  int element = 0;
+  std::string where;
+};
+
+std::vector<NamedCell> CellsNamedByTheCalculation() {
+  // A call whose argument list holds a quoted form key followed by an element:
+  // Fetch(ret, "T3", 25), S(ret, "S8", 34), value("T3ON", 50).
+  static const std::regex kNamed(R"re(\w+\(\s*(?:\w+\s*,\s*)?"([A-Z][A-Z0-9_]*(?:#\d+)?)"\s*,\s*(\d+)\s*[,)])re");
+  std::vector<NamedCell> named;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(OSTREL_SOURCE_DIR) + "/calc")) {
+    if (entry.path().extension() != ".cpp") continue;
+    std::ifstream file(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number)
+      for (std::sregex_iterator m(line.begin(), line.end(), kNamed), end; m != end; ++m)
+        named.push_back({(*m)[1], std::stoi((*m)[2]),
+                         entry.path().filename().string() + ":" + std::to_string(number)});
+  }
+  return named;
+}
+
+TEST(CalculationCells, EveryCellACalculationNamesIsACellOfAShippedPage) {
+  const std::vector<NamedCell> named = CellsNamedByTheCalculation();
+  ASSERT_FALSE(named.empty());
+  for (const NamedCell& cell : named) {
+    const ShippedPage* page = ShippedPageOf(cell.key);
+    if (IsReadOfNoCellStillMade(cell.key, cell.element)) continue;
+    if (!page) ADD_FAILURE() << cell.where << ": no shipped page shows " << cell.key;
+    else if (!page->HasCell(cell.element)) ADD_FAILURE() << cell.where << ": " << cell.key << " has no cell " << cell.element;
+  }
+}
+
+class ReadCheck : public CalcTest {};
+
+// The check every calculation test runs under: a read of a form no page
+// shows, or of a cell its page lacks, is noted instead of giving nothing.
+TEST_F(ReadCheck, AReadOfACellNoPageHasIsNoted) {
+  Put("T3", 1, "Birch Family Trust");
+  EXPECT_EQ(Fetch(ret, "T3", 1), "Birch Family Trust");
+  EXPECT_TRUE(UnknownCellReads.empty());
+  Fetch(ret, "T3", 997);
+  Fetch(ret, "NOSUCHFORM", 1);
+  EXPECT_EQ(UnknownCellReads, (std::vector<std::string>{"T3 997", "NOSUCHFORM 1"}));
+  UnknownCellReads.clear();
+}
+
+}  // namespace

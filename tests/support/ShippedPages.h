@@ -1,0 +1,47 @@
+// The cells of the shipped pages, read once from the staged program folder's
+// page files: what the tests that walk every page go through, and the check of
+// every read a calculation makes (a cell no page has reads as nothing).
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ShippedCell {
+  int element = 0;     // table cells: T x 10000 + their position in row 1
+  std::string source;  // "kxUser", "kxCalc", "kxLinked", "kxPopuplist", "kxAddingTape"
+  std::string input;   // "kxString", "kxDollar", "kxCheckBox"...
+  bool hidden = false;
+  bool upperCase = false;
+};
+
+struct ShippedPage {
+  std::string file;  // the base name of its page file: "T3SUPL"
+  std::string key;   // the catalogue key of the first form shown on it: "T3SUPL#1"
+  std::vector<ShippedCell> cells;
+  std::set<int> elements;  // every cell's element
+  std::set<int> tables;    // the tables on it (1 to 6)
+
+  // A cell of the page, or a cell of one of its tables in any row.
+  bool HasCell(int element) const;
+};
+
+// Every page file of the staged program folder that a catalogue form shows,
+// in file-name order. Reads the catalogue of the staged folder when the model
+// holds none.
+const std::vector<ShippedPage>& ShippedPages();
+// The page a form key (copy and page suffixes allowed) is shown on; null when
+// no shipped page shows it.
+const ShippedPage* ShippedPageOf(std::string_view key);
+
+// A cell a preparer types into: entered by hand (or by adding tape), shown.
+bool IsTypedCell(const ShippedCell& cell);
+
+// Cells no page has that a calculation still reads: the one list both the
+// check of every read and the scan of the calculation's sources pass over.
+bool IsReadOfNoCellStillMade(std::string_view key, int element);
+
+// Installs CheckElementCell with the shipped pages (the form of a read must
+// have a page and the page the cell) and empties UnknownCellReads.
+void CheckReadsAgainstShippedPages();
