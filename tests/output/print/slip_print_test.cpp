@@ -346,7 +346,7 @@ TEST_F(SlipPrintTest, EveryBoxOfTheShippedT5013SlipPrintsOnItsOneSheet) {
   ASSERT_EQ(PdfPageCount(pdf), 1);
   const std::string text = PdfPageText(pdf, 1);
   for (const char* shown : {"ASPEN HOLDINGS", "105", "12.34", "134", "987.65"})
-    EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
 TEST_F(PartnershipPrintTest, AllCopiesPrintInOrderWithTheirCaptions) {
