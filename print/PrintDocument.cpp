@@ -175,7 +175,11 @@ void PrintLabel(Sheet& s, const PageControl& label) {
   if (align == "taRightJustify") x = s.X(b.R) - tw;
   if (align == "taCenter") x = s.X(b.L) + (s.X(b.R) - s.X(b.L) - tw) / 2;
   p.setPen(text);
-  if (x + tw > s.right && s.X(b.L) < s.right) {
+  if (label.Flag("WordWrap") && tw > s.X(b.R) - s.X(b.L)) {
+    // A caption that wraps on the page wraps on the paper, inside its label.
+    QRect room(QPoint(s.X(b.L), y), QPoint(std::min(s.X(b.R), s.right), y + 20 * th));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  } else if (x + tw > s.right && s.X(b.L) < s.right) {
     // A caption longer than the paper is wide wraps at the paper's edge
     // instead of running off it.
     QRect room(QPoint(s.X(b.L), y), QPoint(s.right, y + 20 * th));
