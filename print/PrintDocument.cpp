@@ -427,7 +427,9 @@ void PrintHeader(Sheet& s, int ret, std::string_view key) {
     }
     if (o.Prn_NameH || o.Prn_SinH || o.Prn_DateH) {
       p.setPen(QPen(Qt::black, 1));
-      int y = s.scale.y * 12 / 100;
+      // The rule runs between the header's line and the page's title below
+      // it: any lower and it strikes through the title's capitals.
+      int y = s.scale.y * 10 / 100;
       p.drawLine(s.scale.x * 10 / 100, y, s.scale.x * 600 / 100, y);
     }
   }
