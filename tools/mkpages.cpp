@@ -715,6 +715,22 @@ std::vector<std::pair<std::size_t, std::size_t>> CommaParts(const std::vector<To
   return parts;
 }
 
+// The lines of a block after line `n` up to its 'end', each with where it
+// stands; `n` is left on the 'end'.
+using BlockLine = std::pair<std::string, std::vector<Token>>;
+std::vector<BlockLine> ReadBlock(const std::vector<std::string>& lines, std::size_t& n, const std::string& path,
+                                 const std::string& where, const std::string& what) {
+  std::vector<BlockLine> block;
+  for (++n;; ++n) {
+    if (n >= lines.size()) throw DefinitionError(where + ": the " + what + " has no 'end'");
+    std::string at = Where(path, n + 1);
+    std::vector<Token> item = Tokenize(lines[n], at);
+    if (item.empty()) continue;
+    if (item[0].text == "end" && item.size() == 1) return block;
+    block.emplace_back(at, std::move(item));
+  }
+}
+
 PageControl BuildPage(const std::string& path, const std::string& expectedForm) {
   std::string bytes = ReadWholeFile(path);
   std::string text = Utf8ToCp1252(bytes, '\x01');
@@ -820,17 +836,10 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
         const int count = ReadNumber(t[1].text, where, "a count");
         const int step = ReadNumber(t[2].text.substr(5), where, "a step");
         const int elements = ReadNumber(t[3].text.substr(9), where, "an element step");
-        std::vector<std::pair<std::string, std::vector<Token>>> body;
-        for (++n;; ++n) {
-          if (n >= lines.size()) throw DefinitionError(where + ": the repeat has no 'end'");
-          std::string at = Where(path, n + 1);
-          std::vector<Token> item = Tokenize(lines[n], at);
-          if (item.empty()) continue;
-          if (item[0].text == "end" && item.size() == 1) break;
+        std::vector<BlockLine> body = ReadBlock(lines, n, path, where, "repeat");
+        for (const auto& [at, item] : body)
           if (item[0].text != "box" && item[0].text != "label")
             throw DefinitionError(at + ": a repeat holds only boxes and labels");
-          body.emplace_back(at, std::move(item));
-        }
         for (int r = 0; r < count; ++r)
           for (const auto& [at, item] : body) {
             where = at;
@@ -868,12 +877,7 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
         std::string tableTitle = t.size() == 3 ? t[2].text : "";
         std::vector<CellDef> columns;
         std::vector<std::string> headings;
-        for (++n;; ++n) {
-          if (n >= lines.size()) throw DefinitionError(where + ": the table has no 'end'");
-          std::string at = Where(path, n + 1);
-          std::vector<Token> c = Tokenize(lines[n], at);
-          if (c.empty()) continue;
-          if (c[0].text == "end" && c.size() == 1) break;
+        for (const auto& [at, c] : ReadBlock(lines, n, path, where, "table")) {
           if (c[0].text != "column" || c.size() < 3 || !c[1].quoted)
             throw DefinitionError(at + ": column \"heading\" TYPE [options]");
           headings.push_back(c[1].text);
