@@ -15,8 +15,8 @@
 #include "core/FileServices.h"
 #include "core/Presence.h"
 #include "forms/OpenForm.h"
-#include "forms/Uoutline.h"
-#include "forms/Uoutline.h"
+#include "forms/OutlinePicker.h"
+#include "forms/OutlinePicker.h"
 #include "forms/Zoom.h"
 #include "platform/FileSys.h"
 
