@@ -230,14 +230,32 @@ const OpenedInUse kOpenedInUse[] = {
 };
 
 // --- forms the calculation still puts in use when opened ---
-// Their calculation still fills defaults into a copy nobody has typed on.
+// Their calculation fills defaults into a copy nobody has typed on, and their
+// presence rule counts them: each is still saved, printed and billed once opened.
 const OpenedInUse kStillPutInUse[] = {
-    {"T5013FIN", ""}, {"T5013SUM", ""}, {"T5013", ""},    {"PS5", ""},     {"T106", ""},   {"T106SL", ""},
-    {"T2202WS", ""},  {"NR6", ""},      {"NR6INSTR", ""}, {"T1013", ""},   {"T2054", ""},  {"T2058", ""},
-    {"T1OVP", ""},    {"T2019", ""},    {"GST20", ""},    {"NR4DET", ""},  {"T1044", ""},  {"T3G", ""},
-    {"T3GR", ""},     {"T5INCOME", ""},
+    {"T5013FIN", "the partnership return's defaults; the whole partnership family follows it"},
+    {"T5013SUM", "filled from the partnership return whenever that is calculated"},
+    {"T5013", "a partner's slip copies the partnership's identification"},
+    {"PS5", "its yes/no pairs are answered No by default"},
+    {"T106", "its yes/no pairs are answered No by default"},
+    {"T106SL", "a slip copies the T106's identification and puts it in use"},
+    {"T2202WS", "the date defaults to today and the month totals to \"00\""},
+    {"NR6", "the year and the date default"},
+    {"NR6INSTR", "the year defaults"},
+    {"T1013", "the date defaults to today"},
+    {"T2054", "the date defaults to today"},
+    {"T2058", "the late-filing penalty rate per month (line 27) is written into every copy"},
+    {"T1OVP", "today's date and the year are written"},
+    {"T2019", "the year defaults"},
+    {"GST20", "the days of the year default on line 112"},
+    {"NR4DET", "the year defaults"},
+    {"T1044", "its yes/no pair is answered No by default"},
+    {"T3G", "the year and the date default, the totals are written as 0"},
+    {"T3GR", "the year and the date default, a box is ticked by default"},
+    {"T5INCOME", "each slip's label and the trust's name are written into every copy"},
 };
-// The audit lines of the forms above, raised because they are put in use.
+// The audit lines of the forms above, raised because they are put in use: the
+// partnership return's industry code, and its schedule 5 indicator.
 const char* const kStillRaisedOnOpening[] = {"E-Please select NAICS code", "W-T5013-Indicator s/b set to Yes"};
 
 bool PutInUseOnPurpose(const std::string& key) {
