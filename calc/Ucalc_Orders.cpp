@@ -89,9 +89,7 @@ std::uint64_t ReturnFingerprint(int ret) {
   return hash;
 }
 
-// The order reads some values before it computes them; it is repeated until a
-// pass changes nothing, so one recalculation leaves the return settled.
-constexpr int kMaxSettlePasses = 4;
+}  // namespace
 
 // Runs the order until a pass changes nothing; a return still changing after
 // the last pass is named among the recalculation's errors, so that it is never
@@ -107,8 +105,6 @@ void RunUntilSettled(int ret, const char* order, void (*sequence)(int ret)) {
   recalcErrors.push_back(std::string(order) + ": the figures were still changing after " +
                          std::to_string(kMaxSettlePasses) + " passes; recalculate and check them");
 }
-
-}  // namespace
 
 const std::vector<std::string>& LastRecalcErrors() { return recalcErrors; }
 

@@ -1,6 +1,7 @@
 #include "core/Presence.h"
 
 #include <charconv>
+#include <optional>
 
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
@@ -73,6 +74,23 @@ std::vector<ElementRange> ExcludedElements(const std::vector<std::string>& items
   return ranges;
 }
 
+// A whole text read as a number; nothing when it is not one.
+std::optional<double> NumberOf(const std::string& text) {
+  double number = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+// The default a rule names, as the calculation wrote it: the same text, or
+// the same amount ("100" names the "100.00" a money cell holds).
+bool HoldsDefault(const std::string& text, const std::string& value) {
+  const std::string held = UpperAscii(AllTrim(text));
+  if (held == value) return true;
+  const std::optional<double> number = NumberOf(held);
+  return number && number == NumberOf(value);
+}
+
 bool AnyFilledUpTo(const ElementList& page, int lastElement, const std::vector<ElementRange>& excluded) {
   for (const auto& [line, text] : page.Filled()) {
     if (line > lastElement) break;
@@ -80,7 +98,7 @@ bool AnyFilledUpTo(const ElementList& page, int lastElement, const std::vector<E
     bool counts = true;
     for (const ElementRange& range : excluded)
       if (line >= range.first && line <= range.last &&
-          (!range.onlyValue || UpperAscii(AllTrim(text)) == range.value))
+          (!range.onlyValue || HoldsDefault(text, range.value)))
         counts = false;
     if (counts) return true;
   }

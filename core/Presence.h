@@ -13,7 +13,8 @@ void RefreshFormsPresent(int ret);
 // Only the first 30 characters of the rule are read. "R" may be followed by
 // items "-n" or "-n-m": elements that alone do not make the form present
 // (what its calculation writes into every return regardless); "-n=text":
-// element n holding that text (any case) alone does not.
+// element n holding that text (any case, or the same amount: "-30=100"
+// covers "100.00") alone does not.
 void MarkFormPresent(int ret, int formNo, std::string_view rule);
 int CountFormsPresent(int ret);
 int CountFormInst(int ret, std::string_view formName);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/Ucalc_Affected.h"
+#include "calc/Ucalc_Orders.h"
 #include "core/GlobalLists.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
@@ -176,6 +177,32 @@ TEST_F(RecalcOrders, OneRecalculationLeavesTheReturnSettled) {
   RecalcReturn(ret);
   EXPECT_EQ(BuildReturnFileBytes(ret), once);
   EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+// An order whose figures still change after its last pass is named among the
+// recalculation's errors instead of being taken as settled. The sequence
+// below changes T3 line 1 on its first `changes` passes, then no more.
+int passesLeftChanging = 0;
+void ChangeWhilePassesLeft(int ret) {
+  if (passesLeftChanging-- > 0) StoreElmFNo(ret, GetFormNo("T3"), 1, "Pass " + std::to_string(passesLeftChanging));
+}
+
+TEST_F(RecalcOrders, AnOrderStillChangingAfterItsLastPassIsNamed) {
+  const std::string unsettled =
+      "T3 order: the figures were still changing after 4 passes; recalculate and check them";
+  struct Case {
+    int changes;
+    bool settles;
+  };
+  for (const Case& c : {Case{0, true}, Case{1, true}, Case{kMaxSettlePasses - 1, true},
+                        Case{kMaxSettlePasses, false}, Case{1000, false}}) {
+    SCOPED_TRACE(c.changes);
+    RecalcReturn(ret);  // empties the last recalculation's errors
+    passesLeftChanging = c.changes;
+    RunUntilSettled(ret, "T3 order", ChangeWhilePassesLeft);
+    if (c.settles) EXPECT_TRUE(LastRecalcErrors().empty()) << LastRecalcErrors().front();
+    else EXPECT_EQ(LastRecalcErrors(), std::vector<std::string>{unsettled});
+  }
 }
 
 TEST_F(RecalcOrders, LoadingAReturnFileRecalculatesIt) {

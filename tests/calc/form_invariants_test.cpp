@@ -66,38 +66,70 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     {"T3PFT", 9, 9, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
     {"T3PFT", 20, 20, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
     {"T3PFT", 31, 31, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
+    {"PS50", 17, 17, nullptr, "the partner's share of line 1 is worked out from the percentage unless element 37 says it was keyed"},
+    // Defaults a calculation writes into an empty cell. Typed as the default
+    // stands, the cell holds what the calculation would write, which alone is
+    // no entry; a box ticked by default takes its entry by being cleared.
+    {"AUTOS", 129, 130, nullptr, "the two last expense rows are labelled when empty; what the row records is its amounts"},
+    {"PS141", 13, 13, nullptr, "ticked by default"}, {"PS141", 27, 27, nullptr, "ticked by default"},
+    {"PS2", 133, 133, nullptr, "ticked by default"}, {"PS8", 236, 236, nullptr, "ticked by default"},
+    {"PS50", 4, 4, nullptr, "the partner's yes box is ticked when neither box is"},
+    {"S9", 2, 2, nullptr, "ticked by default"}, {"S9", 5, 5, nullptr, "ticked by default"},
+    {"T3SUPL", 41, 41, nullptr, "the slip is filed (Y) unless the preparer answers N"},
+    {"T5011", 50, 50, nullptr, "ticked by default"}, {"T5011", 52, 52, nullptr, "ticked by default"},
+    {"T5011", 55, 55, nullptr, "ticked by default"}, {"T5018S", 10, 10, nullptr, "ticked by default"},
+    {"T661", 12, 12, nullptr, "ticked by default"}, {"T661", 26, 26, nullptr, "ticked by default"},
+    {"T3INCOME", 37, 37, nullptr, "the recipient is the trust unless another is typed"},
+    // The statements: what their calculation writes into every copy in use (the
+    // fiscal period, the tax year's first and last days when empty; the final-year
+    // box ticked No; the preparer and the percentages, from the practice's settings
+    // or 100) does not make a copy in use, and these cells hold only that.
+    {"T2042", 4, 7, nullptr, "the fiscal period and the final-year boxes: defaults"},
+    {"T2042", 19, 19, nullptr, "statement default"}, {"T2042", 24, 24, nullptr, "statement default"},
+    {"T2121", 4, 7, nullptr, "the fiscal period and the final-year boxes: defaults"},
+    {"T2121", 13, 13, nullptr, "the preparer, from the practice's settings"},
+    {"T2121", 18, 19, nullptr, "statement default"}, {"T2121", 30, 30, nullptr, "statement default"},
+    {"T2125", 4, 7, nullptr, "the fiscal period and the final-year boxes: defaults"},
+    {"T2125", 11, 11, nullptr, "statement default"}, {"T2125", 17, 18, nullptr, "statement default"},
+    {"T2125", 36, 36, nullptr, "statement default"}, {"T2125", 73, 73, nullptr, "statement default"},
+    {"T776", 3, 7, nullptr, "the fiscal period and the final-year boxes: defaults"},
+    {"T776", 9, 10, nullptr, "statement default"}, {"T776", 18, 18, nullptr, "statement default"},
+    {"T776", 114, 115, nullptr, "statement default"}, {"T776", 138, 142, nullptr, "statement default"},
+    // The adjustment request: the preparer's block comes from the practice's
+    // settings unless element 20 answers N; the date and the signing officer
+    // default to today and the return's trustee; "address unchanged" is ticked
+    // until a new address is.
+    {"T3ADJ", 2, 3, nullptr, "address unchanged ticked by default; the preparer's name from the settings"},
+    {"T3ADJ", 6, 6, nullptr, "the preparer's block"}, {"T3ADJ", 8, 8, nullptr, "the preparer's block"},
+    {"T3ADJ", 10, 10, nullptr, "the preparer's block"}, {"T3ADJ", 12, 12, nullptr, "the preparer's block"},
+    {"T3ADJ", 15, 15, nullptr, "the date, today when empty"},
+    {"T3ADJ", 19, 20, nullptr, "the signing officer from the return; the settings' answer Y"},
+    // The summary is in use only while the slips give it an amount (line 15 above
+    // 0): with no slips there is nothing to summarise, whatever is typed on it.
+    {"T3SUM", 11, 11, nullptr, "no slips, no summary"}, {"T3SUM", 13, 13, nullptr, "no slips, no summary"},
+    {"T3SUM", 36, 37, nullptr, "no slips, no summary"},
+    // Pages a preparer never types on: the slips' print pages, filled from the
+    // slips and the worksheets while they print and handed back blank, and the
+    // developer's test page. None is shown among the return's forms.
+    {"NR4SL1", 1, 99999, nullptr, "print page"}, {"NR4SL23", 1, 99999, nullptr, "print page"},
+    {"NR4SL4", 1, 99999, nullptr, "print page"}, {"T2202S1", 1, 99999, nullptr, "print page"},
+    {"T2202S2", 1, 99999, nullptr, "print page"}, {"T2202S3", 1, 99999, nullptr, "print page"},
+    {"T3SL1", 1, 99999, nullptr, "print page"}, {"T3SL23", 1, 99999, nullptr, "print page"},
+    {"T3SL4", 1, 99999, nullptr, "print page"}, {"TESTFRM", 1, 99999, nullptr, "the developer's test page"},
     // --- cells still lost when typed alone ---
-    // The form's presence rule still passes over these, so the form is not saved.
-    {"AUTOS", 129, 130, nullptr, ""},
-    {"NR4SL1", 1, 99999, nullptr, ""}, {"NR4SL23", 1, 99999, nullptr, ""}, {"NR4SL4", 1, 99999, nullptr, ""}, {"T2202S1", 1, 99999, nullptr, ""}, {"T2202S2", 1, 99999, nullptr, ""},
-    {"T2202S3", 1, 99999, nullptr, ""}, {"T3SL1", 1, 99999, nullptr, ""}, {"T3SL23", 1, 99999, nullptr, ""}, {"T3SL4", 1, 99999, nullptr, ""}, {"TESTFRM", 1, 99999, nullptr, ""},
-    {"NPADC", 30, 30, nullptr, ""}, {"NPADC", 58, 58, nullptr, ""}, {"NPADC", 75, 75, nullptr, ""},
-    {"PS141", 13, 13, nullptr, ""}, {"PS141", 27, 27, nullptr, ""}, {"PS2", 133, 133, nullptr, ""},
-    {"PS50", 4, 5, nullptr, ""}, {"PS50", 17, 17, nullptr, ""}, {"PS8", 236, 236, nullptr, ""},
-    {"S2", 1, 2, nullptr, ""}, {"S2", 4, 5, nullptr, ""}, {"S2", 7, 8, nullptr, ""}, {"S2", 10, 11, nullptr, ""},
-    {"S2", 13, 14, nullptr, ""}, {"S2", 19, 20, nullptr, ""}, {"S2", 22, 23, nullptr, ""},
-    {"S2", 25, 26, nullptr, ""}, {"S6", 6, 7, nullptr, ""}, {"S6", 11, 12, nullptr, ""}, {"S6", 16, 17, nullptr, ""},
-    {"S6", 21, 22, nullptr, ""}, {"S6", 26, 27, nullptr, ""}, {"S6", 31, 32, nullptr, ""},
-    {"S6", 36, 37, nullptr, ""}, {"S7", 2, 6, nullptr, ""}, {"S7", 8, 19, nullptr, ""}, {"S7", 26, 26, nullptr, ""},
-    {"S9", 2, 2, nullptr, ""}, {"S9", 5, 5, nullptr, ""}, {"T2038", 3, 3, nullptr, ""}, {"T2038", 7, 7, nullptr, ""},
-    {"T2038", 11, 11, nullptr, ""}, {"T2038", 14, 14, nullptr, ""}, {"T2038", 20, 20, nullptr, ""},
-    {"T2038", 25, 25, nullptr, ""}, {"T2038", 29, 29, nullptr, ""}, {"T2038", 32, 32, nullptr, ""},
-    {"T2038", 34, 36, nullptr, ""}, {"T2038", 38, 39, nullptr, ""}, {"T2038", 42, 42, nullptr, ""},
-    {"T2038", 45, 45, nullptr, ""}, {"T2038", 54, 54, nullptr, ""}, {"T2038", 57, 57, nullptr, ""},
-    {"T2038", 60, 60, nullptr, ""}, {"T2038", 63, 65, nullptr, ""}, {"T2038", 69, 71, nullptr, ""},
-    {"T2038", 75, 75, nullptr, ""}, {"T2038", 106, 106, nullptr, ""}, {"T2038", 108, 108, nullptr, ""},
-    {"T2038", 110, 110, nullptr, ""}, {"T2038", 137, 137, nullptr, ""}, {"T2038", 140, 140, nullptr, ""},
-    {"T2042", 4, 7, nullptr, ""}, {"T2042", 19, 19, nullptr, ""}, {"T2042", 24, 24, nullptr, ""},
-    {"T2121", 4, 7, nullptr, ""}, {"T2121", 13, 13, nullptr, ""}, {"T2121", 18, 19, nullptr, ""},
-    {"T2121", 30, 30, nullptr, ""}, {"T2125", 4, 7, nullptr, ""}, {"T2125", 11, 11, nullptr, ""},
-    {"T2125", 17, 18, nullptr, ""}, {"T2125", 36, 36, nullptr, ""}, {"T2125", 73, 73, nullptr, ""},
-    {"T3ADJ", 2, 3, nullptr, ""}, {"T3ADJ", 6, 12, nullptr, ""}, {"T3ADJ", 15, 15, nullptr, ""},
-    {"T3ADJ", 19, 20, nullptr, ""}, {"T3INCOME", 4, 4, nullptr, ""}, {"T3INCOME", 37, 37, nullptr, ""},
-    {"T3SUM", 11, 11, nullptr, ""}, {"T3SUM", 13, 13, nullptr, ""}, {"T3SUM", 36, 37, nullptr, ""},
-    {"T3SUPL", 41, 41, nullptr, ""}, {"T5011", 50, 50, nullptr, ""}, {"T5011", 52, 52, nullptr, ""},
-    {"T5011", 55, 55, nullptr, ""}, {"T5018S", 10, 10, nullptr, ""}, {"T661", 12, 12, nullptr, ""},
-    {"T661", 26, 26, nullptr, ""}, {"T776", 3, 7, nullptr, ""}, {"T776", 9, 10, nullptr, ""},
-    {"T776", 18, 18, nullptr, ""}, {"T776", 114, 115, nullptr, ""}, {"T776", 138, 142, nullptr, ""},
+    // The investment tax credit's rule lists its results; a rule naming every
+    // limit and year its calculation writes does not fit the rule's width.
+    {"T2038", 3, 3, nullptr, ""}, {"T2038", 7, 7, nullptr, ""}, {"T2038", 11, 11, nullptr, ""},
+    {"T2038", 14, 14, nullptr, ""}, {"T2038", 20, 20, nullptr, ""}, {"T2038", 25, 25, nullptr, ""},
+    {"T2038", 29, 29, nullptr, ""}, {"T2038", 32, 32, nullptr, ""}, {"T2038", 34, 36, nullptr, ""},
+    {"T2038", 38, 39, nullptr, ""}, {"T2038", 42, 42, nullptr, ""}, {"T2038", 45, 45, nullptr, ""},
+    {"T2038", 54, 54, nullptr, ""}, {"T2038", 57, 57, nullptr, ""}, {"T2038", 60, 60, nullptr, ""},
+    {"T2038", 63, 65, nullptr, ""}, {"T2038", 69, 71, nullptr, ""}, {"T2038", 75, 75, nullptr, ""},
+    {"T2038", 106, 106, nullptr, ""}, {"T2038", 108, 108, nullptr, ""}, {"T2038", 110, 110, nullptr, ""},
+    {"T2038", 137, 137, nullptr, ""}, {"T2038", 140, 140, nullptr, ""},
+    // The adjustment request's new address (city, province, postal code): its
+    // rule passes over the preparer's block, which these cells sit among.
+    {"T3ADJ", 7, 7, nullptr, ""}, {"T3ADJ", 9, 9, nullptr, ""}, {"T3ADJ", 11, 11, nullptr, ""},
 };
 
 const FilledOnPurpose* FilledOnPurposeOf(const std::string& file, int element) {
@@ -198,14 +230,32 @@ const OpenedInUse kOpenedInUse[] = {
 };
 
 // --- forms the calculation still puts in use when opened ---
-// Their calculation still fills defaults into a copy nobody has typed on.
+// Their calculation fills defaults into a copy nobody has typed on, and their
+// presence rule counts them: each is still saved, printed and billed once opened.
 const OpenedInUse kStillPutInUse[] = {
-    {"T5013FIN", ""}, {"T5013SUM", ""}, {"T5013", ""},    {"PS5", ""},     {"T106", ""},   {"T106SL", ""},
-    {"T2202WS", ""},  {"NR6", ""},      {"NR6INSTR", ""}, {"T1013", ""},   {"T2054", ""},  {"T2058", ""},
-    {"T1OVP", ""},    {"T2019", ""},    {"GST20", ""},    {"NR4DET", ""},  {"T1044", ""},  {"T3G", ""},
-    {"T3GR", ""},     {"T5INCOME", ""}, {"S6", ""},       {"NPADC", ""},
+    {"T5013FIN", "the partnership return's defaults; the whole partnership family follows it"},
+    {"T5013SUM", "filled from the partnership return whenever that is calculated"},
+    {"T5013", "a partner's slip copies the partnership's identification"},
+    {"PS5", "its yes/no pairs are answered No by default"},
+    {"T106", "its yes/no pairs are answered No by default"},
+    {"T106SL", "a slip copies the T106's identification and puts it in use"},
+    {"T2202WS", "the date defaults to today and the month totals to \"00\""},
+    {"NR6", "the year and the date default"},
+    {"NR6INSTR", "the year defaults"},
+    {"T1013", "the date defaults to today"},
+    {"T2054", "the date defaults to today"},
+    {"T2058", "the late-filing penalty rate per month (line 27) is written into every copy"},
+    {"T1OVP", "today's date and the year are written"},
+    {"T2019", "the year defaults"},
+    {"GST20", "the days of the year default on line 112"},
+    {"NR4DET", "the year defaults"},
+    {"T1044", "its yes/no pair is answered No by default"},
+    {"T3G", "the year and the date default, the totals are written as 0"},
+    {"T3GR", "the year and the date default, a box is ticked by default"},
+    {"T5INCOME", "each slip's label and the trust's name are written into every copy"},
 };
-// The audit lines of the forms above, raised because they are put in use.
+// The audit lines of the forms above, raised because they are put in use: the
+// partnership return's industry code, and its schedule 5 indicator.
 const char* const kStillRaisedOnOpening[] = {"E-Please select NAICS code", "W-T5013-Indicator s/b set to Yes"};
 
 bool PutInUseOnPurpose(const std::string& key) {

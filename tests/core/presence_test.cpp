@@ -115,8 +115,9 @@ TEST_F(PresenceTest, ElementsACalculationAlwaysWritesDoNotMakeAFormPresent) {
   }
 }
 
-// "-n=text": element n holding that default (any case) alone leaves the form
-// absent; any other answer there is an entry.
+// "-n=text": element n holding that default (any case, or the same amount as
+// a money cell writes it) alone leaves the form absent; any other answer there
+// is an entry.
 TEST_F(PresenceTest, ADefaultAnswerAloneDoesNotMakeAFormPresent) {
   struct Case {
     const char* ten;
@@ -124,7 +125,8 @@ TEST_F(PresenceTest, ADefaultAnswerAloneDoesNotMakeAFormPresent) {
     bool present;
   };
   for (const Case& c : {Case{"Y", "1", false}, Case{"y", "", false}, Case{" Y ", "1", false},
-                        Case{"N", "1", true}, Case{"Y", "2", true}, Case{"YES", "", true}}) {
+                        Case{"Y", "1.00", false}, Case{"", " 1.0", false}, Case{"N", "1", true},
+                        Case{"Y", "2", true}, Case{"YES", "", true}, Case{"Y", "1.01", true}, Case{"Y", "1X", true}}) {
     Put("ANSWER", 10, c.ten);
     Put("ANSWER", 4, c.four);
     RefreshFormsPresent(ret);

@@ -386,9 +386,6 @@ class T2202PrintTest : public SlipPrintTest {
  protected:
   void SetUp() override {
     SlipPrintTest::SetUp();
-    // The certificates read worksheet cells (43 to 50 and others) that the
-    // shipped worksheet page does not carry yet, so reads are not held to it here.
-    CheckElementCell = nullptr;
     ProvideForms({"T2202S1", "T2202S2", "T2202S3"});
     for (int copy = 2; copy <= 4; ++copy) AddCopy("T2202WS", copy);
     UsePages({{"T2202S1", {1, 51}}, {"T2202S2", {1, 57}}, {"T2202S3", {1, 51, 101}}});

@@ -85,11 +85,8 @@ struct NoCellRead {
   int element;  // 0: every element of the form
 };
 constexpr NoCellRead kReadsOfNoCellStillMade[] = {
-    {"T4_1", 35},      // T2121 line 32
-    {"T661", 0},       // T661's own page, read whole
-    {"T5013SUM", 16},  // T661's identification
-    {"T5013SUM", 17},
-    {"T5018L", 17},
+    {"T661", 0},     // the claim's calculation loads every element of its page, gaps too
+    {"T5018L", 17},  // emptied by the slip's calculation, read with the slip's other elements
 };
 
 bool ReadNamesShippedCell(std::string_view key, int element) {
