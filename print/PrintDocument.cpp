@@ -175,7 +175,11 @@ void PrintLabel(Sheet& s, const PageControl& label) {
   if (align == "taRightJustify") x = s.X(b.R) - tw;
   if (align == "taCenter") x = s.X(b.L) + (s.X(b.R) - s.X(b.L) - tw) / 2;
   p.setPen(text);
-  if (x + tw > s.right && s.X(b.L) < s.right) {
+  if (label.Flag("WordWrap") && tw > s.X(b.R) - s.X(b.L)) {
+    // A caption that wraps on the page wraps on the paper, inside its label.
+    QRect room(QPoint(s.X(b.L), y), QPoint(std::min(s.X(b.R), s.right), y + 20 * th));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  } else if (x + tw > s.right && s.X(b.L) < s.right) {
     // A caption longer than the paper is wide wraps at the paper's edge
     // instead of running off it.
     QRect room(QPoint(s.X(b.L), y), QPoint(s.right, y + 20 * th));
@@ -423,7 +427,9 @@ void PrintHeader(Sheet& s, int ret, std::string_view key) {
     }
     if (o.Prn_NameH || o.Prn_SinH || o.Prn_DateH) {
       p.setPen(QPen(Qt::black, 1));
-      int y = s.scale.y * 12 / 100;
+      // The rule runs between the header's line and the page's title below
+      // it: any lower and it strikes through the title's capitals.
+      int y = s.scale.y * 10 / 100;
       p.drawLine(s.scale.x * 10 / 100, y, s.scale.x * 600 / 100, y);
     }
   }

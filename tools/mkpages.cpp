@@ -30,6 +30,21 @@
 //   buttons ADDROWBTN "Add a row", REMOVEROWBTN "Remove a row"
 //                                   buttons named by their command
 //   page                            ends the printed page here
+// A slip is drawn rather than flowed: its boxes stand where the agency's slip
+// has them, in form units from the printed page's top left corner.
+//   box LEFT TOP WIDTH HEIGHT TAG "Caption" : 5 dollar
+//                                   a framed box, its number (TAG, - for
+//                                   none) in black at the top left, its
+//                                   caption beside it in small type, its
+//                                   cells under the caption, one a line
+//                                   (one cell sits at the box's foot);
+//                                   "across" after the caption sets the
+//                                   cells side by side
+//   label LEFT TOP WIDTH "text" [bold] [size=N]
+//                                   a text of its own, wrapped in WIDTH
+//   repeat COUNT step=N elements=N  the boxes and labels up to 'end' again
+//     ...                           COUNT times, each time N units lower and
+//   end                             their elements N further on
 // A cell is: element, type, then any of: a data source, width=N, prefix=X,
 // align=left|right|center, hidden, and a "caption" shown just left of it.
 // Types: text number phone dollar date date2 sin postal zip bn dropdown check
@@ -167,6 +182,7 @@ struct CellDef {
   const CellType* type = nullptr;
   std::string source = "kxUser";
   int width = 0;
+  bool widthGiven = false;
   std::string prefix;
   std::string alignment;
   std::string caption;
@@ -259,6 +275,7 @@ CellDef ReadCell(const std::vector<Token>& t, std::size_t from, std::size_t to, 
       cell.hidden = true;
     } else if (tok.text.rfind("width=", 0) == 0) {
       cell.width = ReadNumber(tok.text.substr(6), where, "a width");
+      cell.widthGiven = true;
     } else if (tok.text.rfind("prefix=", 0) == 0) {
       cell.prefix = tok.text.substr(7);
       if (cell.prefix.empty() && i + 1 < to && t[i + 1].quoted) cell.prefix = t[++i].text;
@@ -284,6 +301,8 @@ constexpr int kLabelLeft = 40;         // labels start right of the line-number 
 constexpr int kCellHeight = 14;
 constexpr int kLineHeight = 20;
 constexpr int kBottomMargin = 10;
+constexpr int kSlipCaptionLine = 8;      // a line of a slip box's caption (6-point type)
+constexpr double kSlipCaptionChar = 3.1; // and its average character
 
 // Arial 8 averages about five and a half pixels a character.
 int TextWidth(const std::string& text, double perChar = 5.5) {
@@ -480,6 +499,96 @@ class PageBuilder {
     y_ += 30;
   }
 
+  // A slip's box where the agency's slip has it; `top` counts from the
+  // printed page's top.
+  void SlipBox(int left, int top, int width, int height, const std::string& tag, const std::string& caption,
+               bool across, std::vector<CellDef> cells) {
+    const int pageTop = pageEnd_ - pageLength_;
+    if (left < kMargin || left + width > width_ - kMargin || top < 0 || top + height > pageLength_ - kBottomMargin)
+      throw LayoutError("the box lies outside the printed page");
+    // The frame first, under the caption and cells drawn over it.
+    PageControl frame = PageControl::Make("TkxShape", "kxShape" + std::to_string(++shapeCount_));
+    Place(frame, left, pageTop + top, width, height);
+    frame.SetIdent("Brush.Style", "bsClear");
+    frame.SetIdent("Pen.Color", "clBlack");
+    frame.SetInt("Pen.Width", 1);
+    root_.Children.push_back(std::move(frame));
+
+    int captionLeft = left + 2;
+    if (tag != "-") {
+      const int tagWidth = TextWidth(tag, 4.2) + 4;
+      PageControl number = Label(tag, left + 1, pageTop + top + 1, tagWidth, kSlipCaptionLine);
+      SetFont(number, -8, {"fsBold"});
+      number.SetIdent("Font.Color", "clWhite");
+      number.SetIdent("Color", "clBlack");
+      number.SetFlag("ParentColor", false);
+      number.SetFlag("Transparent", false);
+      number.SetIdent("Alignment", "taCenter");
+      number.SetFlag("kxBlackBox", true);
+      root_.Children.push_back(std::move(number));
+      captionLeft += tagWidth + 1;
+    }
+    int captionHeight = 0;
+    if (!caption.empty()) {
+      const int room = left + width - 2 - captionLeft;
+      captionHeight = std::max(1, (TextWidth(caption, kSlipCaptionChar) + room - 1) / std::max(1, room)) *
+                      kSlipCaptionLine;
+      PageControl label = Label(caption, captionLeft, pageTop + top + 1, room, captionHeight);
+      SetFont(label, -8, {});
+      label.SetFlag("WordWrap", captionHeight > kSlipCaptionLine);
+      root_.Children.push_back(std::move(label));
+    }
+    if (tag != "-") captionHeight = std::max(captionHeight, kSlipCaptionLine);
+
+    // The cells under the caption: one a line, or side by side ("across")
+    // going on to the next line where the box ends; the last line at the
+    // box's foot.
+    const int inner = width - 4;
+    struct Spot {
+      int x, line;
+    };
+    std::vector<Spot> spots;
+    int x = 0, lines = 1;
+    for (CellDef& c : cells) {
+      if (c.blank) throw LayoutError("a box takes no blank column");
+      if (!c.caption.empty()) throw LayoutError("a cell in a box has the box's caption");
+      if (!across && !c.widthGiven) c.width = inner;
+      if (c.width > inner) throw LayoutError("a cell is wider than its box");
+      if (!spots.empty() && (!across || x + c.width > inner)) {
+        ++lines;
+        x = 0;
+      }
+      spots.push_back({x, lines - 1});
+      x += c.width + 4;
+    }
+    const int first = std::max(pageTop + top + 1 + captionHeight, pageTop + top + height - lines * kCellHeight - 1);
+    if (first + lines * kCellHeight > pageTop + top + height) throw LayoutError("the cells do not fit their box");
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      PageControl cell = Cell(CellName(cells[i].element), cells[i], left + 2 + spots[i].x,
+                              first + spots[i].line * kCellHeight);
+      cell.SetIdent("kxBorderType", "kxnoBorder");
+      cell.SetFlag("kxVertSeparator", false);
+      root_.Children.push_back(std::move(cell));
+    }
+    y_ = std::max(y_, pageTop + top + height + 6);
+    content_ = true;
+  }
+
+  // A slip's text of its own (its title, a copy's caption).
+  void SlipLabel(int left, int top, int width, const std::string& text, bool bold, int size) {
+    const int pageTop = pageEnd_ - pageLength_;
+    const int line = size + 3;
+    const int height = std::max(1, (TextWidth(text, size * 0.6) + width - 1) / std::max(1, width)) * line;
+    if (left < kMargin || left + width > width_ - kMargin || top < 0 || top + height > pageLength_ - kBottomMargin)
+      throw LayoutError("the label lies outside the printed page");
+    PageControl label = Label(text, left, pageTop + top, width, height);
+    SetFont(label, -size, bold ? std::vector<std::string>{"fsBold"} : std::vector<std::string>{});
+    label.SetFlag("WordWrap", height > line);
+    root_.Children.push_back(std::move(label));
+    y_ = std::max(y_, pageTop + top + height + 6);
+    content_ = true;
+  }
+
   // Ends the printed page: its break, and the next page's top.
   void PageEnd() {
     PageControl bar = PageControl::Make("TkxShape", "kxShape" + std::to_string(++shapeCount_));
@@ -606,6 +715,22 @@ std::vector<std::pair<std::size_t, std::size_t>> CommaParts(const std::vector<To
   return parts;
 }
 
+// The lines of a block after line `n` up to its 'end', each with where it
+// stands; `n` is left on the 'end'.
+using BlockLine = std::pair<std::string, std::vector<Token>>;
+std::vector<BlockLine> ReadBlock(const std::vector<std::string>& lines, std::size_t& n, const std::string& path,
+                                 const std::string& where, const std::string& what) {
+  std::vector<BlockLine> block;
+  for (++n;; ++n) {
+    if (n >= lines.size()) throw DefinitionError(where + ": the " + what + " has no 'end'");
+    std::string at = Where(path, n + 1);
+    std::vector<Token> item = Tokenize(lines[n], at);
+    if (item.empty()) continue;
+    if (item[0].text == "end" && item.size() == 1) return block;
+    block.emplace_back(at, std::move(item));
+  }
+}
+
 PageControl BuildPage(const std::string& path, const std::string& expectedForm) {
   std::string bytes = ReadWholeFile(path);
   std::string text = Utf8ToCp1252(bytes, '\x01');
@@ -624,6 +749,46 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
       page->Heading(frames);
     }
     return *page;
+  };
+
+  // A box or a label of a slip, `dy` units lower and its elements `de` on.
+  auto slipItem = [&](const std::vector<Token>& t, const std::string& where, int dy, int de) {
+    const std::string& word = t[0].text;
+    auto number = [&](std::size_t i, const char* what) {
+      if (i >= t.size() || t[i].quoted) throw DefinitionError(where + ": " + word + " needs " + what);
+      return ReadNumber(t[i].text, where, what);
+    };
+    if (word == "label") {
+      if (t.size() < 5 || !t[4].quoted) throw DefinitionError(where + ": label LEFT TOP WIDTH \"text\" [bold] [size=N]");
+      bool bold = false;
+      int size = 8;
+      for (std::size_t i = 5; i < t.size(); ++i) {
+        if (t[i].text == "bold" && !t[i].quoted)
+          bold = true;
+        else if (t[i].text.rfind("size=", 0) == 0 && !t[i].quoted)
+          size = ReadNumber(t[i].text.substr(5), where, "a size");
+        else
+          throw DefinitionError(where + ": unknown label option '" + t[i].text + "'");
+      }
+      content(where).SlipLabel(number(1, "a left"), number(2, "a top") + dy, number(3, "a width"), t[4].text, bold,
+                               size);
+      return;
+    }
+    // box LEFT TOP WIDTH HEIGHT TAG "Caption" [across] : cells
+    if (t.size() < 9 || t[5].quoted || !t[6].quoted)
+      throw DefinitionError(where + ": box LEFT TOP WIDTH HEIGHT TAG \"caption\" [across] : cells");
+    std::size_t colon = 7;
+    const bool across = t[colon].text == "across" && !t[colon].quoted;
+    if (across) ++colon;
+    if (colon >= t.size() || t[colon].text != ":") throw DefinitionError(where + ": a box's cells follow a ':'");
+    std::vector<CellDef> cells;
+    for (auto [from, to] : CommaParts(t, colon + 1)) {
+      CellDef cell = ReadCell(t, from, to, true, where);
+      cell.element += de;
+      cells.push_back(cell);
+    }
+    content(where).SlipBox(number(1, "a left"), number(2, "a top") + dy, number(3, "a width"), number(4, "a height"),
+                           t[5].text, t[6].text, across, std::move(cells));
   };
 
   std::string where;
@@ -663,6 +828,23 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
       } else if (word == "rich") {
         need(2);
         content(where).Rich(ReadNumber(t[1].text, where, "a height"));
+      } else if (word == "box" || word == "label") {
+        slipItem(t, where, 0, 0);
+      } else if (word == "repeat") {
+        if (t.size() != 4 || t[2].text.rfind("step=", 0) != 0 || t[3].text.rfind("elements=", 0) != 0)
+          throw DefinitionError(where + ": repeat COUNT step=N elements=N");
+        const int count = ReadNumber(t[1].text, where, "a count");
+        const int step = ReadNumber(t[2].text.substr(5), where, "a step");
+        const int elements = ReadNumber(t[3].text.substr(9), where, "an element step");
+        std::vector<BlockLine> body = ReadBlock(lines, n, path, where, "repeat");
+        for (const auto& [at, item] : body)
+          if (item[0].text != "box" && item[0].text != "label")
+            throw DefinitionError(at + ": a repeat holds only boxes and labels");
+        for (int r = 0; r < count; ++r)
+          for (const auto& [at, item] : body) {
+            where = at;
+            slipItem(item, at, r * step, r * elements);
+          }
       } else if (word == "page") {
         need(1);
         content(where).PageEnd();
@@ -695,12 +877,7 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
         std::string tableTitle = t.size() == 3 ? t[2].text : "";
         std::vector<CellDef> columns;
         std::vector<std::string> headings;
-        for (++n;; ++n) {
-          if (n >= lines.size()) throw DefinitionError(where + ": the table has no 'end'");
-          std::string at = Where(path, n + 1);
-          std::vector<Token> c = Tokenize(lines[n], at);
-          if (c.empty()) continue;
-          if (c[0].text == "end" && c.size() == 1) break;
+        for (const auto& [at, c] : ReadBlock(lines, n, path, where, "table")) {
           if (c[0].text != "column" || c.size() < 3 || !c[1].quoted)
             throw DefinitionError(at + ": column \"heading\" TYPE [options]");
           headings.push_back(c[1].text);

@@ -343,6 +343,10 @@ TEST(PageFormsTest, TheDesignToolRefusesBrokenDefinitions) {
       {"TWICE.form", "the name kxEdit1 is used twice"},
       {"BADBLANK.form", "BADBLANK.form:3: a blank column needs width=N"},
       {"BADCOLUMNS.form", "BADCOLUMNS.form:3: columns \"heading\" width=N"},
+      {"BADBOX.form", "BADBOX.form:3: the box lies outside the printed page"},
+      {"BADFIT.form", "BADFIT.form:3: the cells do not fit their box"},
+      {"BADREPEAT.form", "BADREPEAT.form:4: a repeat holds only boxes and labels"},
+      {"NOEND.form", "NOEND.form:3: the repeat has no 'end'"},
   };
   TempDir out;
   for (const auto& c : cases) {

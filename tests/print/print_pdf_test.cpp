@@ -33,11 +33,7 @@ namespace {
 
 constexpr int kDpi = 600;
 
-struct Word {
-  int page;
-  double xMin, yMin, xMax, yMax;
-  std::string text;
-};
+using Word = PdfWord;
 
 QString Run(const QString& program, const QStringList& args) {
   QProcess p;
@@ -52,23 +48,7 @@ int PageCount(const std::string& pdf) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-std::vector<Word> Words(const std::string& pdf) {
-  QString html = Run("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-  std::vector<Word> words;
-  int page = -1;
-  QRegularExpression re(QStringLiteral(
-      "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-  for (auto it = re.globalMatch(html); it.hasNext();) {
-    auto m = it.next();
-    if (m.captured(0) == "<page ") {
-      ++page;
-      continue;
-    }
-    words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble(), m.captured(5).toStdString()});
-  }
-  return words;
-}
+std::vector<Word> Words(const std::string& pdf) { return PdfWords(pdf); }
 
 std::string PageText(const std::string& pdf, int page) {
   QString n = QString::number(page);
@@ -296,16 +276,21 @@ TEST_F(EveryShippedPage, NothingHiddenOnScreenPrintsAndNoWordLeavesThePaper) {
     }
     for (const std::string& s : shown) hidden.erase(s);
     hiddenCells += static_cast<int>(hidden.size());
+    // The sheet turns the way the page was laid out: a page laid out across
+    // and printed upright runs off the paper's edge, and the other way round
+    // it prints small in a corner.
+    bool laidAcross = false;
+    for (const PageControl& c : page.Children)
+      if (IsPageBreak(c)) laidAcross = c.Text("kxPageBreakType") == "kxPageBreakLandScape";
+    EXPECT_EQ(FormIsLandscape(form.key), laidAcross) << "the catalogue and the page disagree on the orientation";
     for (int p = form.firstPage; p < form.firstPage + form.pages; ++p) {
       const Sheet& sheet = sheets_[static_cast<std::size_t>(p)];
+      EXPECT_EQ(sheet.width > sheet.height, laidAcross) << "page " << p + 1 << " is turned the wrong way";
       for (const Word& w : sheet.words) {
         EXPECT_EQ(hidden.count(w.text), 0u) << "hidden cell " << w.text << " printed on page " << p + 1;
         // A field number is written from the cell's left edge whatever its
         // width; the amounts it stands for are right-aligned inside the cell.
         if (!w.text.empty() && w.text[0] == '[') continue;
-        // The landscape pages of T776 and T1OVP are not marked landscape in
-        // the catalogue and come out on upright sheets: a known fault, left to fix.
-        if (form.key == "T776#1" || form.key == "T1OVP") continue;
         EXPECT_TRUE(w.xMin >= 0 && w.yMin >= 0 && w.xMax <= sheet.width && w.yMax <= sheet.height)
             << "\"" << w.text << "\" lies off the paper on page " << p + 1 << " at x " << w.xMin << "-" << w.xMax;
       }

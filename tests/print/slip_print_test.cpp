@@ -14,8 +14,11 @@
 #include "core/Common.h"
 #include "core/Hooks.h"
 #include "core/ReturnFile.h"
+#include "core/PageFile.h"
 #include "core/Udeclare.h"
+#include "core/Udeclare_Catalog.h"
 #include "print/DividendsQuestion.h"
+#include "print/PrintLayout.h"
 #include "print/PrintRun.h"
 #include "print/SlipPrint.h"
 #include "support/CalcFixture.h"
@@ -223,6 +226,137 @@ TEST_F(SlipPrintTest, TheBeneficiaryPageCarriesOneSlipTwice) {
   EXPECT_EQ(Occurrences(second, "BIRCH"), 2);
   EXPECT_EQ(Occurrences(first + second, "CEDAR"), 0);
   EXPECT_EQ(Get("T3SL23", 14), "");
+}
+
+// --- the agency's slip layout -------------------------------------------------------------
+
+// A frame of the printed slip page, in points on the sheet.
+struct Frame {
+  double l, t, r, b;
+  bool Holds(const PdfWord& w, double slack = 0.6) const {
+    return w.xMin >= l - slack && w.xMax <= r + slack && w.yMin >= t - slack && w.yMax <= b + slack;
+  }
+  bool HoldsCentreOf(const PdfWord& w) const {
+    double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2;
+    return x > l && x < r && y > t && y < b;
+  }
+};
+
+// The frames the first printed page of the form draws, placed as the print
+// places them on a Letter sheet.
+std::vector<Frame> SlipFrames(const std::string& form) {
+  PageControl page(PrintFormClass(), "PrintForm");
+  EXPECT_TRUE(ReadPageFile(GetPageFileName(form), page).ok);
+  std::vector<int> tops = PageTops(page, GetFormHeight(form));
+  constexpr int kDpi = 300;
+  const PrintScale scale = ComputePrintScale(kFormResolutionPercent, 85 * kDpi / 10, 11 * kDpi, false, tops[1] - tops[0]);
+  auto pt = [&](int v, int factor) { return ScaleBy(v, factor) * 72.0 / kDpi; };
+  std::vector<Frame> frames;
+  for (const PageControl& c : page.Children)
+    if (c.ClassName() == "TkxShape" && !IsPageBreak(c) && c.Top() < tops[1])
+      frames.push_back({pt(c.Left(), scale.x), pt(c.Top(), scale.y), pt(c.Left() + c.Width(), scale.x),
+                        pt(c.Top() + c.Height(), scale.y)});
+  return frames;
+}
+
+// The slips as wide as they come: every amount of nine figures (the figures
+// of a font are all as wide, so 800,000,000.00 is as wide as 999,999,999.99),
+// the six other-information boxes and four footnotes in use, long names.
+TEST_F(SlipPrintTest, EverySlipBoxHoldsItsCaptionAndItsAmountsWhole) {
+  Put("T3", 4, "1200 BOULEVARD DES LAURENTIDES OUEST");
+  Put("T3", 7, "SAINT-JEAN-SUR-RICHELIEU QC");
+  Put("T3", 8, "J3B 7B5");
+  const std::string wide = "999999999.99";
+  for (int copy = 1; copy <= 3; ++copy)
+    BeneficiarySlip(copy, {{46, "46454" + std::to_string(1000 + copy)}, {26, "VANDERHOEVEN-MACPHERSON"},
+                           {64, "ALEXANDRA-CATHERINE"}, {63, "Q"}, {27, "4567 CHEMIN DE LA MONTAGNE NORD APP 1203"},
+                           {28, "NOTRE-DAME-DE-L'ILE-PERROT"}, {29, "QC"}, {65, "J7V 8P2"}, {66, "CAN"},
+                           {41, "Y"}, {44, "Y"}, {5, wide}, {12, wide}, {7, "800000000.00"},
+                           {56, "700000000.00"}, {6, wide}, {8, wide}, {9, wide}, {10, wide}, {13, wide},
+                           {15, wide}, {16, wide}, {30, "21-1"}, {31, wide}, {32, "21-2"}, {33, wide},
+                           {34, "26-1"}, {35, wide}, {36, "26-2"}, {37, wide}});
+  RecalcReturn(ret);
+  T3SlipCheckList all(T3SlipChoices(ret));
+  ASSERT_EQ(all.items.size(), 4u);
+
+  // Box number and the agency's caption of each box of the slip.
+  const std::vector<std::pair<std::string, std::string>> captions = {
+      {"21", "Capital gains"},
+      {"49", "Actual amount of eligible dividends"},
+      {"23", "Actual amount of dividends other than eligible dividends"},
+      {"32", "Taxable amount of dividends other than eligible dividends"},
+      {"26", "Other income"},
+      {"30", "Capital gains eligible for deduction"},
+      {"50", "Taxable amount of eligible dividends"},
+      {"39", "Dividend tax credit for dividends other than eligible dividends"},
+      {"51", "Dividend tax credit for eligible dividends"},
+      {"", "Other information"},
+      {"", "Recipient's name (last name first) and address"},
+      {"", "Trust's name and address"},
+      {"", "Recipient identification number"},
+      {"", "Account number"},
+      {"", "Report code"},
+      {"", "Beneficiary code"},
+      {"", "Footnotes"},
+      {"", "Year"},
+      {"", "Trust year end"},
+  };
+  struct Case {
+    const char* form;
+    int recipient;
+    int slipsOnThePage;
+  };
+  for (const Case c : {Case{"T3SL1", kT3SlipCRA, 3}, Case{"T3SL4", kT3SlipTrustee, 3},
+                       Case{"T3SL23", kT3SlipTaxpayer, 2}}) {
+    SCOPED_TRACE(c.form);
+    const std::string pdf = ToPdf(c.form, [&](PrintDocument& doc) {
+      PrintSelectedT3Slips(ret, c.recipient, all.CheckedKeys(), doc);
+    });
+    std::vector<PdfWord> words;
+    for (const PdfWord& w : PdfWords(pdf))
+      if (w.page == 0) words.push_back(w);
+    ASSERT_FALSE(words.empty());
+    std::string text;
+    for (const PdfWord& w : words) text += w.text + " ";
+
+    // A box's number stands just before its caption.
+    for (const auto& [box, caption] : captions)
+      EXPECT_EQ(Occurrences(" " + text, " " + (box.empty() ? "" : box + " ") + caption + " "), c.slipsOnThePage)
+          << "box " << box << " \"" << caption << "\"";
+
+    const std::vector<Frame> frames = SlipFrames(c.form);
+    ASSERT_FALSE(frames.empty()) << "the slip page draws its boxes";
+    // No two boxes share ground, so the recipient's and the trust's blocks
+    // cannot overprint each other.
+    for (std::size_t i = 0; i < frames.size(); ++i)
+      for (std::size_t j = i + 1; j < frames.size(); ++j) {
+        const Frame &a = frames[i], &b = frames[j];
+        EXPECT_TRUE(a.r <= b.l + 0.5 || b.r <= a.l + 0.5 || a.b <= b.t + 0.5 || b.b <= a.t + 0.5)
+            << "boxes " << i << " and " << j << " overlap";
+      }
+    // Whatever prints in a box stays inside it, and on the paper.
+    int amounts = 0;
+    for (const PdfWord& w : words) {
+      EXPECT_TRUE(w.xMin >= 0 && w.xMax <= 612 && w.yMin >= 0 && w.yMax <= 792) << w.text << " off the paper";
+      const bool amount = w.text.size() == 14 && w.text[3] == ',' && w.text[7] == ',' && w.text[11] == '.';
+      int held = 0;
+      for (const Frame& f : frames) {
+        if (f.HoldsCentreOf(w)) {
+          EXPECT_TRUE(f.Holds(w)) << "\"" << w.text << "\" crosses its box's edge at x " << w.xMin << "-" << w.xMax;
+        }
+        if (f.Holds(w)) ++held;
+      }
+      if (amount) {
+        EXPECT_EQ(held, 1) << w.text << " at x " << w.xMin << "-" << w.xMax << " y " << w.yMin;
+        ++amounts;
+      }
+    }
+    // Each slip: its nine boxes, six other-information amounts and four
+    // footnotes.
+    EXPECT_EQ(amounts, c.slipsOnThePage * 19) << text;
+    for (const char* shown : {"VANDERHOEVEN-MACPHERSON", "J3B 7B5", "J7V 8P2", "1200 BOULEVARD"})
+      EXPECT_EQ(Occurrences(text, shown), c.slipsOnThePage) << shown;
+  }
 }
 
 TEST_F(SlipPrintTest, AnAbortStopsAtTheNextSlip) {
