@@ -45,6 +45,29 @@ std::string DueDateText(const std::string& date) {
 
 }  // namespace
 
+// A row of one client table written into another, field by field by name.
+void CopyClientRow(const DbfTable& from, DbfTable& to) {
+  to.Append();
+  for (const DbfField& field : to.Fields()) {
+    if (from.FieldIndex(field.name) < 0) continue;
+    to.SetString(field.name, from.GetString(field.name));
+  }
+  to.Post();
+}
+
+// The file's row of the folder's table, positioned; nothing without one.
+std::optional<DbfTable> ClientRowOf(const std::string& folder, const std::string& name) {
+  try {
+    if (!FindFileNoCase(folder, kClientTableName)) return std::nullopt;
+    DbfTable table = DbfTable::Open(folder, kClientTableName);
+    table.SetOrder(kClientFileTag);
+    if (!table.FindKey(UpperAscii(name))) return std::nullopt;
+    return table;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 // A table whose tag file was lost gets its tag back rather than failing every save.
 DbfTable OpenClientTable(const std::string& folder) {
   DbfTable table = DbfTable::OpenForChange(folder, kClientTableName);

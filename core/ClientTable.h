@@ -53,6 +53,11 @@ int UpdateClientRecord(int ret, const std::string& folder, const std::string& fi
 // The folder's table held for a change (its lock taken), in File_Name order,
 // the tag made when missing.
 DbfTable OpenClientTable(const std::string& folder);
+// A row of one client table appended to another, field by field by name.
+void CopyClientRow(const DbfTable& from, DbfTable& to);
+// The file's row of the folder's table, positioned; nothing without one (or
+// without a table that can be read).
+std::optional<DbfTable> ClientRowOf(const std::string& folder, const std::string& name);
 // The same row written into a table the caller holds (a rebuild's or a merge's
 // batch); the table is put in File_Name order.
 void WriteClientRow(DbfTable& table, int ret, const std::string& file);

@@ -74,29 +74,6 @@ FileKind KindOfFile(const std::string& folder, const std::string& name) {
   }
 }
 
-// A row of one client table written into another, field by field by name.
-void CopyClientRow(const DbfTable& from, DbfTable& to) {
-  to.Append();
-  for (const DbfField& field : to.Fields()) {
-    if (from.FieldIndex(field.name) < 0) continue;
-    to.SetString(field.name, from.GetString(field.name));
-  }
-  to.Post();
-}
-
-// The file's row of the folder's table, positioned; nothing without one.
-std::optional<DbfTable> RowOf(const std::string& folder, const std::string& name) {
-  try {
-    if (!FindFileNoCase(folder, kClientTableName)) return std::nullopt;
-    DbfTable table = DbfTable::Open(folder, kClientTableName);
-    table.SetOrder(kClientFileTag);
-    if (!table.FindKey(UpperAscii(name))) return std::nullopt;
-    return table;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 bool IsClientTableFile(const std::string& name) {
@@ -169,7 +146,7 @@ TableRunResult RebuildClientTable(const std::string& folder, const RunStep& step
       if (kind == FileKind::Other) continue;
       if (kind == FileKind::Protected) {
         // Its row as the table had it, the return itself left unopened.
-        if (std::optional<DbfTable> row = RowOf(folder, name)) {
+        if (std::optional<DbfTable> row = ClientRowOf(folder, name)) {
           CopyClientRow(*row, fresh);
           ++result.rows;
         } else {
@@ -182,7 +159,7 @@ TableRunResult RebuildClientTable(const std::string& folder, const RunStep& step
       if (slot == 0) throw FileError("No room for one more return in memory: close a return first");
       TemporaryReturn slotTaken(slot);
       if (!LoadForRun(slot, folder, name)) {
-        std::optional<DbfTable> row = RowOf(folder, name);
+        std::optional<DbfTable> row = ClientRowOf(folder, name);
         if (row) {
           CopyClientRow(*row, fresh);
           ++result.rows;
@@ -275,7 +252,7 @@ TableRunResult MergeDataFolders(const std::string& from, const std::string& to,
             continue;
           }
         } else {
-          sourceRow = RowOf(from, name);
+          sourceRow = ClientRowOf(from, name);
         }
         if (!CopyFileBlocks(JoinPath(from, name), ResolveFileNoCase(to, name)))
           throw FileError(JoinPath(from, name) + " is gone: it could not be copied");

@@ -16,6 +16,7 @@
 #include "core/FileServices.h"
 #include "core/Settings.h"
 #include "platform/AsciiCase.h"
+#include "platform/DbfTable.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
 
@@ -62,6 +63,21 @@ void Rename(const std::string& from, const std::string& to) {
 bool MovesLast(const std::string& name) {
   const std::string upper = UpperAscii(name);
   return upper == "CLIENTS.DBF" || upper == "CLIENTS.TGS" || upper == "CLIENTS.MDX";
+}
+
+// A file left as it is keeps its row as well: in the copied table its row
+// is the one the target's table has now, so the row still tells of the file
+// beside it.
+void KeepRowsOfLeftFiles(const std::string& staged, const std::string& to, const std::vector<std::string>& leave) {
+  if (leave.empty() || !FindFileNoCase(staged, kClientTableName)) return;
+  DbfTable table = OpenClientTable(staged);
+  table.BeginBatch();
+  for (const std::string& name : leave) {
+    while (table.FindKey(UpperAscii(name))) table.Delete();
+    if (std::optional<DbfTable> row = ClientRowOf(to, name)) CopyClientRow(*row, table);
+  }
+  table.CommitBatch();
+  Step("kept the rows of the files left");
 }
 
 // The staging folder of a run, made and locked; removed at the end unless a
@@ -202,6 +218,7 @@ FolderCopyResult CopyFolderFiles(const std::string& fromFolder, const std::strin
       names.push_back(name);
       Step("copied " + name);
     }
+    KeepRowsOfLeftFiles(staging.Path(), to, leave);
     std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return !MovesLast(n); });
 
     // Every copy is whole: the journal says so, and from then on the moves are

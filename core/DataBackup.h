@@ -29,7 +29,9 @@ struct FolderCopyResult {
 // Copies every regular file directly in `from` (sub-folders left out) into
 // `to`, created with its parents when missing; a file of the same name is
 // replaced, other files of `to` stay. Refused when both name one folder.
-// The files named in `leave` (any case) are left as they are.
+// The files named in `leave` (any case) are left as they are, and so are
+// their rows when the client table is copied: the copied table gets the rows
+// `to` has for them now (or none, where it has none).
 FolderCopyResult CopyFolderFiles(const std::string& from, const std::string& to, const RunStep& step = {},
                                  const std::vector<std::string>& leave = {});
 

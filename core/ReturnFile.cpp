@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include <unistd.h>
@@ -365,6 +366,24 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
                              "or another program saved it).\nReplace it with this return?"))
     return kReturnDeclined;
 
+  // A return being edited here (opened, or new and saved for the first time)
+  // is the file's from this save on: its mark is taken before anything is
+  // written, so no other copy opens the file between the write and the mark.
+  const bool editing = record->InUse || record->ReadOnly || record->FileName.empty();
+  std::unique_ptr<InUseMark> mark;
+  if (editing && !HoldsMarkOf(*record, folder, file)) {
+    try {
+      InUseMark::Taken taken = InUseMark::Take(folder, file, ThisCopyHolder());
+      if (!taken.mark) {
+        ShowMessage(InUseText(file, taken.heldBy) + "; it cannot be replaced now.");
+        return kReturnInUse;
+      }
+      mark = std::move(taken.mark);
+    } catch (const FileError&) {
+      // A folder that takes no mark: the save stands, unmarked.
+    }
+  }
+
   RefreshFormsPresent(ret);
   std::string bytes = BuildReturnFileBytes(ret);
 
@@ -394,16 +413,10 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
   UpdateClientRecord(ret, folder, file, writeFile, putBack);
   record->Modified = false;
   record->FileRead = StampOf(path);
-  const bool editing = record->InUse || record->ReadOnly;
   if (editing && !HoldsMarkOf(*record, folder, file)) {
     // Saved under another name, the return is that file's now.
     record->ReadOnly = false;
-    try {
-      InUseMark::Taken taken = InUseMark::Take(folder, file, ThisCopyHolder());
-      record->InUse = std::move(taken.mark);
-    } catch (const FileError&) {
-      record->InUse.reset();  // a folder that takes no mark: the save stands
-    }
+    record->InUse = std::move(mark);
   }
 
   if (addToRecent) {

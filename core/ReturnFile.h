@@ -43,6 +43,8 @@ inline constexpr std::size_t kMaxReturnFileName = 50;
 // would change the file's records.
 std::string BuildReturnFileBytes(int ret);
 
+// A return being edited (opened for editing, or new: never read from a file)
+// is marked in use on the file it is saved as, as OpenReturnByName marks it.
 int SaveReturnFile(int ret, const std::string& folder, const std::string& file, bool noPrompt, bool addToRecent);
 // Throws ConversionError (naming the file and line) for an element number that
 // is not a whole number, FileError when the file cannot be read. A file of an

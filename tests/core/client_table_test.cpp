@@ -23,14 +23,20 @@ namespace fs = std::filesystem;
 
 class ClientTableTest : public ReturnFixture {
  protected:
-  // A return saved as the file in the data folder.
-  int SavedReturn(const std::string& file, const std::string& name = "Smith Family Trust") {
+  // A new return, filled as the tests' returns are.
+  int FilledReturn(const std::string& name = "Smith Family Trust") {
     int ret = NewReturn();
     Put(ret, "T3", 1, name);
     Put(ret, "STATUS", 6, "2014-11-02");
     Put(ret, "STATUS", 12, "2015-03-01");
-    EXPECT_EQ(SaveReturnFile(ret, data.Path(), file, true, false), 0);
     return ret;
+  }
+  // A return saved as the file in the data folder and closed again, so no
+  // open return of this copy has it.
+  void SavedReturn(const std::string& file, const std::string& name = "Smith Family Trust") {
+    int ret = FilledReturn(name);
+    EXPECT_EQ(SaveReturnFile(ret, data.Path(), file, true, false), 0);
+    ReleaseReturnSlot(ret);
   }
 };
 
@@ -94,7 +100,8 @@ TEST_F(ClientTableTest, PaymentTypeAndAmountFollowTheTickedBox) {
 }
 
 TEST_F(ClientTableTest, OneRowPerFileFoundAndDeletedWhateverTheCase) {
-  int ret = SavedReturn("abc.t14");
+  int ret = FilledReturn();
+  ASSERT_EQ(SaveReturnFile(ret, data.Path(), "abc.t14", true, false), 0);
   ASSERT_EQ(SaveReturnFile(ret, data.Path(), "abc.t14", true, false), 0);
   EXPECT_EQ(RowCount(data.Path()), 1u);
   ASSERT_EQ(SaveReturnFile(ret, data.Path(), "other.t14", true, false), 0);

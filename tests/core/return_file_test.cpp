@@ -8,6 +8,7 @@
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/ReturnFixture.h"
+#include "platform/InUseMark.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -218,9 +219,17 @@ TEST_F(ReturnFileTest, AnInterruptedSaveLeavesThePreviousFileAndRowAsTheyWere) {
   TempDir bare;
   EXPECT_THROW(SaveReturnFile(ret, bare.Path(), "small.t14", true, false), DbfError);
   EXPECT_FALSE(FileExists(bare.File("small.t14")));
-  // No temporary file is left behind by any of these.
-  for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+  EXPECT_FALSE(InUseBy(bare.Path(), "small.t14"));
+  // No temporary file is left behind by any of these; of the in-use marks,
+  // only that of the file the return still has.
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+    if (entry.path().filename() == kInUseFolder) continue;
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
+  std::vector<std::string> marks;
+  for (const auto& entry : std::filesystem::directory_iterator(data.File(kInUseFolder)))
+    marks.push_back(entry.path().filename().string());
+  EXPECT_EQ(marks, std::vector<std::string>{"SMALL.T14"});
 }
 
 TEST_F(ReturnFileTest, OverwritePromptAndNameChecks) {

@@ -14,6 +14,7 @@
 
 #include "core/Common.h"
 #include "core/ReturnFixture.h"
+#include "core/SaveAs.h"
 #include "platform/InUseMark.h"
 #include "platform/TextFile.h"
 #include "support/OtherCopy.h"
@@ -81,6 +82,61 @@ TEST_F(ReturnInUseTest, TheSecondCopyIsToldWhoHasTheReturnAndOpensItReadOnlyOrNo
   // Closed here, nobody holds it.
   ReleaseReturnSlot(ret);
   EXPECT_FALSE(InUseBy(data.Path(), "smith.t14"));
+}
+
+// A new return is the file's as soon as it is first saved, as an opened one
+// is: through the save and through Save As, and again under a second name.
+TEST_F(ReturnInUseTest, ANewReturnIsMarkedInUseFromItsFirstSave) {
+  struct Case {
+    const char* how;
+    std::function<bool(int ret, const std::string& file)> save;
+  } cases[] = {
+      {"save", [this](int ret, const std::string& file) {
+         return SaveReturnFile(ret, data.Path(), file, true, false) == 0;
+       }},
+      {"Save As", [this](int ret, const std::string& file) {
+         return SaveReturnAs(ret, {file, data.Path(), 0, ""}) == SaveAsResult::Saved;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::string file = std::string(c.how == std::string("save") ? "first" : "saveas") + ".t14";
+    const std::string renamed = "renamed-" + file;
+    OtherCopy first([&] {
+      int ret = NewReturn();
+      Put(ret, "T3", 1, "Saved for the first time");
+      if (!c.save(ret, file)) return 1;
+      // Saved again under another name: that file is its own now, the first one free.
+      Put(ret, "T3", 1, "Saved under a second name");
+      return c.save(ret, renamed) ? 0 : 2;
+    });
+    ASSERT_EQ(first.Result(), 0);
+    const std::string saved = ReadBytes(data.File(renamed));
+
+    prompter.shown.clear();
+    int ret = NewReturn();
+    EXPECT_EQ(OpenReturnByName(ret, data.Path(), renamed), kReturnInUse);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{renamed + " is open in another copy of the program by " +
+                                                       ThisCopyHolder() + ".\nOpen it read-only? (No leaves it closed.)"});
+    ReleaseReturnSlot(ret);
+    // Nor may a new return of this copy be saved over it.
+    ret = NewReturn();
+    Put(ret, "T3", 1, "Another new return given its name");
+    EXPECT_EQ(SaveReturnFile(ret, data.Path(), renamed, true, false), kReturnInUse);
+    EXPECT_EQ(ReadBytes(data.File(renamed)), saved);
+    ReleaseReturnSlot(ret);
+    EXPECT_FALSE(InUseBy(data.Path(), file));
+
+    // The copy ends: the return is free.
+    first.Kill();
+    EXPECT_FALSE(InUseBy(data.Path(), renamed));
+    prompter.shown.clear();
+    ret = NewReturn();
+    ASSERT_EQ(OpenReturnByName(ret, data.Path(), renamed), 0);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(T3Name(data.File(renamed)), "Saved under a second name");
+    ReleaseReturnSlot(ret);
+  }
 }
 
 TEST_F(ReturnInUseTest, ASaveOverAFileAnotherCopyHasOpenIsRefused) {

@@ -115,6 +115,48 @@ TEST_F(OfficeToolsTest, BackupThenRestoreThroughTheDialogs) {
   EXPECT_TRUE(Said("Data has been successfully restored from " + backups.File("Backup01")));
 }
 
+// A return open while a backup is restored would be saved over what comes
+// back: the restore names it, leaves its file and its row as they are and
+// says so; the rest comes back from the backup.
+TEST_F(OfficeToolsTest, ARestoreLeavesAnOpenReturnAndItsRowAsTheyAre) {
+  const std::string data = OptionValues.Dir_Cur;
+  SaveTrust("a.t14", "A TRUST");
+  SaveTrust("b.t14", "B TRUST");
+  WhenModalShown<TBackupFrm>([&](TBackupFrm* dialog) { Click(dialog->OkBtn); });
+  Run("Backupthetaxdata1");
+  ASSERT_TRUE(fs::exists(backups.File("Backup01/b.t14")));
+
+  // a.t14 opened, changed, saved and closed.
+  ASSERT_GT(form->OpenReturnFile(data, "a.t14"), 0);
+  StoreElmFNo(GetActiveRetNo(), GetFormNo("T3"), 1, "A TRUST, LATER");
+  ASSERT_EQ(SaveReturnFile(GetActiveRetNo(), data, "a.t14", true, false), 0);
+  form->CloseAllReturns();
+  // b.t14 opened, changed and saved, and still open.
+  ASSERT_GT(form->OpenReturnFile(data, "b.t14"), 0);
+  StoreElmFNo(GetActiveRetNo(), GetFormNo("T3"), 1, "B TRUST, LATER");
+  ASSERT_EQ(SaveReturnFile(GetActiveRetNo(), data, "b.t14", true, false), 0);
+  const std::string openB = ReadBytes(JoinPath(data, "b.t14"));
+  ASSERT_EQ(Rows(data), (std::vector<std::string>{"A.T14=A TRUST, LATER", "B.T14=B TRUST, LATER"}));
+
+  prompter.shown.clear();
+  prompter.answers = {PromptAnswer::Yes};
+  WhenModalShown<TRestoreFrm>([&](TRestoreFrm* dialog) {
+    Click(dialog->OkBtn);
+    if (dialog->isVisible()) Click(dialog->Exit);
+  });
+  Run("Restoredatafrombackup1");
+  ASSERT_EQ(prompter.shown.size(), 2u);
+  EXPECT_NE(prompter.shown[0].find("These returns are open (here or in another copy of the program) and will be "
+                                   "left as they are: b.t14"),
+            std::string::npos)
+      << prompter.shown[0];
+  EXPECT_EQ(prompter.shown[1], "Data has been restored from " + backups.File("Backup01") +
+                                   ", except the open returns b.t14, which were left as they were");
+  EXPECT_EQ(ReadBytes(JoinPath(data, "b.t14")), openB);
+  EXPECT_EQ(ReadBytes(JoinPath(data, "a.t14")), ReadBytes(backups.File("Backup01/a.t14")));
+  EXPECT_EQ(Rows(data), (std::vector<std::string>{"A.T14=A TRUST", "B.T14=B TRUST, LATER"}));
+}
+
 TEST_F(OfficeToolsTest, TheProgressWindowFollowsTheBackupAndItsAbortWritesNothing) {
   const std::string data = OptionValues.Dir_Cur;
   for (int i = 0; i < 40; ++i) WriteBytes(JoinPath(data, "r" + std::to_string(100 + i) + ".t14"), "return");

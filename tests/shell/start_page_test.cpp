@@ -61,12 +61,14 @@ class StartPageTest : public CalcTest {
   }
 
   void WriteRecent(const std::vector<std::string>& lines) { WriteTextLines(program.File("Recent.txt"), lines); }
-  // Saves the test's return as the file of the data folder.
+  // Saves the test's return as the file of the data folder, which it then
+  // lets go of as a closed return would: the start page opens the file anew.
   void SaveReturnAs(const std::string& file, const std::string& name) {
     Put("T3", 1, name);
     Put("T3", 2, "12345678");
     Put("T3", 17, "2014-12-31");
     ASSERT_EQ(SaveReturnFile(ret, data.Path(), file, true, false), 0);
+    RetData(ret)->InUse.reset();
   }
   void Select(int row) {
     page.ListView1->setFocus();
