@@ -24,6 +24,7 @@
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ class ShippedLists : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     saved_ = ProgramDir;
-    for (const auto& entry : fs::directory_iterator(OSTREL_PROGRAM_DIR))
+    for (const auto& entry : fs::directory_iterator(StagedProgram()))
       if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir_.Path()) / entry.path().filename());
     ProgramDir = dir_.Path();
     ASSERT_TRUE(LoadFormCatalog());

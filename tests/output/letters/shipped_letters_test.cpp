@@ -12,6 +12,7 @@
 #include "platform/TextFile.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class ShippedLettersTest : public FixtureReturnTest {
     Put("T3", 7, "Kingston");
     Put("T3", 8, "K7L 1A1");
     saved_ = ProgramDir;
-    ProgramDir = OSTREL_PROGRAM_DIR;
+    ProgramDir = StagedProgram();
   }
   void TearDown() override {
     ProgramDir = saved_;

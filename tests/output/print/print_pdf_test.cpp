@@ -20,6 +20,7 @@
 #include "output/print/Uprint.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ class PrintToPdf : public CalcTest {
     savedOptions_ = OptionValues;
     ProgramDir = OSTREL_FIXTURES_DIR;
     ASSERT_EQ(LoadReturnFile(ret, std::string(OSTREL_FIXTURES_DIR) + "/returns", "eligible_dividends.t14"), 0);
-    ProgramDir = OSTREL_PROGRAM_DIR;  // the page files
+    ProgramDir = StagedProgram();  // the page files
   }
   void TearDown() override {
     ShowCellNumbers = false;
@@ -200,7 +201,7 @@ TEST(PrintPdfTool, PrintsAFormOfAReturnFile) {
   std::string out = work.File("t3.pdf");
   QProcess tool;
   tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"),
-             {QStringLiteral(OSTREL_PROGRAM_DIR), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
+             {QString::fromStdString(StagedProgram()), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
               QString::fromStdString(out), "T3", "2"});
   ASSERT_TRUE(tool.waitForFinished(60000));
   ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
@@ -210,7 +211,7 @@ TEST(PrintPdfTool, PrintsAFormOfAReturnFile) {
 
   QProcess bad;
   bad.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"),
-            {QStringLiteral(OSTREL_PROGRAM_DIR), QString::fromStdString(work.File("missing.t14")),
+            {QString::fromStdString(StagedProgram()), QString::fromStdString(work.File("missing.t14")),
              QString::fromStdString(out), "T3"});
   ASSERT_TRUE(bad.waitForFinished(60000));
   EXPECT_EQ(bad.exitCode(), 1);
