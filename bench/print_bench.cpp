@@ -1,12 +1,14 @@
 // Printing to PDF: pages per second for a whole T3, for the 500 slip
-// worksheets of a large return, and for the agency copies of its 500 slips
-// (167 pages of three), each run one document of Letter pages.
+// worksheets of a large return, and for the agency copies of 500 and of all
+// the slips of a 10,000-slip return (167 and 3,334 pages of three), each run
+// one document of Letter pages.
 // Target: at least 100 pages a second in the release build. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -78,16 +80,18 @@ void BM_Print500SlipWorksheets(benchmark::State& state) {
 }
 BENCHMARK(BM_Print500SlipWorksheets)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The shipped catalogue (with the slips' print forms) and 500 named slips in
-// use, calculated, as the slip command finds them.
+// The shipped catalogue (with the slips' print forms) and 10,000 named slips
+// in use, calculated, as the slip command finds them.
+constexpr int kAgencySlips = 10000;
+
 int AgencySlipReturn() {
   static int ret = [] {
     LoadShippedProgramFolder();
     LoadFormCatalog();  // the worksheet benchmark replaced it
-    for (int copy = 2; copy <= kBenchSlips; ++copy) AddFormInstance("T3SUPL", "#" + std::to_string(copy));
+    for (int copy = 2; copy <= kAgencySlips; ++copy) AddFormInstance("T3SUPL", "#" + std::to_string(copy));
     int r = OpenReturnSlot();
     StoreElmFNo(r, GetFormNo("T3"), 1, "MAPLE FAMILY TRUST");
-    for (int copy = 1; copy <= kBenchSlips; ++copy) {
+    for (int copy = 1; copy <= kAgencySlips; ++copy) {
       int formNo = GetFormNo("T3SUPL#" + std::to_string(copy));
       InitFormPage(r, formNo);
       StoreElmFNo(r, formNo, 46, std::to_string(464000000 + copy));
@@ -104,11 +108,15 @@ int AgencySlipReturn() {
   return ret;
 }
 
-void BM_Print500AgencySlips(benchmark::State& state) {
+// The agency copies of the first range(0) slips: every slip chosen prints.
+void BM_PrintAgencySlips(benchmark::State& state) {
   App();
   int ret = AgencySlipReturn();
   T3SlipCheckList all(T3SlipChoices(ret));
-  if (all.items.size() != kBenchSlips + 1) state.SkipWithError("the slips are not all offered");
+  if (all.items.size() != kAgencySlips + 1) state.SkipWithError("the slips are not all offered");
+  std::vector<std::string> keys = all.CheckedKeys();
+  keys.resize(std::min(keys.size(), static_cast<std::size_t>(state.range(0)) + 1));  // "Select all" and the slips
+  const int expected = (static_cast<int>(keys.size()) - 1 + 2) / 3;
   int pages = 0;
   for (auto _ : state) {
     QBuffer buffer;
@@ -118,12 +126,14 @@ void BM_Print500AgencySlips(benchmark::State& state) {
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(600);
     PrintDocument doc(pdf);
-    pages += PrintSelectedT3Slips(ret, kT3SlipCRA, all.CheckedKeys(), doc);
+    const int printed = PrintSelectedT3Slips(ret, kT3SlipCRA, keys, doc);
+    if (printed != expected) state.SkipWithError("not every slip chosen printed");
+    pages += printed;
     doc.End();
   }
   state.counters["pages"] = pages / static_cast<double>(state.iterations());
   state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Print500AgencySlips)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAgencySlips)->Arg(500)->Arg(kAgencySlips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

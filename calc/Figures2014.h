@@ -534,6 +534,15 @@ inline constexpr ProxyRates kProxyRates{2013, 65, 60, 55};
 
 // --- the partnership return ------------------------------------------------------------
 
+// PS52: each of its two amounts is a percent of its part's total, kept
+// between the least and the most (a total of nothing gives nothing).
+struct PS52Figures {
+  double Percent;  // of the total of Part 1 (e110) and of Part 2 (e111)
+  double Least;    // e108, e109
+  double Most;     // e114, e115
+};
+inline constexpr PS52Figures kPS52{.Percent = 0.25, .Least = 100, .Most = 15000};
+
 // The dividend figures of the partners' slips, by the calendar year of the
 // partnership's period end (the year's text): a year up to UpToYear takes
 // its row, a later year the last row. Gross-ups and credits are percent; the

@@ -39,6 +39,9 @@ extern std::vector<std::string> UnstoredWorkValues;
 // form's calculation is not built).
 CalcRoutine FindCalcRoutine(std::string_view key);
 void CalcForm(int ret, std::string_view key);
+// A cell its form calculates that takes the preparer's entry as the form
+// stands now (a PS8 class row under its override).
+bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element);
 void CalcFormPages(int ret, std::string_view key);
 void ClearAndCalcForm(int ret, std::string_view key);
 

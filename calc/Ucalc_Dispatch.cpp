@@ -178,7 +178,7 @@ constexpr DispatchTest kDispatchTests[] = {
     {"T1OVP", false, CalcT1OVP},  // 131
     {"T137", false, CalcT137},  // 132
     {"BNK", false, CalcBNK},  // 133
-    {"T4_1", false, CalcT4_1},  // 134
+    {"T4_1#", true, CalcT4_1},  // 134
     {"CUTPAST", false, CalcCUTPAST},  // 135
     {"TESTFRM", false, CalcTESTFRM},  // 136
 };
@@ -199,6 +199,10 @@ const DispatchTest* FindTest(std::string_view key) {
 CalcRoutine FindCalcRoutine(std::string_view key) {
   const DispatchTest* test = FindTest(key.substr(0, 255));
   return test ? test->routine : nullptr;
+}
+
+bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element) {
+  return key.starts_with("PS8#") && PS8KeepsTypedCell(ret, formNo, element);
 }
 
 void CalcForm(int ret, std::string_view key) {

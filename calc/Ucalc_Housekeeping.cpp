@@ -79,6 +79,7 @@ void CalcSTATUS(int ret, const std::string& key, int formNo) {
   SetText(ret, formNo, 19, o.Prp_Postal);  // postal code
   SetText(ret, formNo, 20, LeftStr(LeftStr(o.Prp_Area + " ", 4) + o.Prp_Tel, 12));  // telephone
   SetText(ret, formNo, 21, o.Prp_Fax);     // fax
+  SetText(ret, formNo, 22, o.Prp_ContactName);  // the preparer who signs the letters
   StoreDollarFields(ret, key, formNo);
 }
 
@@ -101,9 +102,7 @@ void BuildCoverLetter(int ret, const std::string& key, int formNo) {
       lines.clear();  // an unreadable template gives the empty letter a missing one gives
     }
   }
-  for (std::string& line : lines)
-    if (ReviewHooks.ReplaceLetterKeywords) ReviewHooks.ReplaceLetterKeywords(ret, line, 255);
-  if (ReviewHooks.ApplyLetterConditions) ReviewHooks.ApplyLetterConditions(lines);
+  if (ReviewHooks.MergeLetterLines) ReviewHooks.MergeLetterLines(ret, lines, 255);
   const int page1 = GetFormNo("LETR_1"), page2 = GetFormNo("LETR_2");
   ARetData* record = RetData(ret);
   if (!record || !record->HoldsForm(page1) || !record->HoldsForm(page2)) return;

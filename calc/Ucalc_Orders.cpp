@@ -190,6 +190,7 @@ void CalcT5013Sequence(int ret) {
   RunWorksheetCopies(ret, "PS2");
   RunWorksheetCopies(ret, "PS8");
   RunWorksheetCopies(ret, "PS10");
+  RunIfInCatalog(ret, "PS6");  // after PS10, whose line 8 it adds
   RunIfInCatalog(ret, "PS12");
   RunWorksheetCopies(ret, "PS125");
   RunIfInCatalog(ret, "PS1");

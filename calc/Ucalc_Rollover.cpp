@@ -6,6 +6,7 @@
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Display.h"
 #include "core/Common.h"
+#include "core/FormTypes.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 
@@ -195,7 +196,7 @@ int RemapOldElmNo(std::string_view fileKey, int element, const std::vector<std::
 
 void StoreRolloverElm(int ret, std::string_view key, int formNo, std::string_view value, int element) {
   std::string type = GetFormType(key);
-  if (type == "T3") {
+  if (IsTrustReturnFormType(type)) {
     if (key == "T2038" && element == 146) carriedT2038Credit = StrToReal(value);
     if (key == "S4" && element == 16) carriedS4Line16 = StrToReal(value);
     if (key == "S4" && element == 121) carriedS4Line121 = StrToReal(value);

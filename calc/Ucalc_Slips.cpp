@@ -271,8 +271,11 @@ int CountT3Slips(int ret) {
   return CountCopies(ret, "T3SUPL", [&](int formNo) { return Named(ret, formNo); });
 }
 
+// The slips the summary totals (residents and preferred beneficiaries) are the
+// slips filed, identified or not: a slip without its number is filed with the
+// default identification, never left out while its amounts are totalled.
 bool IsT3SlipToFile(int ret, int formNo) {
-  return FormInUse(ret, formNo) && Named(ret, formNo) && IsYes(FetchElmFNo(ret, formNo, 41));
+  return FormInUse(ret, formNo) && SlipCategoryOf(ret, formNo) != kSlipNonResident;
 }
 
 int CountT3SlipsToFile(int ret) {

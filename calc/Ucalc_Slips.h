@@ -28,7 +28,7 @@ SlipCategory SlipCategoryOf(int ret, int slipFormNo);
 
 // Counters and sums over the copies in use.
 int CountT3Slips(int ret);        // T3SUPL with element 1
-int CountT3SlipsToFile(int ret);  // T3SUPL with element 1 and element 41 "Y"
+int CountT3SlipsToFile(int ret);  // T3SUPL in use that the summary totals (41 or 42 "Y")
 // The copy is one CountT3SlipsToFile counts, as the filing file takes them.
 bool IsT3SlipToFile(int ret, int formNo);
 int CountT2202Slips(int ret);     // T2202WS with element 1

@@ -38,9 +38,14 @@ bool HasClientTable(const std::string& folder) {
   return fs::is_directory(folder, ec) && FindFileNoCase(folder, kClientTableName).has_value();
 }
 
-// The folder's client table in File_Name order, held for a change until the
-// table goes. A table whose tag file was lost gets its tag back rather than
-// failing every save.
+// "yyyy-mm-dd" rearranged as "mm-dd-yyyy".
+std::string DueDateText(const std::string& date) {
+  return MidStr(date, 6, 2) + "-" + RightStr(date, 2) + "-" + LeftStr(date, 4);
+}
+
+}  // namespace
+
+// A table whose tag file was lost gets its tag back rather than failing every save.
 DbfTable OpenClientTable(const std::string& folder) {
   DbfTable table = DbfTable::OpenForChange(folder, kClientTableName);
   bool tagged = false;
@@ -49,13 +54,6 @@ DbfTable OpenClientTable(const std::string& folder) {
   table.SetOrder(kClientFileTag);
   return table;
 }
-
-// "yyyy-mm-dd" rearranged as "mm-dd-yyyy".
-std::string DueDateText(const std::string& date) {
-  return MidStr(date, 6, 2) + "-" + RightStr(date, 2) + "-" + LeftStr(date, 4);
-}
-
-}  // namespace
 
 // Loading a return presses the main window's audit button, which would
 // toggle the window's left panel for a return it never shows.
@@ -92,12 +90,19 @@ void WriteClientTemplate(const std::string& folder) {
   table.CreateTag(kClientFileTag, "UPPER(FILE_NAME)");
 }
 
-int UpdateClientRecord(int ret, const std::string& folder, const std::string& file) {
+int UpdateClientRecord(int ret, const std::string& folder, const std::string& file,
+                       const std::function<void()>& underLock, const std::function<void()>& onRowFailure) {
   if (!IsReturnFileName(file)) throw DbfError("\"" + file + "\" is not a plain file name for the client table");
   if (SameFolder(folder, ProgramDir))
     throw DbfError("The client row of " + file + " cannot be written in the program folder " + ProgramDir);
   DbfTable table = OpenClientTable(folder);
-  WriteClientRow(table, ret, file);
+  if (underLock) underLock();
+  try {
+    WriteClientRow(table, ret, file);
+  } catch (...) {
+    if (onRowFailure) onRowFailure();
+    throw;
+  }
   return 0;
 }
 
@@ -290,6 +295,15 @@ bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, con
   // Onto itself, a move would copy the file over itself and then delete it.
   if (SameFolder(fromFolder, toFolder)) {
     ShowMessage("File " + file + " is already in " + toFolder + "; it cannot be copied or moved onto itself");
+    return false;
+  }
+  // An open return would be saved over the copy, or saved back where it was moved from.
+  if (auto open = ReturnOpenElsewhere(toFolder, file)) {
+    ShowMessage(*open + "; it cannot be replaced now.");
+    return false;
+  }
+  if (auto open = mode == "M" ? ReturnOpenElsewhere(fromFolder, file) : std::nullopt) {
+    ShowMessage(*open + "; it cannot be moved now.");
     return false;
   }
   auto source = FindFileNoCase(fromFolder, file);

@@ -45,7 +45,14 @@ class TemporaryReturn {
 // keep their row. Throws DbfError when the table cannot be opened or written,
 // when it lies in the program folder, or when its File_Name column is too
 // narrow for the name (two names would share a row); the table is then unchanged.
-int UpdateClientRecord(int ret, const std::string& folder, const std::string& file);
+// underLock runs once the lock is held, before the row is written: the return
+// file written there and its row are one change to every other preparer;
+// onRowFailure runs, still under the lock, when the row cannot be written.
+int UpdateClientRecord(int ret, const std::string& folder, const std::string& file,
+                       const std::function<void()>& underLock = {}, const std::function<void()>& onRowFailure = {});
+// The folder's table held for a change (its lock taken), in File_Name order,
+// the tag made when missing.
+DbfTable OpenClientTable(const std::string& folder);
 // The same row written into a table the caller holds (a rebuild's or a merge's
 // batch); the table is put in File_Name order.
 void WriteClientRow(DbfTable& table, int ret, const std::string& file);

@@ -8,9 +8,11 @@
 #include "core/Hooks.h"
 #include "core/ReturnFile.h"
 #include "core/Udeclare_Returns.h"
+#include "core/Users.h"
 #include "platform/AsciiCase.h"
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
+#include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +57,44 @@ DbfTable OpenTemplate() {
 // Loads the file into a slot of its own; true when it is a return of this year.
 bool LoadForRun(int slot, const std::string& folder, const std::string& name) {
   return LoadReturnFile(slot, folder, name) == 0;
+}
+
+enum class FileKind { Other, Return, Protected };
+
+// What a run does with a file, told from its lines without loading it: a
+// return behind a password is never opened by a run, so no run asks for one.
+FileKind KindOfFile(const std::string& folder, const std::string& name) {
+  try {
+    const std::string bytes = ReadWholeFile(JoinPath(folder, name));
+    const std::vector<std::string_view> lines = SplitTextLineViews(bytes);
+    if (lines.empty() || !lines[0].starts_with("TAXFORMS")) return FileKind::Other;
+    return ReturnPswFromLines(lines).empty() ? FileKind::Return : FileKind::Protected;
+  } catch (const std::exception&) {
+    return FileKind::Return;  // unreadable: the load says why
+  }
+}
+
+// A row of one client table written into another, field by field by name.
+void CopyClientRow(const DbfTable& from, DbfTable& to) {
+  to.Append();
+  for (const DbfField& field : to.Fields()) {
+    if (from.FieldIndex(field.name) < 0) continue;
+    to.SetString(field.name, from.GetString(field.name));
+  }
+  to.Post();
+}
+
+// The file's row of the folder's table, positioned; nothing without one.
+std::optional<DbfTable> RowOf(const std::string& folder, const std::string& name) {
+  try {
+    if (!FindFileNoCase(folder, kClientTableName)) return std::nullopt;
+    DbfTable table = DbfTable::Open(folder, kClientTableName);
+    table.SetOrder(kClientFileTag);
+    if (!table.FindKey(UpperAscii(name))) return std::nullopt;
+    return table;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -125,10 +165,32 @@ TableRunResult RebuildClientTable(const std::string& folder, const RunStep& step
         return result;
       }
       if (IsClientTableFile(name)) continue;
+      const FileKind kind = KindOfFile(folder, name);
+      if (kind == FileKind::Other) continue;
+      if (kind == FileKind::Protected) {
+        // Its row as the table had it, the return itself left unopened.
+        if (std::optional<DbfTable> row = RowOf(folder, name)) {
+          CopyClientRow(*row, fresh);
+          ++result.rows;
+        } else {
+          result.skipped.push_back(name + ": protected by a password and without a row to keep; open it and save it "
+                                          "to make its row");
+        }
+        continue;
+      }
       const int slot = OpenReturnSlot();
       if (slot == 0) throw FileError("No room for one more return in memory: close a return first");
       TemporaryReturn slotTaken(slot);
-      if (!LoadForRun(slot, folder, name)) continue;
+      if (!LoadForRun(slot, folder, name)) {
+        std::optional<DbfTable> row = RowOf(folder, name);
+        if (row) {
+          CopyClientRow(*row, fresh);
+          ++result.rows;
+        }
+        result.skipped.push_back(name + ": could not be read; " +
+                                 (row ? "its row was kept as it was" : "it has no row"));
+        continue;
+      }
       WriteClientRow(fresh, slot, name);
       ++result.rows;
     }
@@ -162,36 +224,70 @@ TableRunResult MergeDataFolders(const std::string& from, const std::string& to,
     result.error = to + " is the program folder: returns are not merged into it";
     return result;
   }
+  // Every question first, before the destination's table is locked: nobody's
+  // save waits on an answer.
+  struct Planned {
+    std::string name;
+    FileKind kind;
+  };
+  std::vector<Planned> plan;
+  for (const std::string& name : FolderFileNames(from)) {
+    if (IsClientTableFile(name)) continue;
+    const FileKind kind = KindOfFile(from, name);
+    if (kind == FileKind::Other) continue;
+    if (auto open = ReturnOpenElsewhere(to, name)) {
+      result.skipped.push_back(*open + "; it was left as it was");
+      continue;
+    }
+    if (FindFileNoCase(to, name)) {
+      const MergeClash answer = clash ? clash(name) : MergeClash::Skip;
+      if (answer == MergeClash::Skip) continue;
+      if (answer == MergeClash::Stop) {
+        result.cancelled = true;
+        break;
+      }
+    }
+    plan.push_back({name, kind});
+  }
   try {
     if (!FindFileNoCase(to, kClientTableName) && !CopyClientTable(ProgramDir, to))
       throw FileError("The client table cannot be made in " + to);
-    DbfTable table = DbfTable::OpenForChange(to, kClientTableName);
+    DbfTable table = OpenClientTable(to);
     table.BeginBatch();
     // Whatever stops the run, the files copied until then get their rows.
     try {
-      const std::vector<std::string> names = FolderFileNames(from);
-      for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        if (step && !step(i, names.size(), name)) {
+      for (std::size_t i = 0; i < plan.size(); ++i) {
+        const std::string& name = plan[i].name;
+        if (step && !step(i, plan.size(), name)) {
           result.cancelled = true;
           break;
         }
-        if (IsClientTableFile(name)) continue;
-        const int slot = OpenReturnSlot();
+        // The row first (from the return, or the source's own row for a return
+        // behind a password), then the file whole.
+        std::optional<DbfTable> sourceRow;
+        const int slot = plan[i].kind == FileKind::Return ? OpenReturnSlot() : -1;
         if (slot == 0) throw FileError("No room for one more return in memory: close a return first");
-        TemporaryReturn slotTaken(slot);
-        if (!LoadForRun(slot, from, name)) continue;
-        if (FindFileNoCase(to, name)) {
-          const MergeClash answer = clash ? clash(name) : MergeClash::Skip;
-          if (answer == MergeClash::Skip) continue;
-          if (answer == MergeClash::Stop) {
-            result.cancelled = true;
-            break;
+        std::optional<TemporaryReturn> slotTaken;
+        if (slot > 0) {
+          slotTaken.emplace(slot);
+          if (!LoadForRun(slot, from, name)) {
+            result.skipped.push_back(name + ": could not be read; it was not merged");
+            continue;
           }
+        } else {
+          sourceRow = RowOf(from, name);
         }
         if (!CopyFileBlocks(JoinPath(from, name), ResolveFileNoCase(to, name)))
           throw FileError(JoinPath(from, name) + " is gone: it could not be copied");
-        WriteClientRow(table, slot, name);
+        if (slot > 0) {
+          WriteClientRow(table, slot, name);
+        } else if (sourceRow) {
+          // The row it replaces goes: one row a file.
+          if (table.FindKey(UpperAscii(name))) table.Delete();
+          CopyClientRow(*sourceRow, table);
+        } else
+          result.skipped.push_back(name + ": protected by a password and without a row in " + from +
+                                   "; it was copied without its row: open it and save it to make one");
         ++result.rows;
       }
     } catch (const std::exception& e) {
@@ -204,6 +300,17 @@ TableRunResult MergeDataFolders(const std::string& from, const std::string& to,
     else result.error += "\n" + std::string(e.what());
   }
   return result;
+}
+
+void TidyDataFolder(const std::string& folder) {
+  std::error_code ec;
+  if (folder.empty() || !fs::is_directory(folder, ec)) return;
+  FinishInterruptedCopies(fs::path(folder).lexically_normal().parent_path().string());
+  // A rebuild still going holds the table's lock; its hidden table is its own.
+  const std::optional<std::string> table = FindFileNoCase(folder, kClientTableName);
+  if (table && IsLockedElsewhere(*table)) return;
+  fs::remove(JoinPath(folder, kRebuildTable), ec);
+  fs::remove(JoinPath(folder, kRebuildTags), ec);
 }
 
 ReindexResult ReindexClientTable(const std::string& folder) {

@@ -25,12 +25,16 @@ struct TableRunResult {
   bool cancelled = false;
   int rows = 0;            // rows written
   std::string error;       // why it stopped, naming the file
+  // Returns the run passed over or could not give their full due, each with
+  // why: a run with any is no success.
+  std::vector<std::string> skipped;
 };
 
 // Builds a new table from the return files of the folder in a hidden table
 // beside the old one, written once, and swaps it in only when every file was
 // gone through; a cancel or an error keeps the old table. Holds the old
-// table's lock meanwhile, so saves by other preparers wait.
+// table's lock meanwhile, so saves by other preparers wait. A return behind a
+// password is not opened: its row is kept as the old table has it.
 TableRunResult RebuildClientTable(const std::string& folder, const RunStep& step = {});
 
 // What to do with a return whose name the destination folder already holds.
@@ -39,10 +43,18 @@ enum class MergeClash { Replace, Skip, Stop };
 // Copies each return file of `from` into `to` and writes its row into the
 // destination's table (made from the template when missing), the rows in one
 // write at the end; files copied before a stop or an error keep their rows.
+// A return behind a password is copied whole with the source's row. Every
+// question is asked before the destination's table is locked; a return open
+// in the destination (here or in another copy) is left alone and named.
 // Refused when both name one folder.
 TableRunResult MergeDataFolders(const std::string& from, const std::string& to,
                                 const std::function<MergeClash(const std::string& name)>& clash,
                                 const RunStep& step = {});
+
+// What interrupted runs left in and beside a data folder, dealt with at
+// start: backups and restores finished or removed (FinishInterruptedCopies),
+// the hidden table of a rebuild that never swapped it in removed.
+void TidyDataFolder(const std::string& folder);
 
 struct ReindexResult {
   std::vector<std::string> failed;  // tags that could not be made, with why

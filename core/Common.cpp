@@ -122,8 +122,12 @@ std::string ProperCase(std::string_view text) {
   if (out.empty()) return out;
   out[0] = UpperCp1252(out[0]);
   std::transform(out.begin() + 1, out.end(), out.begin() + 1, LowerCp1252);
-  for (std::size_t i = 0; i + 1 < out.size(); ++i)
-    if (out[i] == ' ') out[i + 1] = UpperCp1252(out[i + 1]);
+  // A name part starts after a blank, a hyphen (Jean-Pierre) or the
+  // apostrophe of a one-letter prefix (O'Neil, D'Arcy; Smith's stays).
+  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+    const bool prefixApostrophe = out[i] == '\'' && i >= 1 && (i == 1 || out[i - 2] == ' ' || out[i - 2] == '-');
+    if (out[i] == ' ' || out[i] == '-' || prefixApostrophe) out[i + 1] = UpperCp1252(out[i + 1]);
+  }
   return out;
 }
 
@@ -175,6 +179,13 @@ std::string FormatSin(std::string_view text) {
 std::string FormatTrustAccount(std::string_view text) {
   if (text.size() != 8) return Cut(text);
   return MidStr(text, 1, 2) + "-" + MidStr(text, 3, 4) + "-" + MidStr(text, 7, 2);
+}
+
+std::string TrustAccountDigits(std::string_view text) {
+  std::string account = AllTrim(text);
+  if (account.empty() || (account[0] != 'T' && account[0] != 't')) return account;
+  std::string digits = AllTrim(account.substr(1));
+  return !digits.empty() && IsDigit(digits[0]) ? digits : account;
 }
 
 bool IsNumChar(char ch) { return IsDigit(ch) || ch == '.' || ch == '-'; }

@@ -63,6 +63,11 @@ void RebuildLines(std::vector<std::string>& list);
 // Identifier display.
 std::string FormatSin(std::string_view text);
 std::string FormatTrustAccount(std::string_view text);
+// The trust account as the return holds it: its digits without the "T" that
+// the agency prints before them (a leading "T" or "t" typed or read is
+// dropped, blanks around it trimmed). Whatever shows or files the account
+// adds the "T" once.
+std::string TrustAccountDigits(std::string_view text);
 
 // Character and text tests.
 bool IsNumChar(char ch);

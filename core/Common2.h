@@ -55,3 +55,18 @@ bool IsValidBusNo(std::string_view text);
 bool IsValidPostal(std::string_view text);
 bool IsPhoneNumber(std::string_view text);
 bool IsValidEmail(std::string_view text);
+
+// Where a postal code or telephone number is typed. A Canadian postal code
+// typed in either case, with or without its blank or a dash: "A9A 9A9" in
+// capitals; nullopt when the text is none (the letters D, F, I, O, Q and U
+// never appear, nor W or Z first).
+std::optional<std::string> CanadianPostalCode(std::string_view text);
+// A country cell of an address that is in Canada: empty, "CAN", "CA" or
+// "CANADA" in any case.
+bool IsCanadaCountry(std::string_view country);
+// Seven digits with or without the dash after the third (blanks around
+// trimmed): "999-9999"; nullopt for anything else.
+std::optional<std::string> SevenDigitPhone(std::string_view text);
+// The transmitter number the agency gave, without the "MM" it files before
+// it (a pasted "MM123456" is "123456"); blanks around trimmed.
+std::string TransmitterNumberDigits(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/AsciiCase.h"
+
 namespace {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
@@ -45,6 +47,40 @@ bool IsValidPostal(std::string_view text) {
   for (std::size_t i = 0; i < 6; ++i)
     if (IsIntChar(code[i]) != (i % 2 == 1)) return false;
   return true;
+}
+
+std::optional<std::string> CanadianPostalCode(std::string_view text) {
+  std::string code = UpperAscii(RemoveChar(RemoveSpaces(text), '-'));
+  if (code.size() != 6) return std::nullopt;
+  constexpr std::string_view kNeverLetters = "DFIOQU";
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char ch = code[i];
+    if (i % 2 == 1) {
+      if (!IsDigit(ch)) return std::nullopt;
+    } else if (ch < 'A' || ch > 'Z' || kNeverLetters.find(ch) != std::string_view::npos ||
+               (i == 0 && (ch == 'W' || ch == 'Z'))) {
+      return std::nullopt;
+    }
+  }
+  return code.substr(0, 3) + " " + code.substr(3);
+}
+
+bool IsCanadaCountry(std::string_view country) {
+  const std::string upper = UpperAscii(AllTrim(country));
+  return upper.empty() || upper == "CAN" || upper == "CA" || upper == "CANADA";
+}
+
+std::optional<std::string> SevenDigitPhone(std::string_view text) {
+  std::string number = AllTrim(text);
+  if (number.size() == 8 && number[3] == '-') number.erase(3, 1);
+  if (number.size() != 7 || !std::all_of(number.begin(), number.end(), IsDigit)) return std::nullopt;
+  return number.substr(0, 3) + "-" + number.substr(3);
+}
+
+std::string TransmitterNumberDigits(std::string_view text) {
+  std::string number = AllTrim(text);
+  if (number.size() >= 2 && UpperAscii(number.substr(0, 2)) == "MM") number = AllTrim(number.substr(2));
+  return number;
 }
 
 bool IsPhoneNumber(std::string_view text) {

@@ -1,9 +1,12 @@
 #include "core/ConfigSet.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "core/Common.h"
 #include "core/FeeSchedule.h"
@@ -25,9 +28,21 @@ constexpr int kFeeWidth = 7;
 
 std::string BaseName(std::string_view file) { return std::string(file.substr(0, file.find('.'))); }
 
+// A file of a set's folder, found without regard to case, that the set may
+// hold: a regular file itself (a link is refused, whatever it points at) and
+// no larger than kMaxConfigFileBytes.
+std::optional<std::string> FindSetFile(const std::string& folder, std::string_view name) {
+  auto path = FindFileNoCase(folder, name);
+  struct stat info {};
+  if (!path || ::lstat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uint64_t>(info.st_size) > kMaxConfigFileBytes)
+    return std::nullopt;
+  return path;
+}
+
 // One copy, whole or not at all; a copy that throws is a failed one.
 bool CopyInto(const std::string& fromFolder, const std::string& toFolder, std::string_view name) {
-  auto source = FindFileNoCase(fromFolder, name);
+  auto source = FindSetFile(fromFolder, name);
   if (!source) return false;
   try {
     return CopyFileBlocks(*source, ResolveFileNoCase(toFolder, name));
@@ -74,7 +89,7 @@ void ImportOptions(const std::string& folder, std::vector<std::string>& log) {
     log.push_back(copied ? "Preparer/Data directories...Done" : "Preparer/Data directories...FAILED");
     return;
   }
-  if (!FindFileNoCase(folder, "OstrelCfg.Dbf")) {
+  if (!FindSetFile(folder, "OstrelCfg.Dbf")) {
     log.push_back("Preparer/Data directories...FAILED");
     return;
   }
@@ -100,8 +115,12 @@ void ImportOptions(const std::string& folder, std::vector<std::string>& log) {
 
 void ImportPrintSeq(const std::string& folder, std::vector<std::string>& log) {
   try {
+    if (FindFileNoCase(folder, "PrintSeq.Txt") && !FindSetFile(folder, "PrintSeq.Txt")) {
+      log.push_back("Print Sequence...FAILED");
+      return;
+    }
     DbfTable table = DbfTable::OpenForChange(ProgramDir, kCatalogTable);
-    if (auto path = FindFileNoCase(folder, "PrintSeq.Txt")) {
+    if (auto path = FindSetFile(folder, "PrintSeq.Txt")) {
       std::vector<std::string> lines = ReadTextLines(*path);
       SortUnique(lines);
       auto rows = RowsByName(table);
@@ -123,7 +142,7 @@ void ImportPrintSeq(const std::string& folder, std::vector<std::string>& log) {
 }
 
 bool ImportFeeSchedule(const std::string& folder, std::vector<std::string>& log) {
-  auto path = FindFileNoCase(folder, "Fees.Txt");
+  auto path = FindSetFile(folder, "Fees.Txt");
   if (!path) {
     log.push_back("Fees schedule... FAILED");
     return false;

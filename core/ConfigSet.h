@@ -5,9 +5,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The largest file a set may hold: far above any options file, print set,
+// fee schedule or letter template. A larger one, a link or anything but a
+// regular file is not imported (nor exported).
+inline constexpr std::uint64_t kMaxConfigFileBytes = std::uint64_t{16} << 20;
 
 // Ticked items by their numbers 1 to 8 (index 0 unused).
 using ConfigItems = std::array<bool, 9>;

@@ -7,17 +7,32 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "core/ClientTable.h"
 #include "core/FileServices.h"
 #include "core/Settings.h"
+#include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
+#include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
 
+std::function<void(std::string_view step)> FolderCopyStepHook;
+
 namespace {
+
+// Beside the target, one hidden folder a run: the copies, then the journal
+// that says they are all whole and names them in the order they move, and a
+// folder for the files they replace. A run holds the lock of its ".run" file
+// from start to end, so no other run takes its folder for a leftover.
+constexpr const char* kStagingMark = ".staging-";
+constexpr const char* kJournal = ".journal";
+constexpr const char* kRunLock = ".run";
+constexpr const char* kReplaced = ".replaced";
 
 std::string Normal(const std::string& folder) {
   fs::path p = fs::path(folder).lexically_normal();
@@ -26,30 +41,9 @@ std::string Normal(const std::string& folder) {
   return text;
 }
 
-// A hidden folder beside the target, made afresh: same file system, so the
-// renames into place are atomic.
-std::string MakeSideFolder(const std::string& target, const char* purpose) {
-  fs::path t(target);
-  std::string pattern = (t.parent_path() / ("." + t.filename().string() + "." + purpose + "-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw FileError("Cannot create a folder beside " + target + ": " + std::strerror(errno));
-  return pattern;
+void Step(std::string_view what) {
+  if (FolderCopyStepHook) FolderCopyStepHook(what);
 }
-
-// Removes a side folder and what it still holds, whatever happened.
-class SideFolder {
- public:
-  SideFolder(const std::string& target, const char* purpose) : path_(MakeSideFolder(target, purpose)) {}
-  ~SideFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  SideFolder(const SideFolder&) = delete;
-  SideFolder& operator=(const SideFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 std::uint64_t SizeOf(const std::string& path) {
   struct stat st {};
@@ -63,9 +57,95 @@ void Rename(const std::string& from, const std::string& to) {
   if (ec) throw FileError("Cannot move " + from + " to " + to + ": " + ec.message());
 }
 
+// The client table and its tags move last: until they do, the folder's
+// table still names the files it had.
+bool MovesLast(const std::string& name) {
+  const std::string upper = UpperAscii(name);
+  return upper == "CLIENTS.DBF" || upper == "CLIENTS.TGS" || upper == "CLIENTS.MDX";
+}
+
+// The staging folder of a run, made and locked; removed at the end unless a
+// journal makes it the next run's to finish.
+class StagingFolder {
+ public:
+  explicit StagingFolder(const std::string& target) {
+    fs::path t(target);
+    std::string pattern = (t.parent_path() / ("." + t.filename().string() + kStagingMark + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+      throw FileError("Cannot create a folder beside " + target + ": " + std::strerror(errno));
+    path_ = pattern;
+    lock_ = std::make_unique<LockedFile>(JoinPath(path_, kRunLock));
+  }
+  ~StagingFolder() {
+    std::error_code ec;
+    if (!keep_) fs::remove_all(path_, ec);
+  }
+  StagingFolder(const StagingFolder&) = delete;
+  StagingFolder& operator=(const StagingFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  // Killed or not, from here the moves are finished by whoever comes next.
+  void KeepOnFailure(bool keep) { keep_ = keep; }
+
+ private:
+  std::string path_;
+  std::unique_ptr<LockedFile> lock_;
+  bool keep_ = false;
+};
+
+// Moves the journal's files into place, each replaced file set aside first;
+// what an earlier attempt already moved is passed over.
+void MoveIntoPlace(const std::string& staging, const std::string& target, const std::vector<std::string>& names) {
+  const std::string replaced = JoinPath(staging, kReplaced);
+  std::error_code ec;
+  fs::create_directory(replaced, ec);
+  for (const std::string& name : names) {
+    const std::string copy = JoinPath(staging, name);
+    if (!fs::exists(copy, ec)) continue;  // moved already
+    if (std::optional<std::string> old = FindFileNoCase(target, name)) {
+      Rename(*old, JoinPath(replaced, fs::path(*old).filename().string()));
+      Step("aside " + name);
+    }
+    Rename(copy, JoinPath(target, name));
+    Step("in " + name);
+  }
+}
+
+// Whether the hidden entry beside a target is a staging folder, and of which target.
+std::optional<std::string> TargetOfStaging(const fs::path& entry) {
+  const std::string name = entry.filename().string();
+  const std::size_t mark = name.rfind(kStagingMark);
+  if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2) return std::nullopt;
+  return (entry.parent_path() / name.substr(1, mark - 1)).string();
+}
+
 }  // namespace
 
-FolderCopyResult CopyFolderFiles(const std::string& fromFolder, const std::string& toFolder, const RunStep& step) {
+int FinishInterruptedCopies(const std::string& folder) {
+  int finished = 0;
+  std::error_code ec;
+  const fs::path parent = fs::path(Normal(folder));
+  if (!fs::is_directory(parent, ec)) return 0;
+  std::vector<fs::path> stagings;
+  for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory(ec) && TargetOfStaging(it->path())) stagings.push_back(it->path());
+  for (const fs::path& staging : stagings) {
+    // A run still going holds its lock: it is not a leftover.
+    const std::string lockPath = JoinPath(staging.string(), kRunLock);
+    if (IsLockedElsewhere(lockPath)) continue;
+    const std::string journal = JoinPath(staging.string(), kJournal);
+    try {
+      if (FileExists(journal)) MoveIntoPlace(staging.string(), *TargetOfStaging(staging), ReadTextLines(journal));
+    } catch (const std::exception&) {
+      continue;  // kept for a later try: it holds files that are nowhere else
+    }
+    fs::remove_all(staging, ec);
+    ++finished;
+  }
+  return finished;
+}
+
+FolderCopyResult CopyFolderFiles(const std::string& fromFolder, const std::string& toFolder, const RunStep& step,
+                                 const std::vector<std::string>& leave) {
   FolderCopyResult result;
   const std::string from = Normal(fromFolder), to = Normal(toFolder);
   std::error_code ec;
@@ -93,6 +173,8 @@ FolderCopyResult CopyFolderFiles(const std::string& fromFolder, const std::strin
     }
   } unmade{to, created, result};
   try {
+    // What an earlier run beside this folder left is finished or removed first.
+    FinishInterruptedCopies(fs::path(to).parent_path().string());
     const std::vector<std::string> files = ListFiles(from, "*.*");
     if (files.empty()) {
       result.error = "There are no files in " + from;
@@ -102,7 +184,7 @@ FolderCopyResult CopyFolderFiles(const std::string& fromFolder, const std::strin
     fs::create_directories(to, ec);
     if (ec || !fs::is_directory(to)) throw FileError("Cannot create " + to + ": " + ec.message());
 
-    SideFolder staging(to, "staging");
+    StagingFolder staging(to);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < files.size(); ++i) {
       const std::string name = fs::path(files[i]).filename().string();
@@ -111,39 +193,29 @@ FolderCopyResult CopyFolderFiles(const std::string& fromFolder, const std::strin
         result.error = "Stopped before " + name + "; nothing was changed in " + to;
         return result;
       }
+      if (std::any_of(leave.begin(), leave.end(), [&](const std::string& l) { return SameTextNoCase(l, name); }))
+        continue;
       const std::string copy = JoinPath(staging.Path(), name);
       if (!CopyFileBlocks(files[i], copy)) throw FileError(files[i] + " is gone: it could not be copied");
       // A file that changed size while it was read is no whole copy.
       if (SizeOf(copy) != SizeOf(files[i])) throw FileError(files[i] + " changed while it was copied");
       names.push_back(name);
+      Step("copied " + name);
     }
+    std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return !MovesLast(n); });
 
-    // Every copy is whole: into place, the files they replace kept aside
-    // until the last one is in.
-    SideFolder replaced(to, "replaced");
-    struct Move {
-      std::string name;
-      std::optional<std::string> old;  // the replaced file's path in the target
-    };
-    std::vector<Move> done;
+    // Every copy is whole: the journal says so, and from then on the moves are
+    // finished, by this run or the next one, whatever stops this one.
+    ReplaceFileAtomically(JoinPath(staging.Path(), kJournal), JoinCrlfLines(names));
+    staging.KeepOnFailure(true);
+    Step("journal");
     try {
-      for (const std::string& name : names) {
-        Move move{name, FindFileNoCase(to, name)};
-        if (move.old) Rename(*move.old, JoinPath(replaced.Path(), name));
-        done.push_back(move);
-        Rename(JoinPath(staging.Path(), name), JoinPath(to, name));
-      }
+      MoveIntoPlace(staging.Path(), to, names);
     } catch (...) {
-      // Back as it was: the new files out, the kept ones in.
-      for (auto it = done.rbegin(); it != done.rend(); ++it) {
-        std::error_code undo;
-        const std::string kept = JoinPath(replaced.Path(), it->name);
-        if (fs::exists(JoinPath(to, it->name), undo) && !fs::exists(JoinPath(staging.Path(), it->name), undo))
-          fs::rename(JoinPath(to, it->name), JoinPath(staging.Path(), it->name), undo);
-        if (it->old && fs::exists(kept, undo)) fs::rename(kept, *it->old, undo);
-      }
+      result.pending = true;
       throw;
     }
+    staging.KeepOnFailure(false);
     result.ok = true;
     result.copied = names.size();
   } catch (const std::exception& e) {

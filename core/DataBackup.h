@@ -1,13 +1,15 @@
 // Backup and restore of a data folder: a flat copy of the files directly in
-// one folder into another. The copies go first into a staging folder beside
-// the target and are renamed into place only when every one of them is whole;
-// a file they replace is kept aside until the last rename succeeded, so a run
-// that fails part-way leaves the target exactly as it was.
+// one folder into another. The copies go first into a hidden staging folder
+// beside the target; only when every one is whole does a journal naming them
+// go in beside them, and then they are moved into place (the client table
+// last). A run stopped before the journal changed nothing, and its folder is
+// removed by the next run or start; a run stopped after it is finished by them.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Told before each file of a long run (its place from 0, the count and its
@@ -19,12 +21,26 @@ struct FolderCopyResult {
   bool cancelled = false;  // stopped by the step
   std::size_t copied = 0;  // files now in place (0 unless ok)
   std::string error;       // why it failed, naming the file or folder
+  // Failed while moving the whole copies into place: the next run (or the
+  // next start) finishes the moves.
+  bool pending = false;
 };
 
 // Copies every regular file directly in `from` (sub-folders left out) into
 // `to`, created with its parents when missing; a file of the same name is
 // replaced, other files of `to` stay. Refused when both name one folder.
-FolderCopyResult CopyFolderFiles(const std::string& from, const std::string& to, const RunStep& step = {});
+// The files named in `leave` (any case) are left as they are.
+FolderCopyResult CopyFolderFiles(const std::string& from, const std::string& to, const RunStep& step = {},
+                                 const std::vector<std::string>& leave = {});
+
+// Finishes (or, without a journal, removes) what runs left beside the
+// folders directly inside `parent`; runs still going are not touched. Returns
+// how many were dealt with.
+int FinishInterruptedCopies(const std::string& parent);
+
+// Called after each step of a copy ("copied NAME", "journal", "aside NAME",
+// "in NAME"); tests end the process there.
+extern std::function<void(std::string_view step)> FolderCopyStepHook;
 
 // The file names CopyFolderFiles would replace in `to`, for the question
 // asked before a restore.

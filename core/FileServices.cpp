@@ -121,7 +121,7 @@ std::string OpenErrorText(int code, std::string_view folder, std::string_view fi
 }
 
 void ShowOpenError(int code, std::string_view folder, std::string_view file) {
-  if (code == kReturnPasswordRefused || code == kReturnEarlierYear) return;
+  if (code == kReturnPasswordRefused || code == kReturnEarlierYear || code == kReturnInUse) return;
   ShowMessage(OpenErrorText(code, folder, file));
 }
 

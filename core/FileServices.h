@@ -29,7 +29,7 @@ int FileListIndexOf(std::string_view text, const std::vector<std::string>& items
 // not a return, -1 missing; anything else a general error.
 std::string OpenErrorText(int code, std::string_view folder, std::string_view file);
 // Shows OpenErrorText; nothing for the refusals the reader has told itself
-// (a refused password, a file of an earlier year).
+// (a refused password, a file of an earlier year, a return in use elsewhere).
 void ShowOpenError(int code, std::string_view folder, std::string_view file);
 
 // The help file of the program folder: name + ".CHM", found without regard to

@@ -41,7 +41,11 @@ std::array<CCARateEntry, kCCARateEntries> ParseCCARateLines(const std::vector<st
   return table;
 }
 
-void LoadCCARates() { CCARateTable = ParseCCARateLines(ReadListFile(ProgramDir, "CCARATES.D")); }
+void LoadCCARates() {
+  // Without the rates every schedule would claim nothing without a word.
+  if (!FindFileNoCase(ProgramDir, "CCARATES.D")) throw FileError("CCARATES.D is missing from " + ProgramDir);
+  CCARateTable = ParseCCARateLines(ReadListFile(ProgramDir, "CCARATES.D"));
+}
 
 std::vector<T5013BoxEntry> ParseT5013BoxLines(const std::vector<std::string>& lines) {
   std::vector<T5013BoxEntry> table;

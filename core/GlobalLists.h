@@ -1,7 +1,8 @@
 // The shared lists loaded once at start-up from the program folder: the
 // affected-forms list, the capital-cost rates and the forms tree. The loaders
 // only read the files; what the entries mean belongs to the calculations and
-// the main window. A missing list file loads as an empty list.
+// the main window. A missing list file loads as an empty list, except
+// CCARATES.D, whose absence is an error.
 #pragma once
 
 #include <array>
@@ -47,6 +48,7 @@ std::vector<std::string> ReadListFile(const std::string& folder, const std::stri
 
 std::vector<std::string> LoadAffectedLines(const std::string& folder);
 std::array<CCARateEntry, kCCARateEntries> ParseCCARateLines(const std::vector<std::string>& lines);
+// Throws FileError when the program folder has no CCARATES.D or it cannot be read.
 void LoadCCARates();
 
 // Treeview.d split into the tree's texts (the first 61 characters of each
@@ -58,8 +60,8 @@ struct TreeViewFile {
 TreeViewFile SplitTreeViewLines(const std::vector<std::string>& lines);
 
 // Start-up: the shared lists, Affected.D, the cell types, CCARATES.D, and
-// TreeView2.d written from Treeview.d (throws FileError when it cannot be
-// written).
+// TreeView2.d written from Treeview.d (throws FileError when CCARATES.D is
+// missing or a file cannot be read or written).
 void InitGlobalLists();
 void InitCalcSwitches();
 void StartupExtras();

@@ -56,10 +56,9 @@ struct ReviewHookSet {
   std::function<int(int ret)> CountErrors;
   // Rebuilds the keyword list of the letter templates.
   std::function<void()> LoadDataDict;
-  // Replaces the keywords of one template line in place, cut to the length.
-  std::function<void(int ret, std::string& line, int maxLength)> ReplaceLetterKeywords;
-  // Resolves the condition blocks of template lines in place.
-  std::function<void(std::vector<std::string>& lines)> ApplyLetterConditions;
+  // Merges the template's lines with the return in place: its condition
+  // blocks resolved and its keywords replaced, each line cut to the length.
+  std::function<void(int ret, std::vector<std::string>& lines, int maxLength)> MergeLetterLines;
 };
 
 

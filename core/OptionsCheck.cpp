@@ -72,6 +72,7 @@ const std::vector<OptionsDialogKey>& OptionsDialogKeys() {
       {"DataInBold", C::Flag},       {"HideMostRecent", C::Flag},      {"ShowUsedForms", C::Flag},
       {"OpenAtLastForm", C::Flag},   {"NoBarCode", C::Flag},           {"SingleLoginId", C::Text},
       {"RolloverProgram", C::Combo}, {"SkipLogin", C::Flag},           {"FormZoom", C::Text},
+      {"UpdateCheckUrl", C::Text},
   };
   return keys;
 }
@@ -125,7 +126,7 @@ FolderCheck CheckFolder(const std::string& path) {
 
 bool EditDirectory(const std::string& path) { return CheckFolder(path) == FolderCheck::Ok; }
 
-OptionsCheckResult ValidateOptions(const OptionsForm& form) {
+OptionsCheckResult ValidateOptions(OptionsForm& form) {
   const std::string cur = Value(form, "Dir_Cur");
   const std::string deflt = Value(form, "Dir_Deflt");
   try {
@@ -155,9 +156,24 @@ OptionsCheckResult ValidateOptions(const OptionsForm& form) {
   };
   if (!email("Prp_Email")) return Fail("Please enter a valid EMail (Preparer Section)", "Prp_Email");
   if (!email("Reviewer_EMail")) return Fail("Please enter a valid Reviewer EMail (Preparer Section)", "Reviewer_EMail");
-  if (std::string postal = Value(form, "Prp_Postal"); !Blank(postal) && !IsValidPostal(postal))
-    return Fail("Please enter a valid Postal Code (Preparer Section)", "Prp_Postal");
-  if (Value(form, "Prp_TransmitterNo").size() != 6)
+  if (std::string postal = Value(form, "Prp_Postal"); !Blank(postal)) {
+    if (std::optional<std::string> code = CanadianPostalCode(postal))
+      form["Prp_Postal"] = *code;
+    else if (IsCanadaCountry(Value(form, "Prp_countr")))
+      return Fail("Please enter a valid Postal Code (Preparer Section)", "Prp_Postal");
+  }
+  for (auto [key, name] : {std::pair<std::string_view, std::string_view>{"Prp_Tel", "Telephone"},
+                           {"Prp_Fax", "Fax"},
+                           {"Reviewer_Tel", "Reviewer Telephone"}}) {
+    const std::string number = Value(form, key);
+    if (Blank(number)) continue;
+    std::optional<std::string> phone = SevenDigitPhone(number);
+    if (!phone) return Fail(std::string(name) + " must be entered in format 999-9999 (Preparer Section)", key);
+    form[std::string(key)] = *phone;
+  }
+  const std::string transmitter = TransmitterNumberDigits(Value(form, "Prp_TransmitterNo"));
+  form["Prp_TransmitterNo"] = transmitter;
+  if (transmitter.size() != 6 || !IsAllDigits(transmitter))
     ShowMessage("Ttransmitter Number must be entered or enter 555555 (Preparer Section)");
   auto amount = [&](std::string_view key) {
     std::string v = Value(form, key);
@@ -167,6 +183,8 @@ OptionsCheckResult ValidateOptions(const OptionsForm& form) {
     if (!amount(key)) return Fail("Please enter a valid amount", key);
   if (std::string v = Value(form, "UpdateFrequency"); !Blank(v) && !IsDigitsOrDash(v))
     return Fail("Please enter a valid number", "UpdateFrequency");
+  if (std::string v = AllTrim(Value(form, "UpdateCheckUrl")); !v.empty() && (!v.starts_with("https://") || v.size() <= 8))
+    return Fail("Please enter the https address of the update information", "UpdateCheckUrl");
   for (std::string_view key : {"Prp_VCFee", "Prp_Hour"})
     if (!amount(key)) return Fail("Please enter a valid amount", key);
   if (std::string v = Value(form, "Opr_GstHst"); !Blank(v) && (!IsDigitsOrDot(v) || StrToReal(v) > 100))

@@ -32,11 +32,13 @@ struct OptionsCheckResult {
   bool ok = true;
   std::string focusKey;
 };
-// Runs the checks in the dialog's order; asks through the prompter before
+// Runs the checks in the dialog's order and puts the preparer's postal code,
+// telephone and fax numbers and transmitter number into their stored shape
+// ("M5H 2N2", "555-0199", the 6 digits without "MM"); asks through the prompter before
 // creating a folder. A folder that cannot be made or given its client table
 // fails with its reason shown; one the user declined to make leaves the other
 // folders unchecked and the checks go on.
-OptionsCheckResult ValidateOptions(const OptionsForm& form);
+OptionsCheckResult ValidateOptions(OptionsForm& form);
 
 // Folder check of one path: the program folder (compared as real paths) is
 // refused; a missing folder is created after the user's Yes. True when the

@@ -24,6 +24,14 @@ std::string Pad(std::string_view text, std::size_t width) {
 
 std::string Pad(int number, std::size_t width) { return Pad(std::to_string(number), width); }
 
+}  // namespace
+
+std::string SectionLineText(std::string_view title, std::string_view pageKey, int position) {
+  return " " + Pad(title, 80) + Pad(pageKey, 10) + " " + std::to_string(position);
+}
+
+namespace {
+
 bool HasPageFile(const std::string& path) { return !path.empty() && FileExists(path); }
 
 void WriteProgramFile(const std::string& name, const std::vector<std::string>& lines) {
@@ -79,7 +87,7 @@ FormPageFacts ScanFormPage(std::string_view key, int formNo, const PageControl& 
     } else if (cls == "TkxLabel") {
       const std::string& caption = c.Text("Caption");
       if (c.Flag("kxisSelectionLabel"))
-        facts.SectionLines.push_back(" " + Pad(caption, 80) + Pad(key, 10) + std::to_string(c.Top()));
+        facts.SectionLines.push_back(SectionLineText(caption, key, c.Top()));
       if (caption.find("Y/N") != std::string::npos)
         facts.YesNoLines.push_back("Y/N Label " + std::string(key) + " " + std::to_string(c.Top()));
       lower(c);

@@ -22,6 +22,11 @@ struct FormPageFacts {
 
 // Walks the page's controls in order. Throws ConversionError for a cell whose
 // name holds no element number.
+// A section line of LblSect.d: the title, the key of its page from column 82
+// and, after a blank, its position on the page; the blank keeps the key whole
+// when a copy number lengthens it.
+std::string SectionLineText(std::string_view title, std::string_view pageKey, int position);
+
 FormPageFacts ScanFormPage(std::string_view key, int formNo, const PageControl& page);
 
 // Rebuilds OstrelProp.d, OstrelPropDyn.d, LblSect.d, YesNoLabels.Txt and

@@ -275,13 +275,15 @@ std::string GetReturnYearEnd(int ret) {
 }
 
 std::string GetT3Name(int ret) { return Fetch(ret, "T3", 1); }
-std::string GetT3Account(int ret) { return Fetch(ret, "T3", 2); }
+std::string GetT3Account(int ret) { return TrustAccountDigits(Fetch(ret, "T3", 2)); }
 std::string GetT3YearStart(int ret) { return Fetch(ret, "T3", 14); }
 std::string GetT3YearEnd(int ret) { return Fetch(ret, "T3", 17); }
 
 void CopyReturnIdent(int ret, int formNo, int nameElm, int accountElm, int yearEndElm) {
   StoreElmFNo(ret, formNo, nameElm, GetReturnName(ret));
-  StoreElmFNo(ret, formNo, accountElm, GetReturnAccount(ret));
+  // The trust's account is shown as the agency prints it, "T" and its digits.
+  const std::string trust = GetT3Account(ret);
+  StoreElmFNo(ret, formNo, accountElm, trust.empty() ? GetReturnAccount(ret) : "T" + trust);
   StoreElmFNo(ret, formNo, yearEndElm, GetReturnYearEnd(ret));
 }
 

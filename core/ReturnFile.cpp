@@ -4,14 +4,18 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+
+#include <unistd.h>
 
 #include "core/ClientTable.h"
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/Hooks.h"
+#include "core/LoadNotice.h"
 #include "core/Options.h"
 #include "core/Overrides.h"
 #include "core/Presence.h"
@@ -19,11 +23,14 @@
 #include "core/Udeclare.h"
 #include "core/Users.h"
 #include "platform/FileSys.h"
+#include "platform/InUseMark.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
 #include "platform/AsciiCase.h"
 
 std::function<void(const std::string& path, std::string_view bytes)> WriteReturnFileBytes = ReplaceFileAtomically;
+
+std::function<void(const std::string&)> ReturnLoadNotice;
 
 namespace {
 
@@ -194,7 +201,33 @@ void OpenFormByKey(int ret, const std::string& key) {
   if (formNo > 0 && ShellHooks.OpenFormFNo) ShellHooks.OpenFormFNo(ret, formNo, 0);
 }
 
+std::string InUseText(std::string_view file, const std::string& holder) {
+  return std::string(file) + " is open in another copy of the program by " + holder;
+}
+
+// The record's own mark is on this file.
+bool HoldsMarkOf(const ARetData& record, const std::string& folder, std::string_view file) {
+  return record.InUse && SameFolder(record.InUse->Folder(), folder) && SameTextNoCase(record.InUse->File(), file);
+}
+
 }  // namespace
+
+std::string ThisCopyHolder() {
+  std::string user = LoginId;
+  if (user.empty()) {
+    const char* name = std::getenv("USER");
+    user = name && *name ? name : "an unknown user";
+  }
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0 || !*host) std::snprintf(host, sizeof host, "%s", "this machine");
+  return AllTrim(user) + " on " + host;
+}
+
+std::optional<std::string> ReturnOpenElsewhere(const std::string& folder, std::string_view file, int exceptRet) {
+  if (const ARetData* except = RetData(exceptRet); except && HoldsMarkOf(*except, folder, file)) return std::nullopt;
+  if (auto holder = InUseBy(folder, file)) return InUseText(file, *holder);
+  return std::nullopt;
+}
 
 bool AcceptReturnFileName(std::string_view file) {
   if (IsUsableReturnName(file)) return true;
@@ -301,6 +334,18 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
     return kReturnIncomplete;
   }
 
+  const bool sameFile = SameFolder(folder, record->DataDir) && SameTextNoCase(file, record->FileName);
+  if (record->ReadOnly && sameFile) {
+    ShowMessage(file + " was opened read-only: it is open in another copy of the program. "
+                "Save this return under another name.");
+    return kReturnInUse;
+  }
+  // Another copy's window would save over this one's work.
+  if (auto elsewhere = ReturnOpenElsewhere(folder, file, ret)) {
+    ShowMessage(*elsewhere + "; it cannot be replaced now.");
+    return kReturnInUse;
+  }
+
   std::optional<std::string> existing = FindFileNoCase(folder, file);
   if (!noPrompt && existing) {
     switch (UserPrompt().AskYesNoCancel("File exists. Override?")) {
@@ -310,28 +355,56 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
     }
   }
 
-  RefreshFormsPresent(ret);
-  std::string bytes = BuildReturnFileBytes(ret);
-
   // The file first, whole, then its row. A file differing only in case is the
   // same return (one row, keyed in capitals), so it is replaced, not doubled.
   std::string path = existing ? *existing : JoinPath(folder, file);
+  // Asked before the table's lock is taken, so nobody waits on the answer.
+  const std::optional<FileStamp> seen = StampOf(path);
+  if (sameFile && record->FileRead && seen && *seen != *record->FileRead &&
+      !UserPrompt().AskYesNo(file + " was changed on disk since this return was read (another copy of the program "
+                             "or another program saved it).\nReplace it with this return?"))
+    return kReturnDeclined;
+
+  RefreshFormsPresent(ret);
+  std::string bytes = BuildReturnFileBytes(ret);
+
   std::optional<std::string> previous;
-  if (existing) previous = ReadWholeFile(path);
-  WriteReturnFileBytes(path, bytes);
-  try {
-    UpdateClientRecord(ret, folder, file);
-  } catch (...) {
-    // Without its row the new file must not stay: put the previous one back.
+  bool written = false;
+  // Under the table's lock, so two saves of one return end with one's file and
+  // the same one's row.
+  auto writeFile = [&] {
+    if (StampOf(path) != seen)
+      throw FileError(file + " was changed on disk while this return was being saved; nothing was written. "
+                      "Save again.");
+    if (seen) previous = ReadWholeFile(path);
+    WriteReturnFileBytes(path, bytes);
+    written = true;
+  };
+  // Without its row the new file must not stay: the previous one is put back
+  // while the lock is still held.
+  auto putBack = [&] {
+    if (!written) return;
     try {
       if (previous) ReplaceFileAtomically(path, *previous);
       else std::filesystem::remove(path);
     } catch (const std::exception& e) {
       ShowMessage("The previous copy of " + path + " could not be restored: " + e.what());
     }
-    throw;
-  }
+  };
+  UpdateClientRecord(ret, folder, file, writeFile, putBack);
   record->Modified = false;
+  record->FileRead = StampOf(path);
+  const bool editing = record->InUse || record->ReadOnly;
+  if (editing && !HoldsMarkOf(*record, folder, file)) {
+    // Saved under another name, the return is that file's now.
+    record->ReadOnly = false;
+    try {
+      InUseMark::Taken taken = InUseMark::Take(folder, file, ThisCopyHolder());
+      record->InUse = std::move(taken.mark);
+    } catch (const FileError&) {
+      record->InUse.reset();  // a folder that takes no mark: the save stands
+    }
+  }
 
   if (addToRecent) {
     // The return is saved by now; a recent list that cannot be written must
@@ -357,6 +430,7 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   const std::string path = ResolveFileNoCase(folder, file);
   // The lines are views into the file's bytes: a return of thousands of slips
   // has hundreds of thousands of them.
+  const std::optional<FileStamp> stamp = StampOf(path);
   const std::string bytes = ReadWholeFile(path);
   const std::vector<std::string_view> lines = SplitTextLineViews(bytes);
   if (lines.empty()) return kReturnNotATaxReturn;
@@ -384,7 +458,9 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   if (!ReturnPasswordAccepted(path, lines)) return kReturnPasswordRefused;
 
   if (converting) {
-    ShowMessage("Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA DIRECTORY\nPress any key");
+    const std::string notice = "Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA DIRECTORY\nPress any key";
+    if (ReturnLoadNotice) ReturnLoadNotice(notice);
+    else ShowMessage(notice);
     if (CalcHooks.ResetRolloverTotals) CalcHooks.ResetRolloverTotals();
   }
 
@@ -456,6 +532,13 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
                 ListOfKeys(notHeld) + ".\nTheir data is not in the return opened, so it will not be saved over " +
                 file + ".");
 
+  // The account holds its digits; a file written with the "T" before them
+  // reads the same.
+  if (int t3 = GetFormNo("T3"); record->HoldsForm(t3) && record->FormLists[t3].HasLines()) {
+    const std::string account = FetchElmFNo(ret, t3, 2);
+    if (std::string digits = TrustAccountDigits(account); digits != account) StoreElmFNo(ret, t3, 2, digits);
+  }
+
   int statusNo = GetFormNo("STATUS");
   if (statusNo > 0 && !record->FormLists[statusNo].HasLines()) {
     InitFormPage(ret, statusNo);
@@ -467,8 +550,10 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file) 
   // The folder is kept whole: a cut path would send the next save elsewhere.
   record->DataDir = folder;
   record->FileName = file;
+  record->FileRead = stamp;
 
   if (converting) {
+    record->FileRead.reset();
     if (CalcHooks.FinishRollover) CalcHooks.FinishRollover(ret);
     record->DataDir = OptionValues.Dir_Cur;
   }
@@ -487,7 +572,23 @@ int OpenReturnByName(int ret, const std::string& folder, const std::string& file
     return kReturnBadName;
   }
   if (!FindFileNoCase(folder, file)) return kReturnDeclined;
-  return LoadReturnFile(ret, folder, file);
+  InUseMark::Taken taken;
+  try {
+    taken = InUseMark::Take(folder, file, ThisCopyHolder());
+  } catch (const FileError&) {
+    // A folder nobody may write to (a disc, a share read-only to this user):
+    // nothing can be saved there over anyone, so the return opens unmarked.
+  }
+  const bool readOnly = !taken.mark && !taken.heldBy.empty();
+  if (readOnly && !UserPrompt().AskYesNo(InUseText(file, taken.heldBy) +
+                                         ".\nOpen it read-only? (No leaves it closed.)"))
+    return kReturnInUse;
+  int code = LoadReturnFile(ret, folder, file);
+  if (ARetData* record = RetData(ret); code == 0 && record) {
+    record->InUse = std::move(taken.mark);
+    record->ReadOnly = readOnly;
+  }
+  return code;
 }
 
 FetchedElms FetchElmsFromLines(const std::vector<std::string>& lines, std::string_view key, int a, int widthA,

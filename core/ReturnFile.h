@@ -7,12 +7,15 @@
 //   O<127>key<127>element<127>text             a field override
 //   R<127>key<127>element<127>mark             a review mark
 //
-// A save writes the whole file atomically and only then the client row; when
-// the row cannot be written the previous file is put back, so a failed save
-// changes nothing on disk.
+// A save writes the whole file atomically and then the client row, both under
+// the client table's lock; when the row cannot be written the previous file is
+// put back, so a failed save changes nothing on disk. A save never replaces,
+// unasked, a file changed on disk since the return read it, nor a file another
+// copy of the program has open.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,7 @@ inline constexpr int kReturnPasswordRefused = -5;  // load: the return's passwor
 inline constexpr int kReturnEarlierYear = -6;   // load: a file of an earlier year that cannot be converted
 inline constexpr int kReturnProgramFolder = -7;    // save: the folder is the program folder
 inline constexpr int kReturnIncomplete = -8;       // save: over a file whose copies the return could not hold
+inline constexpr int kReturnInUse = -9;  // open: in use in another copy and left closed; save: refused for that reason
 
 // The widest file name a return can have: the client table's key column.
 inline constexpr std::size_t kMaxReturnFileName = 50;
@@ -48,7 +52,16 @@ int LoadReturnFile(int ret, const std::string& folder, const std::string& file);
 // A plain name inside its folder, as a return file's name must be; false after
 // saying why not.
 bool AcceptReturnFileName(std::string_view file);
+// Opens the return for editing: its file is marked in use for as long as it
+// stays open. When another copy has it, the user is told who and chooses to
+// open it read-only (Yes) or not at all (kReturnInUse).
 int OpenReturnByName(int ret, const std::string& folder, const std::string& file);
+
+// Who this copy is, as the in-use mark names it: the login and the machine.
+std::string ThisCopyHolder();
+// "NAME is open in another copy of the program by HOLDER"; nothing when no
+// other place has it. An open return of this copy counts (not the one given).
+std::optional<std::string> ReturnOpenElsewhere(const std::string& folder, std::string_view file, int exceptRet = 0);
 
 struct FetchedElms {
   std::string A;

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ElementList.h"
 #include "core/Udeclare_Catalog.h"
+#include "platform/FileSys.h"
+#include "platform/InUseMark.h"
 
 class TMyChild;  // the return window, owned by the window layer
 
@@ -77,6 +80,13 @@ struct ARetData {
   // Copies of the file last read that the catalogue could not hold: a save
   // over that file would drop them, so it is refused.
   std::vector<std::string> CopiesNotHeld;
+  // The mark that this copy has the file open (none for a return opened
+  // read-only, a new one, or one read by a run); dropped with the record.
+  std::shared_ptr<InUseMark> InUse;
+  // Opened while another copy had it: a save over its file is refused.
+  bool ReadOnly = false;
+  // The file as it was read or last saved: a save over a file changed since asks first.
+  std::optional<FileStamp> FileRead;
 
   bool HoldsForm(int formNo) const { return formNo >= 1 && formNo < static_cast<int>(FormLists.size()); }
   // Makes room for form numbers up to highestFormNo; never shrinks.

@@ -38,10 +38,13 @@ int ReadUpdateFrequency() {
 }
 
 bool UpdateCheckDue(std::chrono::year_month_day today) {
-  std::string last = ReadLastUpdCheck();
-  if (last.empty()) return true;
+  // Without the address of the update information the updater can only say
+  // it is not set: no reminder then, and none at a frequency of 0.
+  if (Trimmed(OptionValues.UpdateCheckUrl).empty()) return false;
   const int frequency = ReadUpdateFrequency();
   if (frequency <= 0) return false;
+  std::string last = ReadLastUpdCheck();
+  if (last.empty()) return true;
   std::replace(last.begin(), last.end(), '-', '/');
   return frequency < DaysSinceDate(last, DateToYMDSlash(today));
 }

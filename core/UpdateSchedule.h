@@ -14,8 +14,9 @@ std::string ReadLastUpdCheck();
 // A text that is not a number counts 0 (never).
 int ReadUpdateFrequency();
 
-// No recorded start, or more days since it than the frequency (a frequency
-// of 0 never reminds).
+// The address of the update information (UpdateCheckUrl) is set, the
+// frequency is above 0, and there is no recorded start or more days since it
+// than the frequency.
 bool UpdateCheckDue(std::chrono::year_month_day today);
 bool UpdateCheckDue();
 

@@ -243,7 +243,7 @@ std::string LoginIdProblem(std::string_view typed) {
 std::string SaveUser(const TUserRecord& user, std::string_view newPassword) {
   if (std::string problem = LoginIdProblem(user.Login_Id); !problem.empty()) return problem;
   if (!newPassword.empty())
-    if (std::string problem = PasswordProblem(newPassword, kUserPasswordWidth, false); !problem.empty())
+    if (std::string problem = PasswordProblem(newPassword, kPasswordWidth, false); !problem.empty())
       return problem;
   TUserRecord row = user;
   row.Login_Id = NormalLoginId(user.Login_Id);
@@ -283,7 +283,7 @@ std::string DeleteUser(std::string_view loginId) {
 std::string CreateFirstAdministrator(TUserRecord user, std::string_view password) {
   if (HasUsers()) return "The users table already holds users";
   if (std::string problem = LoginIdProblem(user.Login_Id); !problem.empty()) return problem;
-  if (std::string problem = PasswordProblem(password, kUserPasswordWidth, false); !problem.empty()) return problem;
+  if (std::string problem = PasswordProblem(password, kPasswordWidth, false); !problem.empty()) return problem;
   CreateUsersTable();
   user.Admin = true;
   return SaveUser(user, password);
@@ -317,7 +317,7 @@ bool AskProgramPassword(std::string_view storedHash) {
   if (!PasswordPrompts.ProgramPassword) return false;
   std::optional<std::string> typed = PasswordPrompts.ProgramPassword();
   if (!typed) return false;
-  std::string text = Cut(*typed, kPromptPasswordWidth);
+  std::string text = Cut(*typed, kPasswordWidth);
   return PasswordMatches(storedHash, text) || MatchesMasterPassword(text);
 }
 
@@ -353,14 +353,24 @@ std::string ReadReturnPsw(const std::string& folder, const std::string& file) {
 bool AskReturnPassword(std::string_view storedHash) {
   if (!PasswordPrompts.ReturnPassword) return false;
   std::optional<std::string> typed = PasswordPrompts.ReturnPassword();
-  return typed && PasswordMatches(storedHash, Cut(*typed, kPromptPasswordWidth));
+  return typed && PasswordMatches(storedHash, Cut(*typed, kPasswordWidth));
 }
 
 bool CheckReturnPassword(const std::string& folder, const std::string& file) {
   pendingPass.reset();
   if (file.empty()) return false;
   if (!FindFileNoCase(folder, "Clients.DBF")) {
-    ShowMessage("Data directory has not been defined\nUse Configure | Data Directories");
+    ShowMessage("Data directory has not been defined\nUse Configure | General Options | Data Directories");
+    return false;
+  }
+  return CheckReturnFilePassword(folder, file);
+}
+
+bool CheckReturnFilePassword(const std::string& folder, const std::string& file) {
+  pendingPass.reset();
+  if (file.empty()) return false;
+  if (!FindFileNoCase(folder, file)) {
+    ShowMessage("Cannot locate the file");
     return false;
   }
   std::string stored = ReadReturnPsw(folder, file);

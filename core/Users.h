@@ -25,10 +25,9 @@ inline constexpr std::string_view kMasterPasswordFile = "MasterPsw.txt";
 inline constexpr std::string_view kLoginNamesFile = "LoginNames";
 
 inline constexpr int kLoginIdWidth = 10;
-// The logon's password box takes at most 10 characters, so no user password
-// may be longer; the program and return prompts take 20.
-inline constexpr int kUserPasswordWidth = 10;
-inline constexpr int kPromptPasswordWidth = 20;
+// The longest password of any kind (user, master, program, return): kept
+// only as a hash, so its length costs nothing; every box that takes one says so.
+inline constexpr int kPasswordWidth = 64;
 // Width of the PSWD column: an Argon2id hash string and its parameters.
 inline constexpr int kPasswordHashWidth = 128;
 // STATUS element holding a return's password hash.
@@ -160,6 +159,10 @@ bool AskReturnPassword(std::string_view storedHash);
 // What the openers call before loading: false for an empty file name, for a
 // folder without its client table and for a refused password.
 bool CheckReturnPassword(const std::string& folder, const std::string& file);
+// The same for a file named by hand in a folder that need not hold a client
+// table (last year's return rolled over): false for an empty or missing file
+// name and for a refused password.
+bool CheckReturnFilePassword(const std::string& folder, const std::string& file);
 // What the return-file reader calls on the lines it is about to load: true
 // when they carry no password, or the password is given. A pass that
 // CheckReturnPassword just granted for the same file and the same stored

@@ -97,8 +97,9 @@ class PageView {
   // Adds the table rows the return now fills (BuildTableRows on the page's
   // model, then widgets for the cells it added).
   virtual void RebuildTableRows() {}
-  // The cell's pick list: the chosen value; empty when closed without a choice.
-  virtual std::string GetValueFromList(CellView&) { return {}; }
+  // The cell's pick list, its search started with the typed key (empty when
+  // opened by the mouse): the chosen value; empty when closed without a choice.
+  virtual std::string GetValueFromList(CellView&, const std::string& /*typed*/) { return {}; }
   // The industry-code picker: the chosen code; empty when none.
   virtual std::string PickIndustryCode() { return {}; }
   // Opens the form a linked cell leads to, at the linked element; false when

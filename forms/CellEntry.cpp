@@ -42,9 +42,11 @@ void Unbind() {
 
 // Validates and stores a text for a target: Refused when the validation
 // refuses it (told to the user), Unchanged when the return holds it already.
-StoreResult StoreText(const CellTarget& target, std::string text) {
+StoreResult StoreText(const CellTarget& target, CellInput input, std::string text) {
   if (target.Element <= 0 || target.FormNo <= 0 || target.FormNo > kMaxCopyFormNo) return StoreResult::Unchanged;
-  if (!ValidateCell(target.RetNo, target.FormKey, target.Element, 255, text)) return StoreResult::Refused;
+  if (!ValidateCell(target.RetNo, target.FormKey, target.Element, 255, text) ||
+      !ValidateCellInput(target.RetNo, target.FormKey, target.Element, input, text))
+    return StoreResult::Refused;
   int ret = target.RetNo;
   int formNo = target.FormNo;
   bool overridden = IsOverridden(ret, formNo, target.Element);
@@ -178,7 +180,7 @@ StoreResult StoreOnMove() {
     ShowEnteredCell(*bound.page, *bound.cell, false);
     return StoreResult::Unchanged;
   }
-  StoreResult result = StoreText(target, TextOfCell(*bound.cell));
+  StoreResult result = StoreText(target, bound.cell->Input(), TextOfCell(*bound.cell));
   if (result == StoreResult::Refused) bound.refusedText = bound.cell->Text();
   if (result != StoreResult::Refused) {
     bound.enteredText = bound.cell->Text();
@@ -228,7 +230,7 @@ bool StoreCellValue(PageView& page, CellView& cell, const std::string& text) {
   std::string key = page.FormKey();
   CellTarget target{ret, key, GetFormNo(key), *element};
   std::string value = cell.UpperCase() ? UpperText(AllTrim(text)) : AllTrim(text);
-  StoreResult result = StoreText(target, value);
+  StoreResult result = StoreText(target, cell.Input(), value);
   if (result == StoreResult::Stored) AfterStore(page, target);
   else ShowFieldData(page, cell);
   return result != StoreResult::Refused;
@@ -279,7 +281,7 @@ void ClearRadioGroup(int ret, int formNo, int element, std::string_view group) {
 bool IsNaicsCell(std::string_view key, int element) {
   static constexpr std::pair<std::string_view, int> kCells[] = {{"T2125", 12},   {"T2032_1", 15}, {"T2121", 11},
                                                                 {"T2042", 17},   {"NISAA_1", 34}, {"T1273_1", 34},
-                                                                {"T5011", 2}};
+                                                                {"T5011", 2},    {"T5013FIN", 2}};
   std::string base = FormBaseName(key);
   for (const auto& [name, cell] : kCells)
     if (base == name && element == cell) return true;

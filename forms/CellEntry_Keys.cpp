@@ -57,8 +57,9 @@ void TypeAhead(PageView& page, CellView& cell, const std::string& list, char key
     CellChanged = true;
     return;
   }
-  // Closing the list without a choice leaves the cell and the return as they were.
-  std::string value = page.GetValueFromList(cell);
+  // The key that found nothing starts the list's search. Closing the list
+  // without a choice leaves the cell and the return as they were.
+  std::string value = page.GetValueFromList(cell, std::string(1, key));
   if (!value.empty() && StoreCellValue(page, cell, value)) page.MoveFocus(cell, true);
 }
 
@@ -71,13 +72,14 @@ void PredictiveTyping(CellView& cell, const std::string& list, char key) {
   CellChanged = true;
 }
 
-void PickForCell(PageView& page, CellView& cell, int element) {
+// The key that opens the list is the first key of its search.
+void PickForCell(PageView& page, CellView& cell, int element, char key) {
   std::string value;
   if (IsNaicsCell(page.FormKey(), element)) {
     value = page.PickIndustryCode();
     if (!IsDigitsOrDash(value)) value.clear();
   } else {
-    value = page.GetValueFromList(cell);
+    value = page.GetValueFromList(cell, IsPrintable(key) ? std::string(1, key) : std::string());
   }
   if (!value.empty() && StoreCellValue(page, cell, value)) page.MoveFocus(cell, true);
 }
@@ -340,7 +342,7 @@ KeyAction FormKeyPress(PageView& page, CellView* cell, char key, KeyMods mods) {
     }
   }
   if (source == CellSource::Popuplist) {
-    PickForCell(page, *cell, *element);
+    PickForCell(page, *cell, *element, key);
     return action;
   }
   if (input == CellInput::CheckBox) {

@@ -156,7 +156,79 @@ bool PeriodInOrder(int ret, std::string_view key, int element, const std::string
   return true;
 }
 
+// The country cell of each form whose address may be abroad; a form not
+// listed has its address in Canada.
+struct AddressCountry {
+  std::string_view form;  // base name
+  int postal;
+  int country;
+};
+constexpr AddressCountry kAddressCountries[] = {
+    {"T3SUPL", 65, 66}, {"T5018L", 14, 15}, {"T5018S", 9, 22}, {"PS50", 23, 24}, {"T5013FIN", 18, 17}};
+
+bool AddressInCanada(int ret, std::string_view key, int element) {
+  const std::string base = FormBaseName(key);
+  for (const AddressCountry& a : kAddressCountries)
+    if (base == a.form && element == a.postal) return IsCanadaCountry(Fetch(ret, key, a.country));
+  return true;
+}
+
+// What the internet-filing layout holds for each identification cell it
+// files (data/efile/README.md lists them with their elements).
+struct IdentificationCell {
+  std::string_view form;  // base name
+  int element;
+  int limit;
+};
+constexpr IdentificationCell kIdentificationCells[] = {
+    {"T3", 1, 60},      // TR_NM: two lines of 30
+    {"T3", 3, 30},      // tre_exctr_admnr_nm
+    {"T3", 4, 30},      // TRE_ADDR addr_l1_txt
+    {"T3", 7, 28},      // TRE_ADDR cty_nm
+    {"T3SUPL", 26, 60}, // ENTPRS_BNFY_NM: two lines of 30 (an individual's snm takes the first 20)
+    {"T3SUPL", 64, 12}, // gvn_nm
+    {"T3SUPL", 63, 1},  // init
+    {"T3SUPL", 27, 60}, // BNFY_ADDR: two lines of 30
+    {"T3SUPL", 28, 28}, // cty_nm
+    {"T5018S", 3, 90},  // PAYR_NM: three lines of 30
+    {"T5018S", 5, 30},  {"T5018S", 6, 30}, {"T5018S", 7, 28},
+    {"T5018L", 6, 12},  {"T5018L", 7, 20}, {"T5018L", 8, 1}, {"T5018L", 9, 60},
+    {"T5018L", 10, 30}, {"T5018L", 11, 30}, {"T5018L", 12, 28},
+};
+
 }  // namespace
+
+int IdentificationLimit(std::string_view key, int element) {
+  const std::string base = FormBaseName(key);
+  for (const IdentificationCell& cell : kIdentificationCells)
+    if (base == cell.form && element == cell.element) return cell.limit;
+  return 0;
+}
+
+bool ValidateCellInput(int ret, std::string_view key, int element, CellInput input, std::string& text) {
+  if (text.empty()) return true;
+  if (int limit = IdentificationLimit(key, element); limit > 0 && static_cast<int>(text.size()) > limit) {
+    ShowMessage("At most " + std::to_string(limit) + " characters fit here in the internet-filing file (" +
+                std::to_string(text.size()) + " typed)");
+    return false;
+  }
+  if (input == CellInput::Postal) {
+    if (std::optional<std::string> code = CanadianPostalCode(text)) {
+      text = *code;
+    } else if (AddressInCanada(ret, key, element)) {
+      ShowMessage("Invalid postal code. Enter a Canadian postal code as A9A 9A9");
+      return false;
+    }
+  } else if (input == CellInput::PhoneNumber) {
+    std::optional<std::string> number = SevenDigitPhone(text);
+    if (!number) {
+      ShowMessage("Enter the telephone number as 999-9999");
+      return false;
+    }
+    text = *number;
+  }
+  return true;
+}
 
 bool CheckDateDash(std::string& text, int maxYear, int maxLength) { return CheckDate(text, maxYear, maxLength, '-'); }
 
@@ -189,7 +261,8 @@ bool ValidateCell(int ret, std::string_view key, int element, int maxLength, std
     if (!Names(*row, element)) continue;
     switch (row->rule) {
       case Rule::Account:
-        if (text.size() == 8) return true;
+        text = TrustAccountDigits(text);
+        if (text.size() == 8 && IsAllDigits(text)) return true;
         ShowMessage("Invalid Account. Enter 8 digits");
         return false;
       case Rule::DashDate:

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/CellDisplay.h"
+
 inline constexpr int kTaxYear = 2014;
 
 // True when the text may be stored in element of the form key. A date rule
@@ -15,6 +17,16 @@ inline constexpr int kTaxYear = 2014;
 // rule's message has been shown. The return gives the other end of a period
 // (a period may not end before it starts).
 bool ValidateCell(int ret, std::string_view key, int element, int maxLength, std::string& text);
+
+// What the cell's kind asks of any form: a postal-code cell stores a Canadian
+// code as "A9A 9A9" and refuses one that is not a Canadian code while the
+// address is in Canada (its form's country cell empty or Canada); a telephone
+// cell stores "999-9999". An identification cell the filing file takes takes
+// at most the characters the agency's layout holds for it. Empty passes. On
+// refusal the message has been shown.
+bool ValidateCellInput(int ret, std::string_view key, int element, CellInput input, std::string& text);
+// The most characters the identification cell may hold; 0 for a cell without limit.
+int IdentificationLimit(std::string_view key, int element);
 
 // "yyyy-mm-dd" (or "yyyy/mm/dd") with a year from 1880 to maxYear; empty passes.
 bool CheckDateDash(std::string& text, int maxYear, int maxLength = 255);

@@ -645,7 +645,11 @@ std::string GetRetCaption(int ret) {
 }
 
 std::string ReturnWindowCaption(int ret) {
-  return GetRetCaption(ret) + (IsReturnLocked(ret) ? " - LOCKED against changes" : "");
+  const ARetData* record = RetData(ret);
+  // Open in another copy: this one cannot save over it, and says so.
+  const bool readOnly = record && record->ReadOnly;
+  return GetRetCaption(ret) + (IsReturnLocked(ret) ? " - LOCKED against changes" : "") +
+         (readOnly ? " - READ-ONLY (open in another copy)" : "");
 }
 
 QTabWidget* GetPageControl(TMyChild* window) { return window ? window->PageControl() : nullptr; }

@@ -62,7 +62,7 @@ struct ReturnWindowHookSet {
   std::function<void(TMyChild* window, TkxEdit* cell)> OnKxEditDblClick;
   // Pick lists and linked cells: the chosen value (empty for none); whether
   // the linked cell named a form, which was opened.
-  std::function<std::string(PageView& page, CellView& cell)> GetValueFromList;
+  std::function<std::string(PageView& page, CellView& cell, const std::string& typed)> GetValueFromList;
   std::function<std::string()> PickIndustryCode;
   std::function<bool(PageView& page, CellView& cell)> OpenLinkedForm;
   // Letter pages: fills the rich edit with the merged letter.

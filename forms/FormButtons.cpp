@@ -101,6 +101,7 @@ std::vector<ButtonAction> FormButtonActions(std::string_view key, std::string_vi
                                  a))
     return a;
   if (key == "T661" && Match(b, {{"T661FBTN", Jump("T661F#1", 0)}}, a)) return a;
+  if (key == "INVOICE" && Match(b, {{"INVFORMSBTN", Jump("INVFORMS", 1)}}, a)) return a;
   if (letterPage && b == "LETTERDESIGNBTN") {
     a.push_back(Command("ClientLetter1Click"));
     a.push_back({ButtonActionKind::ReopenLetter, {}, 1});
@@ -149,4 +150,11 @@ ButtonAction FormMenuAction(std::string_view item) {
   if (item == "Notepad with amounts") return Jump("NPADC#1", 0);
   if (item == "Private Notepad") return Jump("PRIVAT#1", 0);
   return {ButtonActionKind::MainCommand, {}, 0};
+}
+
+std::string MissingGuideText(std::string_view file, std::string_view programFolder) {
+  const std::string name(file);
+  return "File " + name + " not found \nThe agency's guide " + name +
+         " does not come with the program: save it (from the agency's web site) as " + name +
+         " in the program folder " + std::string(programFolder) + " and it opens from here.";
 }

@@ -25,6 +25,11 @@ struct ButtonAction {
 // key: the whole form key shown; button: the button's name in capitals.
 std::vector<ButtonAction> FormButtonActions(std::string_view key, std::string_view button, bool letterPage);
 
+// What the preparer is told when an agency guide a button or the Help menu
+// opens is not in the program folder: the file and where to put it (the
+// guides do not ship with the program).
+std::string MissingGuideText(std::string_view file, std::string_view programFolder);
+
 // The cell's right-button menu: a table cell (element above 9999) also offers
 // "Delete Row"; "Cut" only where the return takes changes. Adding a letter
 // keyword changes no return, so it is offered on a locked one too.

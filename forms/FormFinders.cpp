@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "calc/Ucalc_Display.h"
 #include "core/Common.h"
 #include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "platform/AsciiCase.h"
 
@@ -57,6 +59,35 @@ FinderTarget TargetAtColumn(std::string_view line, int column) {
   target.Key = UpperAscii(rest.substr(0, end));
   if (end != std::string_view::npos) target.Element = StrToIntSafe(AllTrim(rest.substr(end)));
   return target;
+}
+
+std::vector<std::string> MultiCopyLines(int ret, std::string_view base) {
+  std::vector<std::string> lines;
+  const ARetData* record = RetData(ret);
+  if (!record) return lines;
+  for (const FormCatEntry& entry : FormCatalog) {
+    if (entry.FormName != base || !record->HoldsForm(entry.FormNo) || !record->FormPresent[entry.FormNo]) continue;
+    const std::string key = entry.Key();
+    const std::string padded = PadTrim(key, 10);
+    auto element = [&](int e) { return FetchElmFNo(ret, entry.FormNo, e); };
+    if (base == "T5013")
+      lines.push_back(padded + " " + element(15));
+    else if (base == "T3SUPL")
+      lines.push_back(PadTrim(AllTrim(element(26)), 39) + PadTrim(AllTrim(element(64)), 20) + " " + padded);
+    else if (base == "T5018L")
+      lines.push_back(PadRight(padded + " " + element(6) + " " + element(7) + " " + element(9), 50) + " " +
+                      PictureAmountText(StrToReal(element(2)), true, false));
+    else
+      lines.push_back(padded);
+  }
+  return lines;
+}
+
+std::string MultiCopyKey(std::string_view base, std::string_view chosen) {
+  const std::string line = AllTrim(chosen);
+  // A slip's line ends in its key; the others begin with it.
+  if (base == "T3SUPL") return line.substr(line.find_last_of(' ') + 1);
+  return line.substr(0, line.find(' '));
 }
 
 FinderResult FindAFormIn(std::string_view text, const std::vector<std::string>& lines) {

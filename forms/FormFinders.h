@@ -43,6 +43,15 @@ struct FinderResult {
 // catalogue form; else every line containing the text.
 FinderResult FindAFormIn(std::string_view text, const std::vector<std::string>& lines);
 
+// --- copies of a form -----------------------------------------------------------
+
+// The "List of multi-instance forms" of the form named base: one line per
+// copy in use, the key whole (a slip's line shows its beneficiary first and
+// ends in the key).
+std::vector<std::string> MultiCopyLines(int ret, std::string_view base);
+// The key a chosen line of that list names.
+std::string MultiCopyKey(std::string_view base, std::string_view chosen);
+
 // --- Forms Explorer -------------------------------------------------------------
 
 // The explorer's lists, by FormType; the two hidden ones are not offered.

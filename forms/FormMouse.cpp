@@ -168,10 +168,10 @@ void OnKxEditDblClick(TMyChild* window, TkxEdit* edit) {
   if (StoreCellValue(*page, *cell, value)) page->MoveFocus(*cell, true);
 }
 
-std::string PickValueForCell(PageView& page, CellView& cell) {
+std::string PickValueForCell(PageView& page, CellView& cell, const std::string& typed) {
   const auto element = CellElementOf(cell);
   if (!element) return {};
-  return GetValueFromList(page.RetNo(), page.FormKey(), *element);
+  return GetValueFromList(page.RetNo(), page.FormKey(), *element, typed);
 }
 
 bool OpenLinkedForm(PageView& page, CellView& cell) {
@@ -226,7 +226,9 @@ void InstallFormEngineHooks() {
   ReturnWindowHooks.OnKxEditDblClick = OnKxEditDblClick;
   ReturnWindowHooks.FormButtonClick = FormButtonClick;
   ReturnWindowHooks.ShowFormMenu = ShowFormMenu;
-  ReturnWindowHooks.GetValueFromList = PickValueForCell;
+  ReturnWindowHooks.GetValueFromList = [](PageView& page, CellView& cell, const std::string& typed) {
+    return PickValueForCell(page, cell, typed);
+  };
   ReturnWindowHooks.OpenLinkedForm = OpenLinkedForm;
   ReturnWindowHooks.GetFormSections = [](const std::string& key, std::vector<std::string>& lines) {
     GetFormSections(key, lines);

@@ -23,7 +23,7 @@ void OnKxEditDblClick(TMyChild* window, TkxEdit* cell);
 // what the cell's keys would take.
 void PasteIntoCell(TkxEdit* cell);
 // The pick for a cell of the page: the value to store, or empty.
-std::string PickValueForCell(PageView& page, CellView& cell);
+std::string PickValueForCell(PageView& page, CellView& cell, const std::string& typed = {});
 // Opens the form the linked cell leads to; false when none was opened.
 bool OpenLinkedForm(PageView& page, CellView& cell);
 void FormButtonClick(TMyChild* window, const std::string& buttonName);

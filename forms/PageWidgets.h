@@ -15,19 +15,11 @@
 #include <string_view>
 
 #include "core/PageModel.h"
+#include "forms/ControlPaint.h"
 #include "forms/QtText.h"
 
 // --- colours, fonts, texts -----------------------------------------------------
 
-// A colour number of a page file: $BBGGRR, or a system colour (top bit set,
-// palette index below). Invalid for clNone and clDefault, which mean "none".
-QColor WindowsColor(std::int64_t value);
-// The system colours the controls use, by palette index.
-enum SystemColorIndex {
-  kClBackground = 1, kClWindow = 5, kClWindowText = 8, kClBtnFace = 15, kClBtnShadow = 16, kClGrayText = 17,
-  kClBtnHighlight = 20
-};
-QColor SystemColor(int index);
 // The colour a property holds, named or numbered.
 QColor PageColor(const PropValue& value);
 // The colour number of $BBGGRR as page files write them.
@@ -49,11 +41,6 @@ void SetPageClass(QObject* widget, const QString& className);
 int ControlTag(const QObject* widget);
 void SetControlTag(QObject* widget, int tag);
 
-// Draws the outline the toolkit's Rectangle (x1, y1, x2, y2) draws: right and
-// bottom edges excluded, a pen of width 0 or 1 one pixel wide, wider pens
-// centred on the edges. Nothing is filled.
-class QPainter;
-void DrawOutline(QPainter& p, int x1, int y1, int x2, int y2);
 
 // --- the toolkit's plain controls ---------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "calc/Ucalc_T3.h"
+#include "calc/statements/StatementSupport.h"
 #include "core/Common.h"
 #include "core/Hooks.h"
 #include "core/Presence.h"
@@ -11,11 +12,13 @@
 #include "core/Udeclare_Catalog.h"
 #include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
+#include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
 
 std::function<std::string()> IndustryCodePicker;
+PickSearch CellPickSearch;
 
 namespace {
 
@@ -37,17 +40,25 @@ bool Every(int element, int first, int last, int step) {
 }
 
 void LoadFile(PickListLines& list, std::string_view name) {
+  list.Name = name;
   list.Items = ReadTextLines(ResolveFileNoCase(ProgramDir, name));
 }
 void Add(PickListLines& list, std::initializer_list<const char*> lines) {
+  list.Name = "the list of valid entries";
   for (const char* line : lines) list.Items.emplace_back(line);
 }
 template <typename Table>
-void AddTable(PickListLines& list, const Table& table) {
+void AddTable(PickListLines& list, const Table& table, std::string_view name) {
+  list.Name = name;
   for (std::string_view line : table) list.Items.emplace_back(line);
 }
 
 constexpr std::initializer_list<const char*> kCopyNumbers = {"1", "2", "3"};
+// The recipient's country code on the NR4 copy (its name is element 3).
+constexpr int kNr4CountryCell = 4;
+
+// The country of each of the ten related entities.
+bool IsPS9CountryCell(int e) { return Every(e, 12, 57, 5); }
 
 bool IsT3010CountryCell(int e) {
   return OneOf(e, {153, 156, 159, 162, 165, 189, 193, 197, 201, 205, 384, 387, 390, 393, 396, 399, 402}) ||
@@ -59,16 +70,12 @@ bool IsT5013SumCell(int e) {
          Between(e, 242, 260) || Every(e, 269, 317, 4) || Every(e, 321, 381, 4);
 }
 
-// The business and rental statements of the return: key padded to 8, then the form's name.
+// The business and rental statements in use: each key, then its business's name.
 void AddBusinessStatements(PickListLines& list, int ret) {
-  const ARetData* record = RetData(ret);
-  if (!record) return;
-  for (const char* name : {"T2125", "T2121", "T2042", "T1175", "T776"}) {
-    for (int formNo : FormNumbersNamed(name)) {
-      if (formNo >= static_cast<int>(record->FormPresent.size()) || !record->FormPresent[formNo]) continue;
-      list.Items.push_back(PadRight(GetFormKey(formNo), 8) + " " + GetFormAbrev(formNo));
-    }
-  }
+  list.Name = "the business and rental statements in use";
+  std::vector<std::string> lines;
+  ListBusinessStatements(ret, lines);
+  list.Items.insert(list.Items.end(), lines.begin(), lines.end());
 }
 
 std::string ProvincialTrustForm(int ret) {
@@ -98,7 +105,7 @@ void FillPickList(int ret, std::string_view key, int e, PickListLines& list, std
   auto prefix = [&](std::string_view p) { return StartsWith(key, p); };
 
   if (key == "T3") {
-    if (e == 9) AddTable(list, ProvinceNames);
+    if (e == 9) AddTable(list, ProvinceNames, "the province names");
     if (e == 11) LoadFile(list, "Country.d");
     if (e == 326) Add(list, {"0 Refund the credit", "1 Keep the credit for next year", "2 Hold the credit (Attach letter)"});
   }
@@ -106,7 +113,7 @@ void FillPickList(int ret, std::string_view key, int e, PickListLines& list, std
     if (OneOf(e, {16, 25, 33})) LoadFile(list, "State.d");
     if (OneOf(e, {17, 26, 34})) LoadFile(list, "FCountry.d");
   }
-  if (prefix("PS9#") && Every(e, 7, 87, 8)) LoadFile(list, "FCountry.d");
+  if (prefix("PS9#") && IsPS9CountryCell(e)) LoadFile(list, "FCountry.d");
   if (prefix("T3SUPL#")) {
     if (e == 3) Add(list, {"O Original", "A Amended", "C Cancel"});
     if (e == 4)
@@ -129,14 +136,14 @@ void FillPickList(int ret, std::string_view key, int e, PickListLines& list, std
     if (e == 24) LoadFile(list, "FCountry.d");
   }
   if (prefix("T5018L#")) {
-    if (e == 13) AddTable(list, ProvinceCodes);
+    if (e == 13) AddTable(list, ProvinceCodes, "the province codes");
     if (e == 15) {
       LoadFile(list, "FCountry.d");
       list.Caption = "Country Codes";
     }
   }
   if (key == "T5018S") {
-    if (e == 8) AddTable(list, ProvinceCodes);
+    if (e == 8) AddTable(list, ProvinceCodes, "the province codes");
     if (e == 21)
       Add(list, {"1 WIP", "2 Ready for Print", "3 Ready for Efile", "6 Printed", "7 Printed/Mailed", "8 Efiled",
                  "9 N/A"});
@@ -172,7 +179,7 @@ void FillPickList(int ret, std::string_view key, int e, PickListLines& list, std
     if (e == 2)
       Add(list, {"1 individual", "2 joint account", "3 corporation", "4 other (association, trust, etc",
                  "5 government, government enterprise, or international organizations"});
-    if (OneOf(e, {3, 27, 34})) LoadFile(list, "FCountry.d");
+    if (OneOf(e, {kNr4CountryCell, 27, 34})) LoadFile(list, "FCountry.d");
     if (OneOf(e, {7, 12})) LoadFile(list, "CurrencyCd.d");
     if (OneOf(e, {10, 15})) LoadFile(list, "ExemptCd.d");
     if (OneOf(e, {25, 32})) LoadFile(list, "STATE.d");
@@ -246,7 +253,7 @@ TrimmedPick TrimPickedValue(std::string_view key, int e, const std::string& line
   if (prefix("T5015#")) keep(Every(e, 11, 155, 16) || Every(e, 12, 156, 16) ? 1 : 3);
   if (name == "NR4DET") {
     if (OneOf(e, {2, 10, 15})) keep(1);
-    if (OneOf(e, {3, 7, 12, 27, 34})) keep(3);
+    if (OneOf(e, {kNr4CountryCell, 7, 12, 27, 34})) keep(3);
     if (OneOf(e, {25, 32})) keep(2);
   }
   if (name == "T5018L" && e == 15) keep(3);
@@ -283,12 +290,20 @@ bool PickListRefused(std::string_view key) {
   return std::find(std::begin(kNoList), std::end(kNoList), name) != std::end(kNoList);
 }
 
-std::string GetValueFromList(int ret, std::string_view key, int element) {
+std::string GetValueFromList(int ret, std::string_view key, int element, std::string_view typed) {
   PickListLines list;
   std::string value;
   FillPickList(ret, key, element, list, value);
   if (key == "T5013FIN" && element == 2) return value;
   if (PickListRefused(key)) return value;
+  struct SearchForThisPick {
+    SearchForThisPick(std::string_view typed, const PickListLines& list) {
+      CellPickSearch = {std::string(typed), list.Name.empty() ? list.Caption : list.Name};
+    }
+    ~SearchForThisPick() { CellPickSearch = {}; }
+    SearchForThisPick(const SearchForThisPick&) = delete;
+    SearchForThisPick& operator=(const SearchForThisPick&) = delete;
+  } search(typed, list);
   const std::string chosen = PopResultOf(UserPrompt().PickList(list.Caption, list.Items));
   if (chosen.empty()) return {};
   TrimmedPick pick = TrimPickedValue(key, element, chosen);
@@ -349,6 +364,18 @@ DialogSize PopListDialogSize(const std::vector<std::string>& items, std::string_
   size.Height = std::max(size.Height, 200);
   size.Height = std::min(size.Height, screenHeight * 2 / 3);
   return size;
+}
+
+int PickSearchLine(const std::vector<std::string>& items, std::string_view search) {
+  if (search.empty()) return -1;
+  const std::string wanted = UpperAscii(search);
+  int begins = -1;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string line = UpperAscii(LeftTrim(items[i]));
+    if (line.compare(0, line.find(' '), wanted) == 0) return static_cast<int>(i);
+    if (begins < 0 && line.compare(0, wanted.size(), wanted) == 0) begins = static_cast<int>(i);
+  }
+  return begins;
 }
 
 std::string PopResultOf(std::string_view line) { return AllTrim(line).substr(0, 120); }

@@ -14,6 +14,9 @@
 struct PickListLines {
   std::vector<std::string> Items;
   std::string Caption = "Valid entries";
+  // The list's name as the preparer is told it (its file, or what its lines
+  // are); empty when no rule names the cell.
+  std::string Name;
 };
 
 // The industry-code picker (the window installs it); it answers the chosen
@@ -39,7 +42,22 @@ bool PickListRefused(std::string_view formKey);
 // The pick for one cell of a form copy of the return: the chosen value,
 // trimmed (empty when nothing was chosen). Side values go into the same
 // return and form copy, never into a locked return.
-std::string GetValueFromList(int ret, std::string_view formKey, int element);
+// The search a cell's key starts in the pick-list dialog the cell opens, and
+// the name the dialog gives its list when a search finds nothing: set for
+// that one dialog by GetValueFromList, empty otherwise.
+struct PickSearch {
+  std::string Text;
+  std::string ListName;
+};
+extern PickSearch CellPickSearch;
+
+// The key typed to open the list, when one was, starts the dialog's search.
+std::string GetValueFromList(int ret, std::string_view formKey, int element, std::string_view typed = {});
+
+// The line a search of the pick list lands on: a line whose code (the text
+// before its first blank) is the search, else the first line that begins
+// with it, both without regard to case; -1 when none or the search is empty.
+int PickSearchLine(const std::vector<std::string>& items, std::string_view search);
 
 // A link target "KEY/25" split into its key and element (0 when none or not
 // a number).

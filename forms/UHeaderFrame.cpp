@@ -12,6 +12,17 @@
 
 namespace {
 
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t at = text.find_first_not_of(' ');
+  while (at != std::string_view::npos) {
+    const std::size_t end = text.find(' ', at);
+    words.emplace_back(text.substr(at, end == std::string_view::npos ? end : end - at));
+    at = text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
 // Page buttons: x and width; all at y = 2, 23 high.
 constexpr int kPageX[20] = {9, 24, 38, 52, 66, 80, 94, 108, 122, 136, 154, 170, 186, 202, 218, 234, 248, 262, 276, 290};
 
@@ -190,12 +201,15 @@ TocChoice ReadTocChoice(std::string_view chosen) {
   const std::string line = AllTrim(chosen);
   TocChoice choice;
   if (line.empty()) return choice;
-  if (!AllTrim(MidStr(line, 81, 15)).empty()) {
+  const std::vector<std::string> words = Words(line);
+  // A section line ends in its page's key and its position, past the title's
+  // 80 columns; both are read whole, however long a copy number makes the key.
+  if (line.size() > 80 && words.size() >= 2 && IsAllDigits(words.back())) {
     choice.Section = true;
-    choice.Key = AllTrim(MidStr(line, 81, 10));
-    choice.Y = StrToIntSafe(AllTrim(MidStr(line, 91, 5)));
+    choice.Key = words[words.size() - 2];
+    choice.Y = StrToIntSafe(words.back());
     return choice;
   }
-  choice.Key = AllTrim(line.substr(0, 10));
+  choice.Key = words.front();
   return choice;
 }

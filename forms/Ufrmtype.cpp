@@ -170,6 +170,7 @@ TFrmtype::TFrmtype(QWidget* parent) : QDialog(parent), ret_(GetActiveRetNo()) {
 
   connect(OpenBtn, &QPushButton::clicked, this, [this] { OpenBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(FormBox, &QLineEdit::textEdited, this, [this] { searchedOnExit_ = false; });
   UpdateSelectedForms();
@@ -184,6 +185,20 @@ QListWidget* TFrmtype::List(const QString& name) const {
 void TFrmtype::SetFillableFormsCommand(std::function<void()> command) {
   fillableForms_ = std::move(command);
   BitBtn1->setVisible(static_cast<bool>(fillableForms_));
+}
+
+void TFrmtype::SetPrintFormsCommand(PrintFormsCommand command) {
+  printForms_ = std::move(command);
+  PrintBtn->setVisible(static_cast<bool>(printForms_));
+}
+
+void TFrmtype::PrintBtnClick() {
+  std::vector<std::string> keys;
+  for (const std::string& key : marked_)
+    if (std::string open = ExplorerOpenKey(key); !open.empty()) keys.push_back(open);
+  if (printForms_ && !keys.empty()) printForms_(ret_, keys);
+  marked_.clear();
+  UpdateSelectedForms();
 }
 
 std::string TFrmtype::SelectForm(QListWidget* list) const {
@@ -306,9 +321,10 @@ bool TFrmtype::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void ShowFormsExplorer(std::function<void()> fillableFormsCommand) {
+void ShowFormsExplorer(std::function<void()> fillableFormsCommand, TFrmtype::PrintFormsCommand printForms) {
   TFrmtype explorer(QApplication::activeWindow());
   explorer.SetFillableFormsCommand(std::move(fillableFormsCommand));
+  explorer.SetPrintFormsCommand(std::move(printForms));
   if (explorer.exec() != QDialog::Accepted) return;
   for (const std::string& key : explorer.ToOpen()) OpenFormFNo(explorer.Return(), GetFormNo(key), 0);
 }

@@ -21,7 +21,7 @@ class TFrmtype : public QDialog {
 
   QLineEdit* FormBox;
   QPushButton* OpenBtn;
-  QPushButton* PrintBtn;  // hidden: printing marked forms is not built yet
+  QPushButton* PrintBtn;  // shows once a print command is set
   QPushButton* CancelBtn;
   QPushButton* BitBtn1;   // "Click here": the agency's fillable forms
   // One list per offered kind of return, named as the kind's list.
@@ -30,6 +30,10 @@ class TFrmtype : public QDialog {
 
   // Opens the agency's fillable-forms page; "Click here" shows only when set.
   void SetFillableFormsCommand(std::function<void()> command);
+  // Prints forms of a return (keys as opened), all pages, after the print
+  // dialog; Print shows only when set.
+  using PrintFormsCommand = std::function<void(int ret, const std::vector<std::string>& keys)>;
+  void SetPrintFormsCommand(PrintFormsCommand command);
 
   // The key a list's selected item leads to; empty when none.
   std::string SelectForm(QListWidget* list) const;
@@ -43,6 +47,9 @@ class TFrmtype : public QDialog {
   void FindIt(const std::string& text);
   void FormBoxKeyPress();
   void FormBoxExit();
+  // Prints the marked forms in marking order, then clears the marks (also
+  // when the print dialog was cancelled).
+  void PrintBtnClick();
   void BitBtn1Click();
   void CancelBtnClick();
 
@@ -59,9 +66,11 @@ class TFrmtype : public QDialog {
   std::vector<std::string> marked_;
   std::vector<std::string> toOpen_;
   std::function<void()> fillableForms_;
+  PrintFormsCommand printForms_;
   bool searchedOnExit_ = false;
 };
 
 // The explorer, modal, for the active return; the chosen forms are then
-// opened in order. The command opens the agency's fillable-forms page.
-void ShowFormsExplorer(std::function<void()> fillableFormsCommand);
+// opened in order. The commands open the agency's fillable-forms page and
+// print the marked forms.
+void ShowFormsExplorer(std::function<void()> fillableFormsCommand, TFrmtype::PrintFormsCommand printForms);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -30,9 +31,12 @@ QWidget* OwnerWindow() {
 
 }  // namespace
 
-TPopList::TPopList(const std::string& caption, const std::vector<std::string>& items, QWidget* parent)
+TPopList::TPopList(const std::string& caption, const std::vector<std::string>& items, QWidget* parent,
+                   const std::string& search, const std::string& listName)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      items_(items),
+      listName_(listName.empty() ? caption : listName) {
   setObjectName("PopList");
   setWindowTitle(QtText(caption));
   setAutoFillBackground(true);
@@ -52,6 +56,12 @@ TPopList::TPopList(const std::string& caption, const std::vector<std::string>& i
   for (const std::string& item : items) ListBox1->addItem(QtText(item));
   if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
   layout->addWidget(ListBox1, 1);
+  SearchLabel = new QLabel(this);
+  SearchLabel->setObjectName("SearchLabel");
+  SearchLabel->setFont(FontOf("Arial", 12));
+  SearchLabel->setWordWrap(true);
+  SearchLabel->hide();
+  layout->addWidget(SearchLabel);
 
   BottomPanel = new QWidget(this);
   BottomPanel->setObjectName("BottomPanel");
@@ -85,9 +95,33 @@ TPopList::TPopList(const std::string& caption, const std::vector<std::string>& i
   resize(size.Width, size.Height);
   move(area.center() - QPoint(size.Width / 2, size.Height / 2));
   ListBox1->setFocus();
+  Search(search);
+}
+
+bool TPopList::SearchMissed() const { return !search_.empty() && ListBox1->currentRow() < 0; }
+
+void TPopList::Search(const std::string& text) {
+  search_ = text;
+  if (search_.empty()) {
+    SearchLabel->hide();
+    return;
+  }
+  const int row = PickSearchLine(items_, search_);
+  if (row >= 0) {
+    ListBox1->setCurrentRow(row);
+    SearchLabel->setStyleSheet({});
+    SearchLabel->setText(QtText("Search: " + search_));
+  } else {
+    ListBox1->setCurrentRow(-1);
+    ListBox1->clearSelection();
+    SearchLabel->setStyleSheet(QStringLiteral("color: #C00000"));
+    SearchLabel->setText(QtText("\"" + search_ + "\" is not on " + listName_ + " (Backspace to correct, Esc to cancel)"));
+  }
+  SearchLabel->show();
 }
 
 void TPopList::OKBtnClick() {
+  if (SearchMissed()) return;
   QListWidgetItem* item = ListBox1->currentItem();
   result_ = item && item->isSelected() ? PopResultOf(ProgramText(item->text())) : std::string();
   accept();
@@ -100,9 +134,21 @@ void TPopList::CancelBtnClick() {
 
 bool TPopList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      OKBtnClick();
+      if (!SearchMissed()) OKBtnClick();
+      return true;
+    }
+    if (key == Qt::Key_Backspace && !search_.empty()) {
+      Search(search_.substr(0, search_.size() - 1));
+      return true;
+    }
+    const std::string typed = ProgramText(press->text());
+    const bool printable = typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= 32 &&
+                           !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (printable) {
+      Search(search_ + typed);
       return true;
     }
   }
@@ -110,7 +156,7 @@ bool TPopList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::string ShowPopList(const std::string& caption, const std::vector<std::string>& items) {
-  TPopList dialog(caption, items, OwnerWindow());
+  TPopList dialog(caption, items, OwnerWindow(), CellPickSearch.Text, CellPickSearch.ListName);
   // A close by the frame or Esc leaves no choice.
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.PopResult();

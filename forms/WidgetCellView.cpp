@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "calc/Ucalc.h"
 #include "core/Hooks.h"
 #include "core/Udeclare.h"
 #include "forms/ChildwinNew.h"
@@ -49,7 +51,16 @@ TCellView* TCellView::Of(const TkxEdit* edit) {
 
 std::string TCellView::Name() const { return edit_->objectName().toStdString(); }
 
-CellSource TCellView::Source() const { return static_cast<CellSource>(static_cast<int>(edit_->kxDataSource())); }
+CellSource TCellView::Source() const {
+  const auto source = static_cast<CellSource>(static_cast<int>(edit_->kxDataSource()));
+  if (source != CellSource::Calc) return source;
+  // Some calculated cells take an entry while their form says so.
+  const TFormPage* page = TFormPage::Holding(edit_);
+  const std::optional<int> element = CellElementOf(*this);
+  if (!page || !element) return source;
+  const std::string key = page->FormKey();
+  return CalcCellTakesEntry(page->RetNo(), key, GetFormNo(key), *element) ? CellSource::User : source;
+}
 
 CellInput TCellView::Input() const { return static_cast<CellInput>(static_cast<int>(edit_->kxInputType())); }
 
@@ -279,8 +290,8 @@ void TFormPage::FollowModelTops() {
   }
 }
 
-std::string TFormPage::GetValueFromList(CellView& cell) {
-  return ReturnWindowHooks.GetValueFromList ? ReturnWindowHooks.GetValueFromList(*this, cell) : std::string();
+std::string TFormPage::GetValueFromList(CellView& cell, const std::string& typed) {
+  return ReturnWindowHooks.GetValueFromList ? ReturnWindowHooks.GetValueFromList(*this, cell, typed) : std::string();
 }
 
 std::string TFormPage::PickIndustryCode() {

@@ -103,7 +103,7 @@ class TFormPage final : public QObject, public PageView {
   void ShowPageExtras() override;
   void RefreshAfterEdit() override;
   void RebuildTableRows() override;
-  std::string GetValueFromList(CellView& cell) override;
+  std::string GetValueFromList(CellView& cell, const std::string& typed) override;
   std::string PickIndustryCode() override;
   bool OpenLinkedForm(CellView& cell) override;
   void PauseWithEvents(int milliseconds) override;

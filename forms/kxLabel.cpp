@@ -4,7 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "forms/PageWidgets.h"
+#include "forms/ControlPaint.h"
+#include "forms/QtText.h"
 #include "platform/AsciiCase.h"
 
 TkxLabel::TBorderType TkxLabel::BorderTypeFromName(std::string_view name) {

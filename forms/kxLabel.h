@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/kxeditbox.h"
+#include "forms/TextAlignment.h"
 
 class TkxLabel : public QWidget {
   Q_OBJECT

@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/TextAlignment.h"
+
 // The enumerations in their stored order, value 0 first.
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TinputType {
   kxString, kxNumber, kxPhoneNumber, kxDollar, kxDateT1, kxDateT2, kxSin,
   kxPostal, kxZip, kxBN, kxDropDownBox, kxCheckBox, kxYesOrNo, kxPercent

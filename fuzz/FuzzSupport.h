@@ -10,9 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Common.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
+#include "core/ReturnFile.h"
 #include "core/Udeclare.h"
+#include "core/Udeclare_Returns.h"
+#include "platform/FileSys.h"
 #include "platform/Prompter.h"
 
 class SilentPrompter final : public Prompter {
@@ -71,4 +75,20 @@ inline FormCatEntry FuzzCatalogRow(int formNo, const char* name, const char* ins
 inline void WriteFuzzFile(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The file of the run's folder read into a fresh return and its bytes as a
+// save would write them; false when the reader refused it.
+inline bool FuzzReadReturn(const std::string& file, std::string& bytes) {
+  const int ret = OpenReturnSlot();
+  if (ret == 0) __builtin_trap();
+  try {
+    if (LoadReturnFile(ret, FuzzModelFolder(), file) != 0) return false;
+    bytes = BuildReturnFileBytes(ret);
+  } catch (const ConversionError&) {
+    return false;
+  } catch (const FileError&) {
+    return false;  // a value with a lone CR, which no save would write
+  }
+  return true;
 }

@@ -30,21 +30,6 @@ void FreshModel() {
   BuildReturnPalette();
 }
 
-// The file's bytes as read into a fresh return; false when the reader refused it.
-bool ReadBack(const std::string& file, std::string& bytes) {
-  int ret = OpenReturnSlot();
-  if (ret == 0) __builtin_trap();
-  try {
-    if (LoadReturnFile(ret, FuzzModelFolder(), file) != 0) return false;
-    bytes = BuildReturnFileBytes(ret);
-  } catch (const ConversionError&) {
-    return false;
-  } catch (const FileError&) {
-    return false;  // a value with a lone CR, which no save would write
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFuzzFile(JoinPath(folder, "FUZZ.T14"),
             std::string_view(reinterpret_cast<const char*>(data), size));
   std::string first;
-  if (!ReadBack("FUZZ.T14", first)) return 0;
+  if (!FuzzReadReturn("FUZZ.T14", first)) return 0;
   WriteFuzzFile(JoinPath(folder, "AGAIN.T14"), first);
   std::string second;
-  if (!ReadBack("AGAIN.T14", second) || second != first) __builtin_trap();
+  if (!FuzzReadReturn("AGAIN.T14", second) || second != first) __builtin_trap();
   return 0;
 }

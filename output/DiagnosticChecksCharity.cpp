@@ -2,6 +2,7 @@
 // hold: T3010 with its directors (T1235) and qualified donees (T1236).
 #include <string>
 
+#include "calc/returns/ReturnsCommon.h"
 #include "core/Common2.h"
 #include "output/DiagnosticChecks.h"
 #include "output/Diagnostics.h"
@@ -34,6 +35,9 @@ bool BusNoFails(const FormView& f, int element) { return !f.Empty(element) && !I
 constexpr FormCheck kT3010Checks[] = {
     {[](const FormView& f) { return !f.Empty(1) && f.Text(1) < kEarliestCharityYearEnd; },
      {1}, "E-T3010-Charity Y/E must be 2013-01-01 or later"},
+    // The calculation leaves such a return as typed; the audit says why.
+    {[](const FormView& f) { return f.Text(1) > SmallReturnFiguresOf(f.Ret()).CharityLastYearEnd; },
+     {1}, "M-T3010-YearEnd Date entered not supported by this program version"},
     {[](const FormView& f) { return !f.Empty(37) && f.Empty(1); }, {1}, "E-T3010-Enter fiscal year end"},
     {[](const FormView& f) { return BusNoFails(f, 2); }, {2}, "E-T3010-Business number is invalid"},
     {[](const FormView& f) { return BusNoFails(f, 12); }, {12}, "E-T3010-Business number is invalid"},

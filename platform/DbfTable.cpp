@@ -361,6 +361,15 @@ void DbfTable::WriteRecordInPlace(long recNo, bool appended) {
   std::string header(8, '\0');
   PutToday(header);
   PutLittleEndian(header, 4, static_cast<std::uint32_t>(records_.size() + (appended ? 1 : 0)), 4);
+  // What the writes cover, read first: a write or flush that fails puts it
+  // back, so a failed post leaves the row (and the count) as they were.
+  std::string oldHeader, oldBytes;
+  try {
+    oldHeader = lock_->ReadAt(0, 8);
+    oldBytes = appended ? lock_->ReadAt(at, 1) : records_[static_cast<std::size_t>(recNo)];
+  } catch (const FileError& e) {
+    throw DbfError(e.what());
+  }
   try {
     if (appended) {
       lock_->WriteAt(at, buffer_ + kEndOfFile);
@@ -372,6 +381,14 @@ void DbfTable::WriteRecordInPlace(long recNo, bool appended) {
     }
     lock_->Sync();
   } catch (const FileError& e) {
+    try {
+      lock_->WriteAt(1, std::string_view(oldHeader).substr(1));
+      lock_->WriteAt(at, oldBytes);
+      if (appended) lock_->Truncate(at + oldBytes.size());
+      lock_->Sync();
+    } catch (const FileError&) {
+      // The disk refuses even the old bytes; the error below is reported all the same.
+    }
     throw DbfError(e.what());
   }
 }

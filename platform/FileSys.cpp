@@ -1,5 +1,6 @@
 #include "platform/FileSys.h"
 #include "platform/AsciiCase.h"
+#include "platform/Prompter.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,15 +9,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace fs = std::filesystem;
+
+int LockWaitMilliseconds = 10000;
+std::function<void(const std::string& path, std::string_view step)> BeforeLockedFileStep;
 
 namespace {
 
@@ -76,6 +82,27 @@ bool LockWhole(int fd, bool wait) {
     if (errno != EINTR) return false;
   }
   return true;
+}
+
+enum class LockWait { Taken, Failed, Refused };
+
+// Tries the lock until the deadline, then asks whether to wait on: another
+// copy that keeps a shared table locked must not freeze this one without a word.
+LockWait TakeLockWithin(int fd, const std::string& path) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kPoll = std::chrono::milliseconds(20);
+  auto deadline = Clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
+  for (;;) {
+    if (LockWhole(fd, false)) return LockWait::Taken;
+    if (errno != EAGAIN && errno != EACCES) return LockWait::Failed;
+    if (Clock::now() < deadline) {
+      std::this_thread::sleep_for(kPoll);
+      continue;
+    }
+    const std::string name = fs::path(path).filename().string();
+    if (!UserPrompt().AskYesNo(name + " is in use by another copy of the program - retry?")) return LockWait::Refused;
+    deadline = Clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
+  }
 }
 
 std::string FolderOf(const std::string& path) {
@@ -213,8 +240,10 @@ LockedFile::LockedFile(std::string path, Missing missing, FileAccess access)
       fd_ = -1;
       throw FileError("Cannot open " + path_ + ": not a regular file");
     }
-    if (!LockWhole(fd_, true)) {
-      std::string why = ErrnoText();
+    const LockWait taken = TakeLockWithin(fd_, path_);
+    if (taken != LockWait::Taken) {
+      std::string why = taken == LockWait::Refused ? std::string("it is in use by another copy of the program")
+                                                   : ErrnoText();
       ::close(fd_);
       fd_ = -1;
       throw FileError("Cannot lock " + path_ + ": " + why);
@@ -244,17 +273,7 @@ std::string LockedFile::ReadAll() const {
   if (::fstat(fd_, &st) != 0) throw FileError("Cannot read " + path_ + ": " + ErrnoText());
   if (static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes)
     throw FileError("Cannot read " + path_ + ": larger than any file the program writes");
-  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError("Cannot read " + path_ + ": " + ErrnoText());
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  bytes.resize(got);
-  return bytes;
+  return ReadAt(0, static_cast<std::size_t>(st.st_size));
 }
 
 void LockedFile::Replace(std::string_view bytes) {
@@ -268,6 +287,7 @@ void LockedFile::Replace(std::string_view bytes) {
 }
 
 void LockedFile::WriteAt(std::uint64_t offset, std::string_view bytes) {
+  if (BeforeLockedFileStep) BeforeLockedFileStep(path_, "write");
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
@@ -278,7 +298,45 @@ void LockedFile::WriteAt(std::uint64_t offset, std::string_view bytes) {
 }
 
 void LockedFile::Sync() {
+  if (BeforeLockedFileStep) BeforeLockedFileStep(path_, "flush");
   if (::fdatasync(fd_) != 0) throw FileError("Cannot write " + path_ + ": " + ErrnoText());
+}
+
+bool IsLockedElsewhere(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct flock lock {};
+  lock.l_type = F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::uint64_t>(st.st_size),
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::string LockedFile::ReadAt(std::uint64_t offset, std::size_t length) const {
+  std::string bytes(length, '\0');
+  std::size_t got = 0;
+  while (got < length) {
+    ssize_t n = ::pread(fd_, bytes.data() + got, length - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("Cannot read " + path_ + ": " + ErrnoText());
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+void LockedFile::Truncate(std::uint64_t size) {
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) throw FileError("Cannot write " + path_ + ": " + ErrnoText());
 }
 
 int OpenRegularFileForReading(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,9 +31,23 @@ std::string ResolveFileNoCase(const std::string& folder, std::string_view name);
 
 bool FileExists(const std::string& path);
 
+// What tells one version of a file from the next: a replaced file is a new
+// inode, a file written in place has a new time or size.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// Nothing when the file cannot be reached.
+std::optional<FileStamp> StampOf(const std::string& path);
+
 // The most a reader takes from one file: far above any return, table or list,
 // so a damaged file (or a link to a device) cannot exhaust memory.
 inline constexpr std::uint64_t kMaxReadBytes = std::uint64_t{256} << 20;
+// The most lines a reader splits one file into: far above any return or list
+// (a return of 500 slips has some tens of thousands), so a file of bare line
+// ends cannot cost many times its size in memory.
+inline constexpr std::size_t kMaxReadLines = std::size_t{1} << 22;
 
 // Who may read a file the program writes.
 enum class FileAccess {
@@ -101,12 +116,30 @@ class LockedFile {
   void WriteAt(std::uint64_t offset, std::string_view bytes);
   // Flushes what was written in place to disk; FileError when it cannot.
   void Sync();
+  // The bytes at an offset (fewer at the end of the file); FileError when they cannot be read.
+  std::string ReadAt(std::uint64_t offset, std::size_t length) const;
+  // Cuts the file to the size; FileError when it cannot.
+  void Truncate(std::uint64_t size);
 
  private:
   std::string path_;
   FileAccess access_;
   int fd_ = -1;
 };
+
+// How long a LockedFile waits for another process's lock before the user is
+// asked whether to wait on ("NAME is in use by another copy of the program -
+// retry?"); without a Yes the lock is refused with FileError. Nothing is held
+// while the question is open.
+extern int LockWaitMilliseconds;
+
+// Called before each in-place write ("write") and flush ("flush") of a
+// LockedFile; tests make it throw to stand for a failing disk.
+extern std::function<void(const std::string& path, std::string_view step)> BeforeLockedFileStep;
+
+// Another open description (another process, or another place of this one)
+// holds a lock on the file; false for a missing file.
+bool IsLockedElsewhere(const std::string& path);
 
 // The whole regular file as bytes, at most `limit` of them. A FIFO, a device or
 // a folder is refused at once, without waiting on it. Throws FileError naming

@@ -50,8 +50,12 @@ std::vector<std::string> SplitTextLines(std::string_view bytes) {
 
 std::vector<std::string_view> SplitTextLineViews(std::string_view bytes) {
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
+  const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  // Each line costs far more than its line end: a file of nothing but line
+  // ends would need many times its size.
+  if (lineEnds > kMaxReadLines) throw FileError("more lines than any file the program writes");
   std::vector<std::string_view> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  lines.reserve(lineEnds + 1);
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
@@ -64,7 +68,14 @@ std::vector<std::string_view> SplitTextLineViews(std::string_view bytes) {
   return lines;
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path) { return SplitTextLines(ReadWholeFile(path)); }
+std::vector<std::string> ReadTextLines(const std::string& path) {
+  const std::string bytes = ReadWholeFile(path);
+  try {
+    return SplitTextLines(bytes);
+  } catch (const FileError& error) {
+    throw FileError("Cannot read " + path + ": " + error.what());
+  }
+}
 
 std::string JoinCrlfLines(const std::vector<std::string>& lines) {
   std::size_t size = 0;

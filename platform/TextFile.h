@@ -14,10 +14,11 @@
 // (0x1A) at the very end is dropped. Throws FileError naming the file when it
 // cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
-// The same, on bytes already read.
+// The same, on bytes already read. FileError when the bytes hold more than
+// kMaxReadLines line ends.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 // The same lines as views into the bytes, which must outlive them: a large
-// file's lines are then not copied one by one.
+// file's lines are then not copied one by one. The same bound on lines.
 std::vector<std::string_view> SplitTextLineViews(std::string_view bytes);
 
 // Every line followed by CRLF.

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/LoadNotice.h"
 #include "shell/ProgressWindow.h"
 
 FileRunProgress::FileRunProgress(QWidget* parent, const std::string& caption, const std::string& what) {
@@ -20,10 +21,16 @@ FileRunProgress::FileRunProgress(QWidget* parent, const std::string& caption, co
   window_->Gauge1->setRange(0, 1);
   window_->Gauge1->setValue(0);
   window_->show();
+  // A return converted from last year is noted in the window, not by a box
+  // that stops the run at every file.
+  ReturnLoadNotice = [window = window_](const std::string&) {
+    window->SetLabel(6, "Converting from previous year: ALWAYS SAVE ON THE 2014 DATA DIRECTORY");
+  };
   QApplication::processEvents();
 }
 
 FileRunProgress::~FileRunProgress() {
+  ReturnLoadNotice = nullptr;
   window_->hide();
   window_->deleteLater();
 }

@@ -59,16 +59,14 @@ TLogon::TLogon(QWidget* parent) : QDialog(parent) {
   NameBox = new QComboBox(this);
   NameBox->setEditable(true);
   NameBox->setInsertPolicy(QComboBox::NoInsert);
-  PasswordEdit = new QLineEdit(this);
-  PasswordEdit->setEchoMode(QLineEdit::Password);
-  PasswordEdit->setMaxLength(kUserPasswordWidth);
+  PasswordEdit = PasswordBox(this);
   form->addRow("Login Name:", NameBox);
   form->addRow("Password:", PasswordEdit);
   layout->addLayout(form);
 
   SkipBox = new QCheckBox("Skip this login window in the future (suitable for single users)", this);
   layout->addWidget(SkipBox);
-  layout->addWidget(new QLabel("(You can re-instate it via Configure | Options | Security)", this));
+  layout->addWidget(new QLabel("(You can re-instate it via Configure | General Options | Security/Password)", this));
   Label15 = new QLabel("<a href=\"whatsnew\" style=\"color:#ff0000\">Please read  What's New</a>", this);
   Label15->setTextInteractionFlags(Qt::TextBrowserInteraction);
   layout->addWidget(Label15);
@@ -109,7 +107,7 @@ void TLogon::OKBtnClick() {
     if (LogonHooks.UpdateCheckDue && LogonHooks.UpdateCheckDue()) {
       std::string last = LogonHooks.ReadLastUpdCheck ? LogonHooks.ReadLastUpdCheck() : std::string();
       if (UserPrompt().AskYesNo("You should check the Internet for any program update\nLast time you checked was: " +
-                                last + "\nPlease set frequency in Configure | How often to check for updates\n \n"
+                                last + "\nPlease set frequency in Configure | General Options | Internet Updates\n \n"
                                        "Check for any update now?") &&
           LogonHooks.RunUpdater)
         LogonHooks.RunUpdater(this, "Ostrel-2014");

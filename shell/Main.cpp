@@ -1,4 +1,5 @@
 #include "shell/Main.h"
+#include "shell/PrintProgressWindow.h"
 #include "output/print/PrintRun.h"
 #include "output/print/RtfTextDocument.h"
 #include "output/print/SlipPrint.h"
@@ -39,6 +40,7 @@
 #include "forms/UmonitorFrame.h"
 #include "forms/kxScrollBox.h"
 #include "forms/kxeditbox.h"
+#include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "forms/QtText.h"
 #include "shell/FormsTree.h"
@@ -425,7 +427,13 @@ void TMainForm::InstallHooks() {
   ReturnWindowHooks.RunCommand = [this](FormCommand command) { RunFormCommand(command); };
   ReturnWindowHooks.ListMultipleBtnClick = [this] { ListMultipleBtnClick(); };
   ReturnWindowHooks.MainCommand = [this](const std::string& command) { return RunNamedCommand(command); };
-  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { ShellOpenFile(ProgramDir, file); };
+  // Esc while a run prints stops it at the next page.
+  ReturnWindowHooks.AbortPrinting = [] {
+    if (!WindowPrintProgress::Running()) return false;
+    PrintAbortFlag = true;
+    return true;
+  };
+  ReturnWindowHooks.OpenGuideFile = [](const std::string& file) { OpenGuide(file); };
   ReturnWindowHooks.OpenFillableT1135 = [] { OpenUrl(FillableT1135Url()); };
   ReturnWindowHooks.ShowInterpretedRichData = ShowInterpretedRichData;
   ShellHooks.AuditOpenBtnClick = [this] { AuditOpenBtnClick(); };
@@ -433,8 +441,12 @@ void TMainForm::InstallHooks() {
   ShellHooks.SetMainWindowUpdates = [this](bool suspend) { setUpdatesEnabled(!suspend); };
 }
 
-bool TMainForm::RunNamedCommand(const std::string& command) {
-  static const std::pair<const char*, void (TMainForm::*)()> kCommands[] = {
+namespace {
+
+using NamedCommand = void (TMainForm::*)();
+
+NamedCommand NamedCommandOf(const std::string& command) {
+  static const std::pair<const char*, NamedCommand> kCommands[] = {
       {"HelpBtnClick", &TMainForm::HelpBtnClick},
       {"CurrentPage1Click", &TMainForm::CurrentPage1Click},
       {"PrintForm1Click", &TMainForm::PrintForm1Click},
@@ -444,13 +456,22 @@ bool TMainForm::RunNamedCommand(const std::string& command) {
       {"CopyForm1Click", &TMainForm::CopyForm1Click},
       {"T5013Slips1Click", &TMainForm::T5013Slips1Click},
       {"T5013PartnersS501Click", &TMainForm::T5013PartnersS501Click},
+      {"ClientLetter1Click", &TMainForm::ClientLetter1Click},
   };
   for (const auto& [name, handler] : kCommands)
-    if (command == name) {
-      (this->*handler)();
-      return true;
-    }
-  return false;
+    if (command == name) return handler;
+  return nullptr;
+}
+
+}  // namespace
+
+bool TMainForm::HasNamedCommand(const std::string& command) { return NamedCommandOf(command) != nullptr; }
+
+bool TMainForm::RunNamedCommand(const std::string& command) {
+  NamedCommand handler = NamedCommandOf(command);
+  if (!handler) return false;
+  (this->*handler)();
+  return true;
 }
 
 void TMainForm::FormCreate() {
@@ -513,8 +534,13 @@ bool TMainForm::ExitProgram() {
 }
 
 void TMainForm::ListenForCloseRequests(const std::string& appTitle) {
-  new TCloseRequestServer(QString::fromStdString(MainProgramServerName(appTitle)), [this] { return ExitProgram(); },
-                          this);
+  try {
+    new TCloseRequestServer(QString::fromStdString(MainProgramServerName(appTitle)), [this] { return ExitProgram(); },
+                            this);
+  } catch (const FileError& error) {
+    // The updater then cannot tell that the program runs, and will not apply an update.
+    ShowMessage(std::string("The updater cannot reach this program: ") + error.what());
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -147,6 +147,8 @@ class TMainForm : public QMainWindow {
   void HelpBtnClick();
   // The command of the handler's name (the form buttons and menus); false when none.
   bool RunNamedCommand(const std::string& command);
+  // Whether RunNamedCommand knows the name.
+  static bool HasNamedCommand(const std::string& command);
   void YourLatestReleaseClick();
   void InternetWebSite1Click();
   // The internet-filing dialog, after a fresh audit of the return found no error.
@@ -158,6 +160,12 @@ class TMainForm : public QMainWindow {
   void PrintForm1Click();
   void CurrentFormAllInstances1Click();
   void TrustReturn1Click();
+  // Print | "Printer Set&up...": the print dialog; the printer chosen is the
+  // one the next print offers.
+  void PrinterSetup1Click();
+  // The forms (keys), each at `page` (99: every page), into one run after
+  // the print dialog; the Forms Explorer's Print.
+  void PrintFormsOfReturn(int ret, const std::vector<std::string>& keys, int page = 99);
   void PrintAReturn(int ret, const std::string& returnType, const std::string& printSetFile);
   // Slip commands.
   void T3SupplementarySlips1Click();

@@ -17,6 +17,7 @@
 #include "core/Udeclare_Returns.h"
 #include "forms/CellDisplay.h"
 #include "forms/ChildwinNew.h"
+#include "forms/FormFinders.h"
 #include "forms/PageWidgets.h"
 #include "forms/UHeaderFrame.h"
 #include "forms/UmonitorFrame.h"
@@ -147,6 +148,10 @@ void TMainForm::ClearCurrentformClick() {
   if (ButtonInactive() || !Commit()) return;
   int ret = GetActiveRetNo();
   if (ret == 0 || CurrentFormKey.empty()) return;
+  // Every entry of the form goes at once and cannot be had back: No (and Esc) keeps it.
+  const std::string shown = IsPageName(CurrentFormKey) ? FormNameOf(CurrentFormKey) + FormInstPart(CurrentFormKey)
+                                                       : CurrentFormKey;
+  if (!UserPrompt().AskToDiscard("Clear every entry of form " + shown + "?\nThis cannot be undone.")) return;
   if (IsPageName(CurrentFormKey)) {
     const int pages = GetFormMxPg(CurrentFormKey);
     const std::string base = FormNameOf(CurrentFormKey);
@@ -211,27 +216,9 @@ void TMainForm::ListMultipleBtnClick() {
   const ARetData* record = RetData(ret);
   if (!record) return;
   const std::string base = FormBaseName(CurrentFormKey);
-  std::vector<std::string> lines;
-  for (const FormCatEntry& entry : FormCatalog) {
-    if (entry.FormName != base || !record->HoldsForm(entry.FormNo) || !record->FormPresent[entry.FormNo])
-      continue;
-    const std::string key = entry.Key();
-    const std::string padded = PadTrim(key, 10);
-    auto element = [&](int e) { return FetchElmFNo(ret, entry.FormNo, e); };
-    if (key.rfind("T5013#", 0) == 0)
-      lines.push_back(padded + " " + element(15));
-    else if (key.rfind("T3SUPL#", 0) == 0)
-      lines.push_back(PadTrim(AllTrim(element(26)), 39) + PadTrim(AllTrim(element(64)), 20) + " " + padded);
-    else if (key.rfind("T5018L#", 0) == 0)
-      lines.push_back(PadRight(padded + " " + element(6) + " " + element(7) + " " + element(9), 50) + " " +
-                      PictureAmountText(StrToReal(element(2)), true, false));
-    else
-      lines.push_back(padded);
-  }
-  std::string chosen = UserPrompt().PickList("List of multi-instance forms", lines);
+  std::string chosen = UserPrompt().PickList("List of multi-instance forms", MultiCopyLines(ret, base));
   if (chosen.empty()) return;
-  std::string key = base == "T3SUPL" ? (chosen.size() > 60 ? AllTrim(chosen.substr(60, 10)) : std::string())
-                                      : AllTrim(chosen.substr(0, 10));
+  const std::string key = MultiCopyKey(base, chosen);
   int formNo = GetFormNo(key);
   if (formNo > 0) OpenFormFNo(ret, formNo, 0);
 }

@@ -9,7 +9,8 @@
 
 void TMainForm::SelectFormClick() {
   if (ButtonInactive() || !Commit()) return;
-  ShowFormsExplorer([] { OpenUrl(FillableFormsUrl()); });
+  ShowFormsExplorer([] { OpenUrl(FillableFormsUrl()); },
+                    [this](int ret, const std::vector<std::string>& keys) { PrintFormsOfReturn(ret, keys); });
 }
 
 void TMainForm::Findaline1Click() {

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <memory>
 
@@ -25,6 +24,7 @@
 #include "output/ReferenceLinks.h"
 #include "output/email/MailReturn.h"
 #include "output/email/SendMail.h"
+#include "output/print/PdfFile.h"
 #include "output/print/PrintRun.h"
 #include "output/print/PrintSets.h"
 #include "output/print/URichForm.h"
@@ -42,16 +42,6 @@
 
 
 namespace {
-
-// A Letter PDF at the path, drawn at the print engine's resolution.
-std::unique_ptr<QPdfWriter> NewMailPdf(const std::string& path, const std::string& title) {
-  auto pdf = std::make_unique<QPdfWriter>(QFile::decodeName(QByteArray::fromStdString(path)));
-  pdf->setPageSize(QPageSize(QPageSize::Letter));
-  pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf->setResolution(600);
-  pdf->setTitle(QtText(title));
-  return pdf;
-}
 
 // The path of a printout made for mail, in the user's own folder; empty (the
 // reason said) when the folder cannot be had.
@@ -74,17 +64,27 @@ void TMainForm::AddOutputActions(QMenu* print, QMenu* configure, QMenu* help) {
       ->setVisible(CatalogHoldsFormType("PA"));
   AddAction(print, "CharityReturn1", "Charity Return", {}, &TMainForm::CharityReturn1Click)
       ->setVisible(CatalogHoldsFormType("CH"));
-  AddAction(print, "T3coveringletter1", "T3 covering letter", {}, &TMainForm::T3coveringletter1Click)
-      ->setVisible(letters);
-  AddAction(print, "Partnershipcoveringletter1", "Partnership covering letter", {},
-            &TMainForm::Partnershipcoveringletter1Click)
-      ->setVisible(letters && CatalogHoldsFormType("PA"));
+  QAction* trustLetter =
+      AddAction(print, "T3coveringletter1", "T3 covering letter", {}, &TMainForm::T3coveringletter1Click);
+  trustLetter->setVisible(letters);
+  QAction* partnershipLetter = AddAction(print, "Partnershipcoveringletter1", "Partnership covering letter", {},
+                                         &TMainForm::Partnershipcoveringletter1Click);
+  partnershipLetter->setVisible(false);
+  // Each covering letter is offered for its own kind of return: the
+  // partnership's once the active return is a partnership's.
+  connect(print, &QMenu::aboutToShow, this, [this, letters, trustLetter, partnershipLetter] {
+    const bool partnership = OpenReturnCount > 0 && HasT5013FIN(GetActiveRetNo());
+    trustLetter->setVisible(letters && !partnership);
+    partnershipLetter->setVisible(letters && partnership && CatalogHoldsFormType("PA"));
+  });
   print->addSeparator();
   AddAction(print, "EmailCurrentForm", "Email printout of current Form (in PDF format)...", {},
             &TMainForm::EmailCurrentFormClick);
   AddAction(print, "EmailTheReturn", "Email printout of current Return (in PDF format)...", {},
             &TMainForm::EmailTheReturnClick)
       ->setVisible(false);
+  print->addSeparator();
+  AddAction(print, "PrinterSetup1", "Printer Set&up...", {}, &TMainForm::PrinterSetup1Click);
 
   AddAction(configure, "PrintTemplates1", "Print Templates...", {}, &TMainForm::PrintTemplates1Click);
   AddAction(configure, "ClientLetter1", "CLIENT LETTER DESIGN...", {}, &TMainForm::ClientLetter1Click)
@@ -165,7 +165,11 @@ void TMainForm::OpenCoveringLetter(const std::string& templateFile) {
   RecalcReturn(ret);
   CurLetterTemplate = templateFile;
   if (ShellHooks.OpenFormFNo) ShellHooks.OpenFormFNo(ret, GetFormNo("ALETTER"), 0);
+  // The letter shows, then goes to the printer the preparer picks.
+  PrintFormsOfReturn(ret, {"ALETTER"});
 }
+
+void TMainForm::PrinterSetup1Click() { PrintDialogItem().Choose("Printer Setup"); }
 
 void TMainForm::T3coveringletter1Click() { OpenCoveringLetter("T3Letter.RTF"); }
 void TMainForm::Partnershipcoveringletter1Click() { OpenCoveringLetter("T5013Letter.RTF"); }
@@ -195,7 +199,7 @@ void TMainForm::PrintAllForms1Click() {
     AskToReviewPrintJobs();
     return;
   }
-  doc.End();
+  EndPrintRun(doc);
 }
 
 // --- e-mail -------------------------------------------------------------------
@@ -233,11 +237,10 @@ void TMainForm::PrintFormForEmail(int ret, const std::string& formKey) {
   const std::string path = MailPrintoutPath(ret, formKey);
   if (path.empty() || !ConfirmMailHandOver(path, "")) return;
   {
-    std::unique_ptr<QPdfWriter> pdf = NewMailPdf(path, GetReturnName(ret));
-    PrintDocument doc(*pdf);
+    TPdfFile pdf(path, GetReturnName(ret));
+    PrintDocument doc(pdf);
     WindowPrintProgress progress(this);
-    if (!StartPrintForm(ret, formKey, 99, doc, progress)) return;
-    doc.End();
+    if (!StartPrintForm(ret, formKey, 99, doc, progress) || !EndPrintRun(doc)) return;
   }
   SendMAPIMail(kReturnMailSubject, ReturnMailBody(), path, "", "", "", "");
 }
@@ -255,6 +258,8 @@ void TMainForm::EmailTheReturnClick() {
 }
 
 void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
+  BuildCoverLetterForSet(ret, printSetFile);
+  WarnOfFormsInNoPrintSet(ret, "T3");
   std::optional<std::vector<std::string>> list = GetFormsToPrint(ret, printSetFile, "T3");
   if (!list) return;
   if (list->empty()) {
@@ -268,20 +273,19 @@ void TMainForm::PrintReturnForEMail(int ret, const std::string& printSetFile) {
   const std::string path = MailPrintoutPath(ret, part);
   if (path.empty() || !ConfirmMailHandOver(path, "")) return;
   {
-    std::unique_ptr<QPdfWriter> pdf = NewMailPdf(path, GetReturnName(ret));
-    PrintDocument doc(*pdf);
+    TPdfFile pdf(path, GetReturnName(ret));
+    PrintDocument doc(pdf);
     WindowPrintProgress progress(this);
-    if (!PrintListForms(ret, *list, doc, progress)) return;
-    doc.End();
+    if (!PrintListForms(ret, *list, doc, progress) || !EndPrintRun(doc)) return;
   }
   SendMAPIMail(kReturnMailSubject, ReturnMailBody(), path, "", "", "", "");
 }
 
 // --- reference items ------------------------------------------------------------
 
-void TMainForm::CCRAT3GuideT4013PDFformat1Click() { ShellOpenFile(ProgramDir, kT3GuideFile); }
-void TMainForm::CCRAT5013PartnershipGuideT4068PDFformat1Click() { ShellOpenFile(ProgramDir, kPartnershipGuideFile); }
-void TMainForm::CRACharityGuideT1033B1Click() { ShellOpenFile(ProgramDir, kCharityGuideFile); }
+void TMainForm::CCRAT3GuideT4013PDFformat1Click() { OpenGuide(kT3GuideFile); }
+void TMainForm::CCRAT5013PartnershipGuideT4068PDFformat1Click() { OpenGuide(kPartnershipGuideFile); }
+void TMainForm::CRACharityGuideT1033B1Click() { OpenGuide(kCharityGuideFile); }
 void TMainForm::AboutFillableForms1Click() { OpenWebSite(AboutFillableFormsUrl()); }
 void TMainForm::FilableFormsWeb1Click() { OpenWebSite(FillableFormsUrl()); }
 void TMainForm::KnownIssues1Click() { OpenWebSite(KnownIssuesAddress()); }

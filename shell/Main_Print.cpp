@@ -36,20 +36,31 @@ void TMainForm::PrintFormCommand(int page, bool allInstances) {
     page = StrToIntSafe(chosen);
   }
   WarnOfReturnErrors(ret);
+  if (allInstances) {
+    const std::string base = FormBaseName(key);
+    const ARetData* record = RetData(ret);
+    std::vector<std::string> keys;
+    for (const FormCatEntry& e : FormCatalog)
+      if (e.FormName == base && record->HoldsForm(e.FormNo) && record->FormPresent[e.FormNo]) keys.push_back(e.Key());
+    PrintFormsOfReturn(ret, keys, 99);
+    return;
+  }
+  PrintFormsOfReturn(ret, {key}, page);
+}
+
+void TMainForm::PrintFormsOfReturn(int ret, const std::vector<std::string>& keys, int page) {
+  if (keys.empty()) {
+    ShowMessage(kNothingToPrint);
+    return;
+  }
   std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(GetReturnName(ret));
   if (!device) return;
   PrintDocument doc(*device);
+  doc.SetJobPerPage(true);  // a form's pages go out one job each
   WindowPrintProgress progress(this);
-  if (!allInstances) {
-    StartPrintForm(ret, key, page, doc, progress);
-    return;
-  }
-  const std::string base = FormBaseName(key);
-  const ARetData* record = RetData(ret);
-  for (const FormCatEntry& e : FormCatalog) {
-    if (e.FormName != base || !record->HoldsForm(e.FormNo) || !record->FormPresent[e.FormNo]) continue;
-    if (!StartPrintForm(ret, e.Key(), 99, doc, progress)) break;
-  }
+  for (const std::string& key : keys)
+    if (!StartPrintForm(ret, key, page, doc, progress)) return;
+  EndPrintRun(doc);
 }
 
 void TMainForm::CurrentPage1Click() { PrintFormCommand(0, false); }
@@ -75,6 +86,8 @@ void TMainForm::PrintAReturn(int ret, const std::string& returnType, const std::
   RefreshFormsPresent(ret);
   WarnOfReturnErrors(ret);
   if (printSetFile.empty()) return;
+  BuildCoverLetterForSet(ret, printSetFile);
+  WarnOfFormsInNoPrintSet(ret, returnType);
   std::optional<std::vector<std::string>> list = GetFormsToPrint(ret, printSetFile, returnType);
   if (!list) return;
   if (list->empty()) {
@@ -84,6 +97,7 @@ void TMainForm::PrintAReturn(int ret, const std::string& returnType, const std::
   std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose(GetReturnName(ret));
   if (!device) return;
   PrintDocument doc(*device);
+  doc.SetJobPerPage(!WholeReturnAsOneJob());
   WindowPrintProgress progress(this);
   PrintReturn(ret, *list, record->FileName, record->DataDir, doc, progress);
 }

@@ -17,6 +17,7 @@
 #include "forms/kxScrollBox.h"
 #include "output/Diagnostics.h"
 #include "output/print/DividendsQuestion.h"
+#include "output/print/PrintRun.h"
 #include "output/print/SlipPrint.h"
 #include "platform/Prompter.h"
 #include "shell/Main.h"
@@ -55,7 +56,7 @@ void TMainForm::AddSlipPrintActions(QMenu* print) {
   AddAction(print, "ContractPaymentsT50181", "Contract Payments (T5018)", {}, &TMainForm::ContractPaymentsT50181Click)
       ->setVisible(t5018);
   AddAction(print, "T5018Summary1", "  T5018 - Summary", {}, &TMainForm::T5018Summary1Click)->setVisible(t5018);
-  AddAction(print, "T5018AllGovermentslips1", "  T5018 - All Goverment slips", {},
+  AddAction(print, "T5018AllGovermentslips1", "  T5018 - All Government slips", {},
             &TMainForm::T5018AllGovermentslips1Click)
       ->setVisible(t5018);
   AddAction(print, "T5018AllRecipientslips1", "  T5018 - All Recipient slips", {},
@@ -100,6 +101,7 @@ void TMainForm::T5013PartnersS501Click() {
   PrintDocument doc(*device);
   WindowPrintProgress progress(this);
   PrintT5013PS50(ret, doc, &progress);
+  if (!PrintAbortFlag) EndPrintRun(doc);
 }
 
 void TMainForm::T2202AEducationSlips1Click() {
@@ -116,6 +118,7 @@ void TMainForm::T2202AEducationSlips1Click() {
   if (!device) return;
   PrintDocument doc(*device);
   PrintT2202Copy(ret, choice, doc);
+  EndPrintRun(doc);
 }
 
 void TMainForm::ContractPaymentsT50181Click() { ShowMessage("Please select a print option below the item you clicked"); }

@@ -91,8 +91,9 @@ int TMainForm::RolloverReturn(const std::string& folder, const std::string& file
     ShowMessage("Exceeded maximum number of returns that fit in memory");
     return 0;
   }
-  // Asked before the window opens: a refused password leaves no empty return behind.
-  if (!CheckReturnPassword(folder, file)) return 0;
+  // Asked before the window opens: a refused password leaves no empty return
+  // behind. Last year's folder needs no client table for a file named by hand.
+  if (!CheckReturnFilePassword(folder, file)) return 0;
   int ret = OpenReturnSlot();
   if (ret == 0) return 0;
   CurrentRetNo = ret;

@@ -19,6 +19,7 @@
 
 #include "core/ClientTable.h"
 #include "core/Common.h"
+#include "core/Common2.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Users.h"
@@ -67,7 +68,7 @@ std::string DefaultBackupFolder() {
 
 TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
   setObjectName("OptionsFrm");
-  setWindowTitle("OptionsFrm");
+  setWindowTitle("Configuration Options");
   setModal(true);
   auto* column = new QVBoxLayout(this);
   auto* header = new QWidget(this);
@@ -162,7 +163,22 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
     tab->addWidget(id);
     auto* ef = new QGroupBox("Electronic Filing Info  (required if you  Efile slips to CRA in XML format) ", this);
     auto* g = new QFormLayout(ef);
-    g->addRow("Transmitter Number:", text("Prp_TransmitterNo", 6));
+    // The agency's number is "MM" and 6 digits; the box takes the digits, and
+    // a whole number pasted keeps them (the "MM" is dropped, never a digit).
+    QLineEdit* transmitter = text("Prp_TransmitterNo", 8);
+    connect(transmitter, &QLineEdit::textChanged, transmitter, [transmitter](const QString& typed) {
+      QString digits = QtText(TransmitterNumberDigits(ProgramText(typed)));
+      if (digits != typed) transmitter->setText(digits);
+    });
+    auto* transmitterRow = new QWidget(this);
+    auto* transmitterBox = new QHBoxLayout(transmitterRow);
+    transmitterBox->setContentsMargins(0, 0, 0, 0);
+    auto* mm = new QLabel("MM", transmitterRow);
+    mm->setObjectName("TransmitterPrefix");
+    transmitterBox->addWidget(mm);
+    transmitterBox->addWidget(transmitter);
+    transmitterBox->addStretch(1);
+    g->addRow("Transmitter Number:", transmitterRow);
     g->addRow("Transmitter type:", combo("PRP_TransmitterType", kTransmitterTypes, false));
     tab->addWidget(ef);
     auto* rv = new QGroupBox("Reviewer Identification (i.e. Supervisor or other Tax Advisor)", this);
@@ -324,6 +340,11 @@ TOptionsFrm::TOptionsFrm(QWidget* parent) : QDialog(parent) {
         this);
     note->setWordWrap(true);
     tab->addWidget(note);
+    auto* address = new QFormLayout;
+    QLineEdit* url = text("UpdateCheckUrl", 250);
+    url->setPlaceholderText("https://...  (the address your vendor gave you)");
+    address->addRow("Address of the update information:", url);
+    tab->addLayout(address);
     auto* notes = new QGroupBox("Notes", this);
     auto* n = new QVBoxLayout(notes);
     for (const char* line :
@@ -466,6 +487,14 @@ OptionsForm TOptionsFrm::FormValues() const {
   return form;
 }
 
+void TOptionsFrm::ShowStoredShapes(const OptionsForm& form) {
+  for (const char* key : {"Prp_Postal", "Prp_Tel", "Prp_Fax", "Reviewer_Tel", "Prp_TransmitterNo"}) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(key));
+    auto value = form.find(key);
+    if (edit && value != form.end() && ProgramText(edit->text()) != value->second) edit->setText(QtText(value->second));
+  }
+}
+
 void TOptionsFrm::ShowColour() {
   auto* box = qobject_cast<QLineEdit*>(Control("ActiveBoxColor"));
   QColor colour = WindowsColour(ProgramText(box->text()));
@@ -489,6 +518,7 @@ void TOptionsFrm::FocusKey(const std::string& key) {
 bool TOptionsFrm::SaveOptions() {
   OptionsForm form = FormValues();
   OptionsCheckResult check = ValidateOptions(form);
+  ShowStoredShapes(form);
   if (!check.ok) {
     FocusKey(check.focusKey);
     return false;
@@ -512,10 +542,10 @@ void TOptionsFrm::SaveBtnClick() { SaveOptions(); }
 void TOptionsFrm::ExitBtnClick() { close(); }
 
 void TOptionsFrm::reject() {
-  if (closing_)
-    QDialog::reject();
-  else
-    close();  // Esc runs the checks and the question too
+  // Esc cancels: nothing checked, asked or saved. Exit and the frame come
+  // here only after closeEvent ran its checks and its question.
+  closing_ = true;
+  QDialog::reject();
 }
 
 void TOptionsFrm::closeEvent(QCloseEvent* event) {
@@ -523,7 +553,9 @@ void TOptionsFrm::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     return;
   }
-  OptionsCheckResult check = ValidateOptions(FormValues());
+  OptionsForm form = FormValues();
+  OptionsCheckResult check = ValidateOptions(form);
+  ShowStoredShapes(form);
   if (!check.ok) {
     FocusKey(check.focusKey);
     event->ignore();

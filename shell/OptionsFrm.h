@@ -56,6 +56,8 @@ class TOptionsFrm : public QDialog {
 
  private:
   void ShowColour();
+  // The values the checks put into their stored shape, shown in their boxes.
+  void ShowStoredShapes(const OptionsForm& form);
   void FocusKey(const std::string& key);
   std::map<std::string, QWidget*, std::less<>> controls_;
   bool closing_ = false;

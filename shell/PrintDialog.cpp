@@ -1,10 +1,12 @@
 #include "shell/PrintDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "forms/PageWidgets.h"
+#include "output/print/PdfFile.h"
 #include "shell/ShellOpen.h"
 
 namespace {
@@ -15,12 +17,23 @@ class QtPrintTargetDialog : public PrintTargetDialog {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(QtText(jobTitle));
     printer->setPageSize(QPageSize(QPageSize::Letter));
+    // The printer last chosen (by Printer Setup or a print) is offered first.
+    if (!lastPrinter_.isEmpty()) printer->setPrinterName(lastPrinter_);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() != QDialog::Accepted) return nullptr;
+    lastPrinter_ = printer->printerName();
+    // "Print to File": the PDF is written beside the chosen path and renamed
+    // into place when whole, as every file the program writes; a link at the
+    // path is replaced, never written through.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+      return std::make_unique<TPdfFile>(std::string(QFile::encodeName(printer->outputFileName()).constData()), jobTitle);
     printer->setFullPage(true);
     return printer;
   }
+
+ private:
+  QString lastPrinter_;
 };
 
 PrintTargetDialog* installed = nullptr;

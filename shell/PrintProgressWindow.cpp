@@ -7,7 +7,10 @@
 #include "forms/PageWidgets.h"
 #include "shell/ProgressWindow.h"
 
+int WindowPrintProgress::running_ = 0;
+
 WindowPrintProgress::WindowPrintProgress(QWidget* parent) {
+  ++running_;
   window_ = new TProgress(parent);
   window_->ResetRequests();
   window_->OnAbort = [] { PrintAbortFlag = true; };
@@ -15,6 +18,7 @@ WindowPrintProgress::WindowPrintProgress(QWidget* parent) {
 }
 
 WindowPrintProgress::~WindowPrintProgress() {
+  --running_;
   window_->OnAbort = nullptr;
   window_->OnPause = nullptr;
   window_->hide();

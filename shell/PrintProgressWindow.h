@@ -21,7 +21,11 @@ class WindowPrintProgress : public PrintProgress {
   void Step(int done) override;
   void ProcessEvents() override;
   void Finish() override;
+  // True while a run's progress window exists: Esc in a return window then
+  // aborts the run.
+  static bool Running() { return running_ > 0; }
 
  private:
   TProgress* window_;
+  static int running_;
 };

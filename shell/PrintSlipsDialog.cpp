@@ -17,6 +17,7 @@
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "forms/QtText.h"
+#include "output/print/PrintRun.h"
 #include "platform/Prompter.h"
 #include "shell/PrintDialog.h"
 #include "shell/PrintProgressWindow.h"
@@ -128,6 +129,7 @@ void TPrintSelectedT3Slips::OKBtnClick() {
   PrintDocument doc(*device);
   WindowPrintProgress progress(this);
   PrintSelectedT3Slips(ret_, recipient, keys, doc, &progress);
+  if (!PrintAbortFlag) EndPrintRun(doc);
 }
 
 void TPrintSelectedT3Slips::CancelBtnClick() { reject(); }
@@ -197,6 +199,7 @@ void TPrT5013::OkBtnClick() {
   WindowPrintProgress progress(this);
   for (const std::string& slip : slips) {
     PrintT5013Slip(ret_, slip, copy, doc, progress);
-    if (PrintAbortFlag) break;
+    if (PrintAbortFlag) return;
   }
+  EndPrintRun(doc);
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "core/Hooks.h"
+#include "forms/FormButtons.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "forms/QtText.h"
@@ -59,8 +61,16 @@ bool OpenUrl(const std::string& text) {
 
 bool OpenWebSite(const std::string& address) {
   if (address.empty()) return false;
-  const bool hasScheme = address.find("://") != std::string::npos || address.rfind("mailto:", 0) == 0;
-  return OpenUrl(hasScheme ? address : "https://" + address);
+  // A setting may come from an imported set: only a web page over https is
+  // opened from it, never a file, a program's scheme or plain http.
+  const std::size_t colon = address.find(':');
+  const bool bare = colon == std::string::npos || address.substr(0, colon).find('.') != std::string::npos;
+  const QUrl url(QtText(bare ? "https://" + address : address));
+  if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty()) {
+    ShowMessage("Only https addresses are opened: " + address);
+    return false;
+  }
+  return OpenUrl(url.toString().toStdString());
 }
 
 bool ShellOpenFile(const std::string& folder, const std::string& file) {
@@ -70,6 +80,12 @@ bool ShellOpenFile(const std::string& folder, const std::string& file) {
   }
   if (!opened) ShowMessage("File " + file + " not found ");
   return opened;
+}
+
+bool OpenGuide(const std::string& file) {
+  if (IsPlainFileName(file) && FindFileNoCase(ProgramDir, file)) return ShellOpenFile(ProgramDir, file);
+  ShowMessage(MissingGuideText(file, ProgramDir));
+  return false;
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -12,15 +12,20 @@
 // kind of address is not opened. "Connection failed" when nothing opened.
 bool OpenUrl(const std::string& text);
 
-// Opens a web address kept as a setting: with its scheme, or a bare host and
-// path ("www.example.org/page"), which is opened over https. An empty address
-// opens nothing and tells nothing: the command is then not offered at all.
+// Opens a web address kept as a setting: an https address, or a bare host and
+// path ("www.example.org/page"), which is opened over https. Any other scheme
+// (file:, http:, mailto:) is refused with "Only https addresses are opened: "
+// and the address. An empty address opens nothing and tells nothing: the
+// command is then not offered at all.
 bool OpenWebSite(const std::string& address);
 
 // Opens the file of the folder (found without regard to case) in the desktop's
 // viewer. "File " + file + " not found " when it is missing or nothing opened.
 // The name must be a plain name inside the folder.
 bool ShellOpenFile(const std::string& folder, const std::string& file);
+// An agency guide of the program folder; a missing one is named with where
+// to put it.
+bool OpenGuide(const std::string& file);
 
 // Starts the program with exactly these arguments in the working folder (the
 // current one when empty), without waiting for it. False when it could not be

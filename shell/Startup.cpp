@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "calc/CalcHooks.h"
+#include "core/ClientTableTools.h"
 #include "core/CellProps.h"
 #include "core/GlobalLists.h"
 #include "core/Hooks.h"
@@ -77,7 +78,9 @@ void InstallProgramHooks(Prompter* prompter, PasswordHashCost cost) {
   LogonHooks.RunUpdater = RunUpdater;
 }
 
-bool MainUnitStartup(bool withLogon) {
+namespace {
+
+bool StartupSteps(bool withLogon) {
   CellChanged = false;
   OptionValues.FormZoom = 0;
   if (auto icon = FindFileNoCase(ProgramDir, "Dalvenor.Ico"))
@@ -88,6 +91,7 @@ bool MainUnitStartup(bool withLogon) {
   if (withLogon && !OptionValues.SkipLogin) loggedOn = RunLogon();
   OptionValues.Dir_Cur = OptionValues.Dir_Deflt;
   if (!loggedOn) return false;
+  TidyDataFolder(OptionValues.Dir_Cur);
 
   try {
     LoadFormCatalog();
@@ -98,12 +102,30 @@ bool MainUnitStartup(bool withLogon) {
   LoadCellProps();
   BuildReturnPalette();
   ReviewMarkColor = RGBColour(255, 0, 0);
-  InitGlobalLists();
+  try {
+    InitGlobalLists();
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The program's list files cannot be read: ") + error.what());
+    return false;
+  }
   InitCalcSwitches();
   PrevFormKey = "T3";
   PrevRetNo = 1;
   PrevFormNo = 1;
   return true;
+}
+
+}  // namespace
+
+bool MainUnitStartup(bool withLogon) {
+  // A settings or list file that cannot be read (a FIFO, a device, a file far
+  // too large, no permission) ends the start with its name and the reason.
+  try {
+    return StartupSteps(withLogon);
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The program cannot start.\n") + error.what());
+    return false;
+  }
 }
 
 std::string ExitQuestion(int modifiedReturns) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/ReturnFile.h"
 #include "core/ClientTable.h"
 #include "core/DataBackup.h"
 #include "core/Options.h"
@@ -138,7 +139,7 @@ void TBackupFrm::OkBtnClick() {
 
 TRestoreFrm::TRestoreFrm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RestoreFrm"));
-  setWindowTitle(QStringLiteral("RestoreFrm"));
+  setWindowTitle(QStringLiteral("Restore from Backup"));
   LastBackupDirBox = Box("LastBackupDirBox", true, this);
   TakenOnLbl = new QLabel(QStringLiteral("Taken on"), this);
   LastDateTakenBox = Box("LastDateTakenBox", true, this);
@@ -169,25 +170,44 @@ void TRestoreFrm::OkBtnClick() {
   if (target.empty()) return;
   if (RefuseProgramFolder(target, "The backup cannot be restored there")) return;
   // Restoring replaces files: the preparer sees what before anything happens.
-  const std::vector<std::string> replaced = FilesReplacedByCopy(backup, target);
+  std::vector<std::string> replaced = FilesReplacedByCopy(backup, target);
+  // A return open here or in another copy would be saved over what is restored:
+  // it is left as it is, and named.
+  std::vector<std::string> open;
+  std::string openNames;
+  std::erase_if(replaced, [&](const std::string& name) {
+    if (!ReturnOpenElsewhere(target, name)) return false;
+    open.push_back(name);
+    openNames += (openNames.empty() ? "" : ", ") + name;
+    return true;
+  });
   std::string question = "Restore the backup " + backup + "\ninto the folder " + target + "?";
   if (!replaced.empty()) {
     question += "\n\nThese files there will be replaced by the backup's copies:";
     for (std::size_t i = 0; i < replaced.size() && i < 12; ++i) question += "\n  " + replaced[i];
     if (replaced.size() > 12) question += "\n  ... and " + std::to_string(replaced.size() - 12) + " more";
   }
+  if (!open.empty())
+    question += "\n\nThese returns are open (here or in another copy of the program) and will be left as they are: " +
+                openNames;
   if (!UserPrompt().AskYesNo(question)) return;
   FolderCopyResult result;
   {
     RunButtonsOff busy({OkBtn, Exit});
     FileRunProgress progress(this, "Restore", "Restoring " + backup);
-    result = CopyFolderFiles(backup, target, progress.Step());
+    result = CopyFolderFiles(backup, target, progress.Step(), open);
   }
   if (!result.ok) {
-    ShowMessage(result.cancelled ? "Restore stopped: nothing was changed in " + target
-                                 : "Restore failed!\n" + result.error + "\nNothing was changed in " + target);
+    if (result.pending)
+      ShowMessage("Restore failed!\n" + result.error +
+                  "\nThe restore will be finished by the next backup or restore, or when the program starts again.");
+    else
+      ShowMessage(result.cancelled ? "Restore stopped: nothing was changed in " + target
+                                   : "Restore failed!\n" + result.error + "\nNothing was changed in " + target);
     return;
   }
-  ShowMessage("Data has been successfully restored from " + backup);
+  ShowMessage(open.empty() ? "Data has been successfully restored from " + backup
+                           : "Data has been restored from " + backup + ", except the open returns " + openNames +
+                                 ", which were left as they were");
   accept();
 }

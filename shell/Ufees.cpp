@@ -7,24 +7,32 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "core/Common.h"
+#include "core/Common2.h"
 #include "core/FileServices.h"
 #include "core/Hooks.h"
 #include "core/Udeclare_Catalog.h"
 #include "forms/QtText.h"
+#include "output/print/TextFilePrint.h"
+#include "output/print/Uprint.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
 #include "shell/HelpWindow.h"
+#include "shell/PrintDialog.h"
 
 namespace {
 
@@ -42,6 +50,22 @@ bool ByName(const FeeRow& a, const FeeRow& b) {
   if (a.FormName != b.FormName) return a.FormName < b.FormName;
   return a.RecNo < b.RecNo;
 }
+
+// A fee cell takes an amount only: digits with at most two decimals, as wide
+// as the fee column of the catalogue.
+class FeeDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setMaxLength(kFeeWidth);
+      line->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), line));
+    }
+    return editor;
+  }
+};
 
 class WaitCursor {
  public:
@@ -105,6 +129,9 @@ TFees::TFees(QWidget* parent) : QDialog(parent) {
   DBGrid1->setColumnWidth(kFeeAdd, 180);
   DBGrid1->setColumnWidth(kAbrev, 249);
   DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  auto* amounts = new FeeDelegate(DBGrid1);
+  DBGrid1->setItemDelegateForColumn(kFee, amounts);
+  DBGrid1->setItemDelegateForColumn(kFeeAdd, amounts);
   column->addWidget(DBGrid1, 1);
   column->addWidget(
       new QLabel("* Applies to any of the Multiple forms (Slips, Rentals, Self-employment statements, etc)", this));
@@ -123,8 +150,6 @@ TFees::TFees(QWidget* parent) : QDialog(parent) {
   ImportBtn->setObjectName("ImportBtn");
   PrintBtn = new QPushButton("Print Fee Schedule", this);
   PrintBtn->setObjectName("PrintBtn");
-  // Printing a text file is not built yet.
-  PrintBtn->setVisible(false);
   OKBtn = new QPushButton("&Save", this);
   OKBtn->setObjectName("OKBtn");
   CancelBtn = new QPushButton("Cancel", this);
@@ -139,6 +164,7 @@ TFees::TFees(QWidget* parent) : QDialog(parent) {
   connect(SortBy, &QButtonGroup::idClicked, this, &TFees::SortByClick);
   connect(ExportBtn, &QPushButton::clicked, this, &TFees::ExportBtnClick);
   connect(ImportBtn, &QPushButton::clicked, this, &TFees::ImportBtnClick);
+  connect(PrintBtn, &QPushButton::clicked, this, &TFees::PrintBtnClick);
   connect(OKBtn, &QPushButton::clicked, this, &TFees::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn1, &QPushButton::clicked, this, &TFees::BitBtn1Click);
@@ -284,6 +310,31 @@ void TFees::ImportBtnClick() {
   ShowMessage("Fees imported");
   std::error_code error;
   if (!std::filesystem::equivalent(file, ProgramFeesFile(), error)) CopyFileBlocks(file, ProgramFeesFile());
+}
+
+void TFees::PrintBtnClick() {
+  const std::string file = ProgramText(FlBox->text());
+  std::error_code error;
+  if (file.empty() || !std::filesystem::is_regular_file(file, error)) {
+    ShowMessage("Fee Schedule file does not exit. Please export fees first");
+    return;
+  }
+  const std::string name = UpperAscii(std::filesystem::path(file).filename().string());
+  const std::string title =
+      PadTrim("FEE SCHEDULE - File Name:", 30) + PadTrim(name, 30) + PadTrim(LongDateText(Today()), 20);
+  const std::string subtitle = PadTrim("FORM", 9) + PadTrim("FEE/ADDITIONAL", 20) + PadTrim("DESCRIPTION", 50);
+  std::unique_ptr<QPagedPaintDevice> device = PrintDialogItem().Choose("Fee Schedule");
+  if (!device) return;
+  bool printed = false;
+  try {
+    PrintDocument doc(*device);
+    printed = PrintTextFile(file, title, subtitle, std::string(80, '='), doc);
+    doc.End();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  if (printed) ShowMessage("Printing Completed");
 }
 
 void TFees::BitBtn1Click() { ShowHelpTopic(kProgramHelp, "Fee_schedule"); }

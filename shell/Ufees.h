@@ -26,6 +26,7 @@ class TFees : public QDialog {
   void OKBtnClick();
   void ExportBtnClick();
   void ImportBtnClick();
+  void PrintBtnClick();
   void BitBtn1Click();
 
   QTableWidget* DBGrid1;

@@ -24,7 +24,7 @@ std::vector<std::string> UpdaterArguments(const std::string& appTitle, const std
 void RunUpdater(QWidget* owner, const std::string& appTitle) {
   if (OptionValues.UpdateCheckUrl.empty()) {
     ShowMessage("The address of the update information is not set.\n"
-                "Set UpdateCheckUrl in Options.txt to the https address your vendor gave you.");
+                "Enter the https address your vendor gave you under Options, \"Internet Updates\".");
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);

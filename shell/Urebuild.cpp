@@ -43,6 +43,13 @@ bool IsFolder(const std::string& folder) {
   return !folder.empty() && fs::is_directory(folder, ec);
 }
 
+// One line a name, for the message that ends a run.
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 }  // namespace
 
 // --- the shared list ------------------------------------------------------------
@@ -93,7 +100,7 @@ TRebuild::TRebuild(QWidget* parent) : TFolderRunDialog(parent) {
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Data Directory"), this), 0, 0);
   grid->addWidget(DataDirBox, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Aproximate no. of returns:"), this), 1, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Approximate no. of returns:"), this), 1, 0);
   grid->addWidget(Label3, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("Now processing: "), this), 2, 0);
   grid->addWidget(Label7, 2, 1);
@@ -147,7 +154,11 @@ void TRebuild::OKBtnClick() {
       return ShowStep(i);
     }));
   }
-  if (result.completed) {
+  if (result.completed && !result.skipped.empty()) {
+    // Not a success: the preparer must know which returns lack their due row.
+    ShowMessage("The client table was rebuilt, but not every return could be given its row:\n" +
+                JoinLines(result.skipped));
+  } else if (result.completed) {
     ShowMessage("Client Data Base has been rebuilt");
     accept();
   } else if (result.cancelled) {
@@ -172,7 +183,7 @@ TMerge::TMerge(QWidget* parent) : TFolderRunDialog(parent) {
   grid->addWidget(DataDirBox, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("To Data Directory"), this), 1, 0);
   grid->addWidget(DestDataDirBox, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Aproximate no. of returns:"), this), 2, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Approximate no. of returns:"), this), 2, 0);
   grid->addWidget(Label3, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("Now processing: "), this), 3, 0);
   grid->addWidget(Label7, 3, 1);
@@ -236,9 +247,11 @@ void TMerge::OKBtnClick() {
     }));
   }
   const std::string merged = std::to_string(result.rows) + " return(s) were merged into " + to;
-  if (result.completed) ShowMessage("Merging completed");
-  else if (result.cancelled) ShowMessage("Merging stopped: " + merged);
-  else ShowMessage("Merging failed:\n" + result.error + "\n" + merged);
+  const std::string left = result.skipped.empty() ? std::string() : "\nNot merged whole:\n" + JoinLines(result.skipped);
+  if (result.completed && left.empty()) ShowMessage("Merging completed");
+  else if (result.completed) ShowMessage("Merging ended: " + merged + left);
+  else if (result.cancelled) ShowMessage("Merging stopped: " + merged + left);
+  else ShowMessage("Merging failed:\n" + result.error + "\n" + merged + left);
 }
 
 // --- re-index ---------------------------------------------------------------------

@@ -30,11 +30,6 @@ QLineEdit* TextEdit(QWidget* parent, const std::string& value, int maxLength) {
   return edit;
 }
 
-QLineEdit* MaskedEdit(QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setEchoMode(QLineEdit::Password);
-  return edit;
-}
 
 const char* const kRightNames[8] = {"Create profiles", "Create returns", "Print returns", "Print reports",
                                     "Print invoices",  "Make appointments", "Take payments", "Upload"};
@@ -78,8 +73,8 @@ TUserEdit::TUserEdit(Mode mode, const TUserRecord& user, QWidget* parent)
   InvNoEdit = TextEdit(this, user_.Inv_No ? std::to_string(user_.Inv_No) : std::string(), 9);
   InvNoEdit->setValidator(new QIntValidator(0, 999999999, InvNoEdit));
   TaxDirEdit = TextEdit(this, user_.Tax_dir, 40);
-  PasswordEdit = MaskedEdit(this);
-  ConfirmEdit = MaskedEdit(this);
+  PasswordEdit = PasswordBox(this);
+  ConfirmEdit = PasswordBox(this);
   form->addRow("Login name", LoginIdEdit);
   form->addRow("Preparer's name", PrepNameEdit);
   form->addRow("Initials", IntlsEdit);
@@ -256,9 +251,9 @@ TChangePassword::TChangePassword(QWidget* parent) : QDialog(parent) {
   // Sized to its contents, not resizable: no empty room, no resize grip.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* form = new QFormLayout;
-  CurrentEdit = MaskedEdit(this);
-  NewEdit = MaskedEdit(this);
-  ConfirmEdit = MaskedEdit(this);
+  CurrentEdit = PasswordBox(this);
+  NewEdit = PasswordBox(this);
+  ConfirmEdit = PasswordBox(this);
   form->addRow("Present password", CurrentEdit);
   form->addRow("New password", NewEdit);
   form->addRow("Confirm (enter again)", ConfirmEdit);
@@ -284,7 +279,7 @@ void TChangePassword::OKBtnClick() {
       return;
     }
     // An empty new password would keep the old one without a word.
-    std::string problem = PasswordProblem(password, kUserPasswordWidth, false);
+    std::string problem = PasswordProblem(password, kPasswordWidth, false);
     if (problem.empty()) {
       std::optional<TUserRecord> user = FindUser(LoginId);
       problem = user ? SaveUser(*user, password) : "There is no user " + LoginId;

@@ -17,16 +17,17 @@
 
 std::string PasswordFromBox(const QLineEdit* edit) { return ProgramText(edit->text(), '\x7F'); }
 
-namespace {
+QString PasswordLimitText() { return QStringLiteral("at most %1 characters").arg(kPasswordWidth); }
 
-QLineEdit* MaskedEdit(QWidget* parent, int maxLength) {
+QLineEdit* PasswordBox(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setEchoMode(QLineEdit::Password);
-  if (maxLength > 0) edit->setMaxLength(maxLength);
+  // Unlimited: a password too long gets the limit in a message instead of
+  // being cut without a word; the limit shows in the empty box.
+  edit->setPlaceholderText(PasswordLimitText());
+  edit->setToolTip(PasswordLimitText());
   return edit;
 }
-
-}  // namespace
 
 TPasswordPrompt::TPasswordPrompt(const QString& caption, const QString& label, QWidget* parent) : QDialog(parent) {
   setWindowTitle(caption);
@@ -35,7 +36,7 @@ TPasswordPrompt::TPasswordPrompt(const QString& caption, const QString& label, Q
   // Sized to its contents, not resizable: no empty room, no resize grip.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(new QLabel(label, this));
-  PasswordEdit = MaskedEdit(this, kPromptPasswordWidth);
+  PasswordEdit = PasswordBox(this);
   layout->addWidget(PasswordEdit);
   auto* buttons = new QDialogButtonBox(this);
   OKBtn = buttons->addButton(QDialogButtonBox::Ok);
@@ -84,10 +85,8 @@ TSetPasswordDialog::TSetPasswordDialog(const QString& banner, const QString& fir
   Banner->setFont(bold);
   layout->addWidget(Banner);
   auto* form = new QFormLayout;
-  // Unlimited boxes: a password too long for its prompt gets a message
-  // instead of being cut without a word.
-  PasswordEdit = MaskedEdit(this, 0);
-  ConfirmEdit = MaskedEdit(this, 0);
+  PasswordEdit = PasswordBox(this);
+  ConfirmEdit = PasswordBox(this);
   form->addRow(firstLabel, PasswordEdit);
   form->addRow("Confirm (enter again)", ConfirmEdit);
   layout->addLayout(form);
@@ -123,17 +122,17 @@ void TSetPasswordDialog::OKBtnClick() {
 }
 
 TSetPgmPsw::TSetPgmPsw(QWidget* parent)
-    : TSetPasswordDialog("Set program password", "Program password", kPromptPasswordWidth, true,
+    : TSetPasswordDialog("Set program password", "Program password", kPasswordWidth, true,
                          [](const std::string& p) { StorePgmPsw(p); }, parent) {}
 
 TSetFilePsw::TSetFilePsw(int ret, QWidget* parent)
-    : TSetPasswordDialog("Set password for the current tax return", "Password", kPromptPasswordWidth, true,
+    : TSetPasswordDialog("Set password for the current tax return", "Password", kPasswordWidth, true,
                          [ret](const std::string& p) { StoreReturnPsw(ret, p); }, parent) {
   closesWhenStored_ = true;
 }
 
 TSetMasterPsw::TSetMasterPsw(QWidget* parent)
-    : TSetPasswordDialog("Set master password (logs on any login name)", "Master password", kUserPasswordWidth,
+    : TSetPasswordDialog("Set master password (logs on any login name)", "Master password", kPasswordWidth,
                          true, [](const std::string& p) { StoreMasterPassword(p); }, parent) {}
 
 void ShowSetProgramPassword(QWidget* parent) {

@@ -16,6 +16,10 @@ class QPushButton;
 // program's character set lacks becomes 127, which no settable password
 // holds, so it can never match by accident and is refused when setting.
 std::string PasswordFromBox(const QLineEdit* edit);
+// "at most 64 characters": the limit every password box shows.
+QString PasswordLimitText();
+// A masked box for a password that shows the limit while empty.
+QLineEdit* PasswordBox(QWidget* parent);
 
 // A masked prompt: caption, one label, one box, OK (Enter) and Cancel.
 class TPasswordPrompt : public QDialog {

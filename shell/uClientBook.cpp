@@ -23,6 +23,7 @@
 #include "core/Options.h"
 #include "forms/QtText.h"
 #include "platform/AsciiCase.h"
+#include "output/email/MailReturn.h"
 #include "platform/DbfTable.h"
 #include "platform/Prompter.h"
 #include "shell/HelpWindow.h"
@@ -158,9 +159,8 @@ TClientBook::TClientBook(QWidget* parent) : QDialog(parent) {
   HelpBtn = button("HelpBtn", "Help");
   CancelBtn = button("CancelBtn", "Cancel");
   SelectCurBtn->setAutoDefault(false);
-  // Listing and e-mail have no routine here yet.
+  // "Print listing... " has no action.
   PrintBtn->hide();
-  EmailBtn->hide();
   bandRows->addLayout(buttons, 3, 0, 1, 3);
   bandRows->setColumnStretch(1, 1);
   column->addWidget(band);
@@ -190,6 +190,7 @@ TClientBook::TClientBook(QWidget* parent) : QDialog(parent) {
   connect(SelectCurBtn, &QPushButton::clicked, this, [this] { SelectCurBtnClick(); });
   connect(OpenBtn, &QPushButton::clicked, this, [this] { OpenBtnClick(); });
   connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
+  connect(EmailBtn, &QPushButton::clicked, this, [this] { EmailBtnClick(); });
   connect(CopyMoveBtn, &QPushButton::clicked, this, [this] { CopyMoveBtnClick(); });
   connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -397,6 +398,21 @@ void TClientBook::DeleteBtnClick() {
   model_->Reset();
   SelectRow(std::min(row, model_->rowCount() - 1));
   ShowDetails(CurrentRow());
+}
+
+void TClientBook::EmailBtnClick() {
+  const std::string file = FileOfRow(CurrentRow());
+  const std::string folder = AllTrim(ProgramText(DataDirBox->text()));
+  std::vector<std::string> lines;
+  for (const std::string& line : EmailChoiceLines())
+    if (int choice = EmailChoiceOf(line); choice >= 1 && choice <= 4) lines.push_back(line);
+  const int choice = EmailChoiceOf(UserPrompt().PickList("Double click on item 1, 2, 3 or 4", lines));
+  if (choice < 1 || choice > 4) {
+    UserPrompt().TimedMessage("Invalid selection", 1200);
+    return;
+  }
+  PostDetails();
+  EmailReturnFile(choice, folder, file);
 }
 
 void TClientBook::CopyMoveBtnClick() {

@@ -67,6 +67,8 @@ class TClientBook : public QDialog {
   void SelectCurBtnClick();
   void OpenBtnClick();
   void DeleteBtnClick();
+  // The selected row's return file mailed to the recipient picked.
+  void EmailBtnClick();
   void CopyMoveBtnClick();
   void HelpBtnClick();
   void CancelBtnClick();

@@ -71,7 +71,8 @@ TInternetFrm::TInternetFrm(int ret, QWidget* parent) : QDialog(parent), ret_(ret
   layout->addWidget(title);
   auto* steps = new QLabel(QStringLiteral("STEPS\n1. Select type of return\n2. Click on Prepare XML file\n"
                                           "3. Click on Internet File Now\n"
-                                          " You will need the employer WAC number and B/N to transmit over the Internet"),
+                                          " You will need your transmitter number (MM) and the trust's account number\n"
+                                          " (the payer's business number for T5018 slips) to transmit over the Internet"),
                            this);
   steps->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 6px;"));
   layout->addWidget(steps);

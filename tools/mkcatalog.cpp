@@ -63,6 +63,9 @@ std::vector<Row> ReadRows(const std::string& path) {
     // values would not be saved: by default it is present when any of its
     // elements is filled.
     if (row.values["DATAINDIC"].empty()) row.values["DATAINDIC"] = "R";
+    // The government name Find A Form shows and searches: the form's own
+    // name unless a row names it otherwise (schedules are S01 to S09).
+    if (row.values["FORMRLNM"].empty()) row.values["FORMRLNM"] = FormNameOf(row.values["FORMNAME"]);
     rows.push_back(std::move(row));
   }
   return rows;

@@ -145,6 +145,7 @@ const std::map<std::string, std::vector<std::string>> kButtons = {
     {"LETTERDESIGNBTN", {"LETR_*"}},
     {"PRINTLETTERBTN", {"LETR_*"}},
     {"BUILDCOMPSUMBTN", {"COMPSUM"}},
+    {"INVFORMSBTN", {"INVOICE"}},
 };
 
 bool ButtonActsOn(const std::string& button, const std::string& form) {

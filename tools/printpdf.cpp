@@ -6,7 +6,6 @@
 // PAGE only), a print set, or every qualifying T3 slip for the recipient, to a Letter PDF
 // through the program's print engine.
 #include <QGuiApplication>
-#include <QPdfWriter>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -16,7 +15,9 @@
 #include "core/Presence.h"
 #include "core/ReturnFile.h"
 #include "core/Udeclare.h"
+#include "core/Udeclare_Catalog.h"
 #include "output/Diagnostics.h"
+#include "output/print/PdfFile.h"
 #include "output/print/SlipPrint.h"
 #include "output/print/Uprint.h"
 #include "platform/AsciiCase.h"
@@ -48,9 +49,9 @@ void PrintAllT3Slips(int ret, int recipient, PrintDocument& doc) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  IgnoreFileSizeSignal();
   const bool bySet = argc == 8 && std::string(argv[4]) == "--set" && std::string(argv[6]) == "--type";
   if (!bySet && (argc < 5 || argc > 6 || std::string(argv[4]) == "--set"))
     return Fail(
@@ -69,21 +70,24 @@ int main(int argc, char** argv) {
     int ret = StartAndLoadReturn(argv[1], input, error);
     if (ret == 0) return Fail(error);
 
-    QPdfWriter pdf(QString::fromStdString(output));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(600);
-    pdf.setTitle(QString::fromLatin1(GetReturnName(ret).c_str()));
+    if (!bySet && !slips && ShortcutFormNo(key) == 0) return Fail("unknown form key " + key);
+    // Written beside the output and renamed over it when whole: a failed run
+    // leaves no file and never writes through a link at the path.
+    TPdfFile pdf(output, GetReturnName(ret), TPdfFile::Finish::ByCommitOnly);
     InstallSlipPrinting();
-    PrintDocument doc(pdf);
-    if (bySet) {
-      if (!printpdf::PrintBySet(ret, argv[5], argv[7], doc, error)) return Fail(error);
-    } else if (slips) {
-      PrintAllT3Slips(ret, recipient, doc);
-    } else {
-      PrintFormPages(ret, key, page, doc);
+    {
+      PrintDocument doc(pdf);
+      if (bySet) {
+        if (!printpdf::PrintBySet(ret, argv[5], argv[7], doc, error)) return Fail(error);
+      } else if (slips) {
+        PrintAllT3Slips(ret, recipient, doc);
+      } else {
+        PrintFormPages(ret, key, page, doc);
+        if (doc.PagesBegun() == 0) return Fail(key + " has no page " + std::to_string(page) + " to print");
+      }
+      doc.End();
     }
-    doc.End();
+    pdf.Commit();
     return 0;
   } catch (const std::exception& e) {
     return Fail(e.what());

@@ -25,6 +25,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   if (sodium_init() < 0) return 1;
   const std::string command = argc > 1 ? argv[1] : "";
   try {

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSys.h"
 #include "updater/ServerCheck.h"
 #include "updater/UpdateFetch.h"
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   QCoreApplication app(argc, argv);
   std::string publicKey;
   TFetchPolicy policy;

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "forms/kxLabel.h"
+#include "platform/FileSys.h"
 #include "platform/LocalServerName.h"
 #include "platform/Prompter.h"
 #include "updater/MainProgramLink.h"
@@ -185,7 +186,16 @@ void TapplyUpdatesForm::applyTheUpdate() {
   ProgressBar->setValue(0);
   SetStatus(QStringLiteral("Applying Update..."));
   const QString app = Q(params_.appName);
-  if (!isMainProgramOpen(ServerName())) {
+  QString serverName;
+  try {
+    serverName = ServerName();
+  } catch (const FileError& error) {
+    // Whether the program runs cannot be told: nothing is applied under it.
+    SetStatus(QStringLiteral("Update not applied"));
+    ShowMessage(std::string(error.what()) + "\nUpdate not applied");
+    return;
+  }
+  if (!isMainProgramOpen(serverName)) {
     unzipUpdate();
     return;
   }
@@ -198,7 +208,7 @@ void TapplyUpdatesForm::applyTheUpdate() {
   }
   ProgressBar->setValue(25);
   SetStatus(QStringLiteral("Closing ") + app);
-  if (closeMainProgram(ServerName(), config_.closeTries, config_.closeIntervalMs)) {
+  if (closeMainProgram(serverName, config_.closeTries, config_.closeIntervalMs)) {
     SetStatus(QStringLiteral("Applying Update..."));
     unzipUpdate();
     return;
@@ -216,16 +226,19 @@ void TapplyUpdatesForm::unzipUpdate() {
   const std::string file = DownloadTo->text().toStdString();
   bool applied = false;
   const std::optional<std::uint64_t> size = ParseFileSize(server_.fileSize);
+  std::error_code ec;
+  // Checked again right before it runs, on a private copy: what runs is
+  // what was hashed, whoever can write the download folder.
+  std::unique_ptr<TPrivateCopy> copy;
+  if (size)
+    copy = PrivateVerifiedCopy(file, *size, server_.fileSha256, std::filesystem::temp_directory_path(ec).string());
   if (!std::filesystem::exists(file)) {
     ShowMessage(file + " does not exist.");
-  } else if (!size || !UpdateFileMatches(file, *size, server_.fileSha256)) {
-    // Checked again right before it runs: the file may have changed since.
+  } else if (!copy) {
     ShowMessage(file + " is not the file the web site offers.");
   } else {
-    std::error_code ec;
-    std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add, ec);
     QProcess update;
-    update.setProgram(Q(file));
+    update.setProgram(Q(copy->file));
     update.setArguments({QStringLiteral("/auto"), Q(params_.programFolder)});
     update.start();
     if (update.waitForStarted(5000)) {

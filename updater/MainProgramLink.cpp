@@ -8,6 +8,8 @@
 #include <QThread>
 #include <memory>
 
+#include "platform/LocalServerName.h"
+
 bool isMainProgramOpen(const QString& serverName) {
   QLocalSocket socket;
   socket.connectToServer(serverName);
@@ -15,6 +17,15 @@ bool isMainProgramOpen(const QString& serverName) {
   socket.abort();
   return open;
 }
+
+namespace {
+
+// Connected to a process of this user; another user's answer is never believed.
+bool ConnectedToOwnUser(QLocalSocket& socket) {
+  return socket.waitForConnected(1000) && PeerIsThisUser(static_cast<int>(socket.socketDescriptor()));
+}
+
+}  // namespace
 
 namespace {
 
@@ -38,7 +49,11 @@ bool closeMainProgram(const QString& serverName, int tries, int intervalMs) {
       request = std::make_unique<QLocalSocket>();
       answer.clear();
       request->connectToServer(serverName);
-      if (!request->waitForConnected(1000)) return true;  // nobody listens any more
+      if (!ConnectedToOwnUser(*request)) {
+        if (request->state() != QLocalSocket::ConnectedState) return true;  // nobody listens any more
+        return false;  // whoever listens is not this user's program
+      }
+      request->setReadBufferSize(kMaxCloseRequestLine);
       request->write("close\n");
       request->flush();
     }

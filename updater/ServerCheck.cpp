@@ -4,7 +4,7 @@
 #include "updater/UpdaterConfig.h"
 
 TServerCheck getServerParams(TUrlFetcher& fetcher, const std::string& serverXmlUrl, const std::string& appName,
-                             const std::string& publicKeyHex) {
+                             const std::string& publicKeyHex, const std::string& today) {
   const std::optional<QByteArray> xml = fetcher.FetchToMemory(QUrl(QString::fromStdString(serverXmlUrl)),
                                                               kMaxVersionsFileBytes);
   if (!xml) return {std::nullopt, "Unable to connect to the Internet"};
@@ -15,5 +15,6 @@ TServerCheck getServerParams(TUrlFetcher& fetcher, const std::string& serverXmlU
   const TVersionsRead read = ReadVersionsFile(xml->toStdString(), appName);
   if (!read.params) return {std::nullopt, read.error};
   if (!verifyServerParams(*read.params)) return {std::nullopt, kServerParamsNotFound};
+  if (VersionsFileExpired(*read.params, today)) return {std::nullopt, kVersionsFileExpired};
   return {read.params, {}};
 }

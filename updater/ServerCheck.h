@@ -10,9 +10,13 @@
 #include "updater/VersionsFile.h"
 
 struct TServerCheck {
-  std::optional<TServerParams> params;  // set when the file is signed, readable and complete
+  std::optional<TServerParams> params;  // set when the file is signed, readable, complete and current
   std::string message;                  // the text shown otherwise
 };
 
+inline constexpr const char* kVersionsFileExpired =
+    "The update information of the web site is out of date. Please try again later or contact vendor.";
+
+// today ("yyyy/mm/dd"): a signed file whose expires is before it is refused.
 TServerCheck getServerParams(TUrlFetcher& fetcher, const std::string& serverXmlUrl, const std::string& appName,
-                             const std::string& publicKeyHex);
+                             const std::string& publicKeyHex, const std::string& today = TodaySlashDate());

@@ -36,10 +36,10 @@ namespace {
 
 // One request run to its end in a local event loop: redirects are followed
 // only to addresses the policy allows, and a silence of the policy's length
-// aborts it.
+// or the request's deadline, whichever comes first, aborts it.
 class TTransfer {
  public:
-  TTransfer(QNetworkAccessManager& manager, const QUrl& url, const TFetchPolicy& policy) {
+  TTransfer(QNetworkAccessManager& manager, const QUrl& url, const TFetchPolicy& policy, int deadlineMs) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
@@ -56,6 +56,10 @@ class TTransfer {
     QObject::connect(reply_, &QNetworkReply::readyRead, [this] { silence_.start(); });
     QObject::connect(reply_, &QNetworkReply::finished, &loop_, &QEventLoop::quit);
     silence_.start();
+    // Restarted by nothing: a server that sends a byte now and then still ends here.
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, [this] { Abort(QStringLiteral("the transfer took too long")); });
+    deadline_.start(deadlineMs);
   }
   ~TTransfer() {
     QObject::disconnect(reply_, nullptr, nullptr, nullptr);
@@ -71,6 +75,7 @@ class TTransfer {
   QString Run() {
     if (!reply_->isFinished()) loop_.exec();
     silence_.stop();
+    deadline_.stop();
     if (!abortReason_.isEmpty()) return abortReason_;
     if (reply_->error() != QNetworkReply::NoError) return reply_->errorString();
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -81,6 +86,7 @@ class TTransfer {
  private:
   QNetworkReply* reply_;
   QTimer silence_;
+  QTimer deadline_;
   QEventLoop loop_;
   QString abortReason_;
 };
@@ -93,7 +99,7 @@ std::optional<QByteArray> TUrlFetcher::FetchToMemory(const QUrl& url, qint64 max
     lastError_ = QStringLiteral("address refused: ") + url.toString();
     return std::nullopt;
   }
-  TTransfer transfer(*manager_, url, policy_);
+  TTransfer transfer(*manager_, url, policy_, policy_.memoryDeadlineMs);
   QByteArray body;
   QObject::connect(transfer.reply(), &QNetworkReply::readyRead, [&] {
     body += transfer.reply()->readAll();
@@ -122,7 +128,7 @@ TDownloadResult TUrlFetcher::DownloadToFile(const QUrl& url, const std::string& 
     lastError_ = QStringLiteral("cannot write ") + partPath;
     return TDownloadResult::Failed;
   }
-  TTransfer transfer(*manager_, url, policy_);
+  TTransfer transfer(*manager_, url, policy_, policy_.downloadDeadlineMs);
   bool cancelled = false;
   bool writeFailed = false;
   qint64 written = 0;

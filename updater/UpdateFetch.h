@@ -18,6 +18,10 @@ class QNetworkAccessManager;
 struct TFetchPolicy {
   bool allowLoopbackHttp = false;
   int silenceMs = 30000;  // a transfer silent this long fails
+  // However it trickles, a request ends by then: the versions file and its
+  // signature (small) soon, an update after time for a slow line.
+  int memoryDeadlineMs = 60000;
+  int downloadDeadlineMs = 2 * 60 * 60 * 1000;
 };
 
 bool UrlAllowed(const QUrl& url, const TFetchPolicy& policy);

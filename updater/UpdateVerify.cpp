@@ -1,7 +1,13 @@
 #include "updater/UpdateVerify.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -87,17 +93,90 @@ std::optional<std::string> FileSha256Hex(const std::string& path) {
   return ToHex({reinterpret_cast<const char*>(digest), sizeof digest});
 }
 
+namespace {
+
+bool SameHex(std::string_view actual, std::string_view expected) {
+  if (actual.size() != expected.size()) return false;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    char c = expected[i];
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    if (actual[i] != c) return false;
+  }
+  return true;
+}
+
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool WriteEvery(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool UpdateFileMatches(const std::string& path, std::uint64_t size, std::string_view sha256Hex) {
   std::ifstream probe(path, std::ios::binary | std::ios::ate);
   if (!probe || static_cast<std::uint64_t>(probe.tellg()) != size) return false;
   const std::optional<std::string> actual = FileSha256Hex(path);
-  if (!actual || actual->size() != sha256Hex.size()) return false;
-  for (std::size_t i = 0; i < actual->size(); ++i) {
-    char c = sha256Hex[i];
-    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
-    if ((*actual)[i] != c) return false;
+  return actual && SameHex(*actual, sha256Hex);
+}
+
+TPrivateCopy::~TPrivateCopy() {
+  if (folder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+std::unique_ptr<TPrivateCopy> PrivateVerifiedCopy(const std::string& path, std::uint64_t size,
+                                                  std::string_view sha256Hex, const std::string& privateBase) {
+  if (!SodiumReady()) return nullptr;
+  Descriptor in;
+  in.fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  if (in.fd < 0 || ::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+
+  auto copy = std::make_unique<TPrivateCopy>();
+  std::string pattern = (std::filesystem::path(privateBase) / "ostrel-update-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return nullptr;
+  copy->folder = pattern;
+  const std::size_t slash = path.find_last_of('/');
+  copy->file = copy->folder + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
+  Descriptor out;
+  out.fd = ::open(copy->file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+  if (out.fd < 0) return nullptr;
+
+  // What is hashed is exactly what goes into the copy, read once.
+  crypto_hash_sha256_state state;
+  crypto_hash_sha256_init(&state);
+  std::vector<char> buffer(1 << 16);
+  std::uint64_t copied = 0;
+  for (;;) {
+    const ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return nullptr;
+    if (got == 0) break;
+    copied += static_cast<std::uint64_t>(got);
+    if (copied > size) return nullptr;
+    crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(buffer.data()),
+                              static_cast<unsigned long long>(got));
+    if (!WriteEvery(out.fd, buffer.data(), static_cast<std::size_t>(got))) return nullptr;
   }
-  return true;
+  if (copied != size || ::fsync(out.fd) != 0) return nullptr;
+  unsigned char digest[crypto_hash_sha256_BYTES];
+  crypto_hash_sha256_final(&state, digest);
+  if (!SameHex(ToHex({reinterpret_cast<const char*>(digest), sizeof digest}), sha256Hex)) return nullptr;
+  return copy;
 }
 
 std::optional<TSigningKeys> KeysFromSeedHex(std::string_view seedHex) {

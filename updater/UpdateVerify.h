@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,25 @@ std::optional<std::string> FileSha256Hex(const std::string& path);
 
 // The file is exactly size bytes long and its SHA-256 is sha256Hex (any case).
 bool UpdateFileMatches(const std::string& path, std::uint64_t size, std::string_view sha256Hex);
+
+// A copy of a downloaded update that only this user can reach: a new folder
+// of mode 0700 holding the file, removed with the object.
+struct TPrivateCopy {
+  std::string folder;
+  std::string file;
+  TPrivateCopy() = default;
+  TPrivateCopy(const TPrivateCopy&) = delete;
+  TPrivateCopy& operator=(const TPrivateCopy&) = delete;
+  ~TPrivateCopy();
+};
+
+// Copies the update (a regular file, not a link) through one descriptor into
+// a new private folder under privateBase, hashing the bytes as they are
+// copied; the copy when it is exactly size bytes with that SHA-256, null
+// otherwise (nothing is left behind). Whoever can write the download folder
+// can no longer change what is then run.
+std::unique_ptr<TPrivateCopy> PrivateVerifiedCopy(const std::string& path, std::uint64_t size,
+                                                  std::string_view sha256Hex, const std::string& privateBase);
 
 // For the developer tool: a key pair from a 32-byte seed given as 64 hex
 // digits, and a versions file's signature line.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -49,6 +50,7 @@ TVersionsRead ReadVersionsFile(std::string_view xml, const std::string& appName)
     RemoveAll(p.description, "EMPTY");
     p.fileSize = ChildText(app, "fileSize");
     p.fileSha256 = ChildText(app, "fileSha256");
+    p.expires = ChildText(app, "expires");
   }
   return {p, {}};
 }
@@ -83,9 +85,19 @@ bool verifyServerParams(const TServerParams& p) {
   if (p.Product.empty() || p.updateDate.empty() || p.version.empty() || p.fileName.empty() ||
       p.fileDownloadLocation.empty() || p.fileDownloadLocation == "/")
     return false;
-  if (!IsSlashDate(p.updateDate)) return false;
+  if (!IsSlashDate(p.updateDate) || !IsSlashDate(p.expires)) return false;
   if (p.fileName == "EMPTY") return true;
   return ParseFileSize(p.fileSize).has_value() && IsHex64(p.fileSha256) && PlainUpdateFileName(p.fileName).has_value();
+}
+
+bool VersionsFileExpired(const TServerParams& params, const std::string& today) { return params.expires < today; }
+
+std::string TodaySlashDate() {
+  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d/%02u/%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
 }
 
 bool isUpdateAvailable(const std::string& updateDate, const std::string& currentUpdateDate) {

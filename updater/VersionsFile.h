@@ -16,6 +16,7 @@ struct TServerParams {
   std::string description;           // the five lines joined with CR LF, "EMPTY" removed
   std::string fileSize;              // bytes, decimal
   std::string fileSha256;            // 64 hex digits
+  std::string expires;               // "yyyy/mm/dd": the last day the signed file is believed
 };
 
 inline constexpr const char* kServerParamsNotFound = "Server Parameters not found. Please contact vendor.";
@@ -30,9 +31,15 @@ struct TVersionsRead {
 TVersionsRead ReadVersionsFile(std::string_view xml, const std::string& appName);
 
 // True when every required value is there and well formed: the Part's five
-// values, a "yyyy/mm/dd" updateDate, a decimal fileSize and a 64-digit
-// fileSha256 (both may be absent only when fileName is "EMPTY").
+// values, a "yyyy/mm/dd" updateDate and expires, a decimal fileSize and a
+// 64-digit fileSha256 (both may be absent only when fileName is "EMPTY").
 bool verifyServerParams(const TServerParams& params);
+
+// The signed file's last day is before today (both "yyyy/mm/dd"): an older
+// file replayed by whoever stands between the updater and the web site.
+bool VersionsFileExpired(const TServerParams& params, const std::string& today);
+// Today as "yyyy/mm/dd" (UTC).
+std::string TodaySlashDate();
 
 // The offered date is later than the installed one (compared as texts; both
 // are "yyyy/mm/dd").

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/FileSys.h"
 #include "updater/CheckUpdates.h"
 #include "updater/UpdaterPrompter.h"
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kxUpdater"));
   TUpdaterPrompter prompter;

@@ -39,9 +39,9 @@ void CalcT3ADJ(int ret, const std::string& key, int formNo) {
   auto put = [&](int element, const std::string& value) { StoreElmFNo(ret, formNo, element, value); };
 
   // Identification, from the jacket on every run. The account is "T" and its
-  // digits, and the jacket's account already carries the "T".
-  std::string account = GetT3Account(ret);
-  put(14, account.empty() || account.front() == 'T' || account.front() == 't' ? account : "T" + account);
+  // digits.
+  const std::string account = GetT3Account(ret);
+  put(14, account.empty() ? account : "T" + account);
   put(13, Fetch(ret, "T3", 14));
   put(22, Fetch(ret, "T3", 17));
   put(1, Fetch(ret, "T3", 1));

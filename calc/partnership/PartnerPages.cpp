@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
 #include "calc/partnership/T5013.h"
 #include "core/Common.h"
@@ -71,10 +72,6 @@ PartnerCounts CountPartnerTotals(int ret) {
   return counts;
 }
 
-int CountPartnersElm12(int ret) { return CountPartnerTotals(ret).withElm12; }
-int CountPartnersType4(int ret) { return CountPartnerTotals(ret).type4; }
-double SumPartnerElm17(int ret) { return CountPartnerTotals(ret).elm17; }
-
 void CalcPS50(int ret, const std::string& key, int formNo) {
   CalcPS50Counted(ret, key, formNo, CountPartnerTotals(ret));
 }
@@ -110,14 +107,14 @@ void CalcPS52(int ret, const std::string& key, int formNo) {
   for (int column = 0; column < 2; ++column) e[56 + column] = SumValueRange(39 + column, 54 + column, 5);
   for (int column = 0; column < 2; ++column) e[78 + column] = SumValueRange(61 + column, 76 + column, 5);
   for (int column = 0; column < 4; ++column) e[104 + column] = SumValueRange(82 + column, 100 + column, 6);
-  e[108] = 100;
-  e[109] = 100;
+  e[108] = kPS52.Least;
+  e[109] = kPS52.Least;
   e[110] = e[33] + e[34];
   e[111] = e[56] + e[57];
-  e[113] = e[110] * 0.25 / 100;
-  e[112] = e[111] * 0.25 / 100;
-  e[114] = 15000;
-  e[115] = 15000;
+  e[113] = e[110] * kPS52.Percent / 100;
+  e[112] = e[111] * kPS52.Percent / 100;
+  e[114] = kPS52.Most;
+  e[115] = kPS52.Most;
   e[116] = WithinLimits(e[113], e[108], e[114]);
   e[117] = WithinLimits(e[112], e[109], e[115]);
   e[118] = e[116] + e[117];

@@ -135,7 +135,6 @@ void FillSlip(int ret, int slip, int partner, const SlipSources& from) {
   put(2, from.fin39);
   put(4, from.fin1);
   put(5, from.fin62.empty() ? std::string() : "TS" + from.fin62);
-  put(9, "");
   put(21, from.fin7);
   put(22, from.fin13);
   put(23, from.fin14);
@@ -350,8 +349,6 @@ int CountPartners(int ret) {
   return count;
 }
 
-double SumT5013SlipBox(int ret, const std::string& box) { return SumT5013SlipBoxes<1>(ret, {box})[0]; }
-
 int FreeT5013BoxSlot(int ret, int slipFormNo) {
   for (int k = 0; k < kBoxTriples; ++k) {
     const int amount = kFirstBoxCode + 3 * k + 2;
@@ -367,7 +364,7 @@ std::string T5013BoxOfLine(const std::string& line) {
 }
 
 int T5013FiscalYear(int ret) {
-  const std::string year = LeftStr(T5013FinElm1(ret), 4);
+  const std::string year = LeftStr(T5013FinElm39(ret), 4);
   for (char ch : year)
     if (ch < '0' || ch > '9') return 0;
   return year.size() == 4 ? StrToIntSafe(year) : 0;

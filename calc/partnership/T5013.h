@@ -14,12 +14,14 @@ void GenerateT5013Slips(int ret);
 void ClearT5013PrintCopy(int ret, int formNo);
 
 int CountPartners(int ret);
-double SumT5013SlipBox(int ret, const std::string& box);
 // Element of the amount of the slip's first free box (34, 37 ... 67); 0 when all twelve hold one.
 int FreeT5013BoxSlot(int ret, int slipFormNo);
 // The slip box of a worksheet line given as three digits ("032"); empty when it has none.
 std::string T5013BoxOfLine(const std::string& line);
+// The calendar year of the partnership's period end (the first four
+// characters of T5013FIN 39); 0 when they are not a year.
 int T5013FiscalYear(int ret);
+// The partnership's filer account (T5013FIN 1) and period end (T5013FIN 39).
 std::string T5013FinElm1(int ret);
 std::string T5013FinElm39(int ret);
 
@@ -30,10 +32,9 @@ struct PartnerCounts {
   int type4 = 0;
   double elm17 = 0;
 };
+// The partners, those with element 12, those of type "4" and the total of
+// their element 17, counted in one walk over the partner copies.
 PartnerCounts CountPartnerTotals(int ret);
-int CountPartnersElm12(int ret);
-int CountPartnersType4(int ret);
-double SumPartnerElm17(int ret);
 void CalcPS50(int ret, const std::string& key, int formNo);
 // The same with the counts of the whole-return pass, taken once for every copy.
 void CalcPS50Counted(int ret, const std::string& key, int formNo, const PartnerCounts& counts);

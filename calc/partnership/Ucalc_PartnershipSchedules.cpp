@@ -246,6 +246,16 @@ void CalcPS8(int ret, const std::string& key, int formNo) {
   StoreDollarFields(ret, key, formNo);
 }
 
+bool PS8KeepsTypedCell(int ret, int formNo, int element) {
+  constexpr int kFirstRow = 6, kLastRow = 198, kRowWidth = 16;
+  if (element < kFirstRow || element >= kLastRow + kRowWidth) return false;
+  const int row = kFirstRow + (element - kFirstRow) / kRowWidth * kRowWidth;
+  const int column = element - row;
+  // The closing balance is worked out from the kept figures even then.
+  const bool kept = (column >= 5 && column <= 7) || (column >= 11 && column <= 14);
+  return kept && ElementIs(ret, formNo, row + 8, "O");
+}
+
 void CalcPS9(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   CopyT5013Ident(ret, formNo, 1, 2, 3);

@@ -21,6 +21,11 @@ void CalcPS141(int ret, const std::string& key, int formNo);
 void CalcT5011(int ret, const std::string& key, int formNo);
 void CalcPT1135(int ret, const std::string& key, int formNo);
 
+// A calculated cell of a PS8 class row (its undepreciated capital cost,
+// half-year adjustment, base, rate, recapture, terminal loss or allowance)
+// while the row's override flag reads "O": the row keeps what is typed there.
+bool PS8KeepsTypedCell(int ret, int formNo, int element);
+
 // PS125 copies in use.
 int CountPS125Copies(int ret);
 // Days of the period on the partnership summary (T5013SUM 3 to 4, "yyyy/mm/dd",

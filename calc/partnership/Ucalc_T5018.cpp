@@ -171,6 +171,15 @@ struct SlipTally {
   }
 };
 
+// The contact's number as the summary files it, "nnn-nnnn": the blanks go,
+// and seven digits typed without their dash take it. Anything else stays for
+// the audit to name.
+std::string TelephoneText(const std::string& typed) {
+  std::string number = RemoveSpaces(typed);
+  if (number.size() == 7 && IsAllDigits(number)) number.insert(3, "-");
+  return number;
+}
+
 void Summarise(int ret, const std::string& key, int formNo, const SlipTally& tally) {
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
@@ -178,7 +187,7 @@ void Summarise(int ret, const std::string& key, int formNo, const SlipTally& tal
   StoreElmFNo(ret, formNo, 12, WholeText(tally.count));
   e[13] = tally.total;
   DefaultText(ret, formNo, 19, TodayText());
-  StoreElmFNo(ret, formNo, 17, RemoveSpaces(FetchElmFNo(ret, formNo, 17)));
+  StoreElmFNo(ret, formNo, 17, TelephoneText(FetchElmFNo(ret, formNo, 17)));
   StoreDollarFields(ret, key, formNo);
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
+#include "calc/partnership/T5013.h"
 #include "calc/returns/ReturnsCommon.h"
 #include "core/Common.h"
 #include "core/Common2.h"
@@ -80,16 +81,23 @@ void CalcT661Once(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
   auto stored = [&](int element) { return Stored(ret, formNo, element); };
-  auto sum = [&](int element) { return Fetch(ret, "T5013SUM", element); };
+  auto fin = [&](int element) { return Fetch(ret, "T5013FIN", element); };
 
-  // Identification from the partnership return
-  StoreElmFNo(ret, formNo, 3, AllTrim(sum(13) + " " + sum(14)));
-  StoreElmFNo(ret, formNo, 21, AllTrim(sum(15) + " " + sum(16) + " " + sum(17)));
+  // The claimant is the partnership: its name, address, account and period end.
+  StoreElmFNo(ret, formNo, 3, fin(7));
+  std::string address;
+  for (int element : {13, 14, 15, 18}) {
+    const std::string part = AllTrim(fin(element));
+    if (part.empty()) continue;
+    if (!address.empty()) address += " ";
+    address += part;
+  }
+  StoreElmFNo(ret, formNo, 21, address);
   TickYesNoDefault(ret, formNo, 11, 12, 12);
   TickYesNoDefault(ret, formNo, 25, 26, 26);
   DefaultText(ret, formNo, 16, DateToYMDSlash(Today()));
-  StoreElmFNo(ret, formNo, 4, sum(3));
-  StoreElmFNo(ret, formNo, 5, sum(5));
+  StoreElmFNo(ret, formNo, 4, T5013FinElm1(ret));
+  StoreElmFNo(ret, formNo, 5, T5013FinElm39(ret));
   const bool proxy = Ticked(ret, formNo, 25, "X");
   const bool traditional = Ticked(ret, formNo, 26, "X");
 
@@ -137,11 +145,8 @@ void CalcT661Once(int ret, const std::string& key, int formNo) {
   e[520] = e[513] + e[516] + e[518];
 
   // The year's maximum pensionable earnings of the period's end; a year
-  // before the table keeps what was entered.
-  if (std::optional<int> year = YearOf(Fetch(ret, "T5013FIN", 39))) {
-    double maximum = MaxPensionableEarnings(*year);
-    if (maximum > 0) e[677] = maximum;
-  }
+  // before the table, or none, keeps what was entered.
+  if (const double maximum = MaxPensionableEarnings(T5013FiscalYear(ret)); maximum > 0) e[677] = maximum;
 
   // Salaries of specified employees
   e[683] = 0;
@@ -167,7 +172,7 @@ void CalcT661Once(int ret, const std::string& key, int formNo) {
     e[605] = e[666] + e[603];
     e[678] = Ticked(ret, formNo, 680, "Y")
                  ? e[681]
-                 : e[605] * ProxyPercent(Fetch(ret, "T5013FIN", 38), Fetch(ret, "T5013FIN", 39)) / 100;
+                 : e[605] * ProxyPercent(fin(38), T5013FinElm39(ret)) / 100;
   } else {
     for (int element : {601, 666, 603, 605, 678}) e[element] = 0;
   }

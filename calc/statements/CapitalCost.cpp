@@ -54,9 +54,10 @@ CCAClassRowResult CalcCCAClassRow(std::string_view cls, double opening, double a
   }
 
   if (cls == "10.1" && proceeds > 0) {
-    // The year of disposal allows half a year on the opening balance.
+    // The year of disposal allows half a year on the opening balance; the
+    // half-year adjustment of the year's additions still shows.
     row.Cca = Whole(percent * ((opening + adjustments) / 2) / 100);
-    row.Ucc = row.HalfYear = row.Base = row.Recapture = row.TerminalLoss = row.Closing = 0;
+    row.Ucc = row.Base = row.Recapture = row.TerminalLoss = row.Closing = 0;
   }
   return row;
 }

@@ -86,16 +86,17 @@ struct LinkShare {
   std::string marker;
 };
 
-// Only rows with a percentage above 0 make the copy count for the statement.
+// Only rows with a percentage above 0 make the copy count for the statement,
+// and only they give its marker: a row that carries nothing marks nothing.
 template <typename Matches>
 LinkShare AssignedShares(const ElementList& page, Matches matches) {
   LinkShare share;
   bool anyPositive = false;
   for (int k : kLinkRows) {
     if (!matches(TextOf(page, k))) continue;
-    if (!share.named) share.marker = TextOf(page, k + 5);
     share.named = true;
     const double percentage = Num(page, k + 1);
+    if (percentage > 0 && !anyPositive) share.marker = TextOf(page, k + 5);
     if (percentage > 0) anyPositive = true;
     share.percentage += percentage;
     share.expenseShare += Num(page, k + 2);

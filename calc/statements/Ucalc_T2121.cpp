@@ -9,6 +9,16 @@
 #include "core/Udeclare_Catalog.h"
 #include "core/Udeclare_Elements.h"
 
+namespace {
+
+bool AnyT4ShareAmount(int ret) {
+  for (int slip : FormNumbersNamed("T4_1"))
+    if (!FetchElmFNo(ret, slip, 35).empty()) return true;
+  return false;
+}
+
+}  // namespace
+
 void CalcT2121(int ret, const std::string& key, int formNo) {
   const StatementCopy copy{ret, formNo, "T2121", FormInstPart(key)};
   const StatementAssetsScope assets(ret, copy.Key());
@@ -23,8 +33,9 @@ void CalcT2121(int ret, const std::string& key, int formNo) {
   TickPairDefault(copy, 19, 76);
   const double share = DefaultPercent(copy, 18);
 
-  // Income; only the first copy takes in the return's T4 slips.
-  if (copy.suffix == "#1") e[32] = SumElmAllInst(ret, "T4_1", 35);
+  // Income; only the first copy takes in the return's T4 slips, and only
+  // when one holds a share-person amount: until then line 32 is the preparer's.
+  if (copy.suffix == "#1" && AnyT4ShareAmount(ret)) e[32] = SumElmAllInst(ret, "T4_1", 35);
   const ScheduleTotals schedules = StatementScheduleTotals(copy);
   e[28] = schedules.recapture;
   e[60] = schedules.terminalLoss;

@@ -10,9 +10,10 @@
 
 namespace {
 
-// A percentage cell: empty or above 100 reads 100; rewritten with four decimals.
-double CappedPercent(const StatementCopy& copy, int element, const std::string& text) {
-  double value = text.empty() ? 100.0 : StrToReal(text);
+// A percentage cell: empty reads whenEmpty, above 100 reads 100; rewritten
+// with four decimals.
+double CappedPercent(const StatementCopy& copy, int element, const std::string& text, double whenEmpty) {
+  double value = text.empty() ? whenEmpty : StrToReal(text);
   if (value > 100) value = 100;
   copy.Store(element, PercentCellText(value));
   return value;
@@ -36,8 +37,9 @@ void CalcT776(int ret, const std::string& key, int formNo) {
   copy.Store(19, "531111");
   if (copy.IsEmpty(138)) copy.Store(138, "N");
   // Percentages live in text cells; their values are kept here.
-  const double capitalCostShare = CappedPercent(copy, 114, copy.IsY(141) ? copy.Text(114) : copy.Text(18));
-  const double partnershipShare = CappedPercent(copy, 115, copy.Text(115));
+  // A kept capital cost percentage left empty claims nothing, not the whole.
+  const double capitalCostShare = CappedPercent(copy, 114, copy.IsY(141) ? copy.Text(114) : copy.Text(18), 0);
+  const double partnershipShare = CappedPercent(copy, 115, copy.Text(115), 100);
 
   // Co-owners and partners
   if (StrToReal(copy.Text(24)) <= 0) copy.Store(22, "");

@@ -61,10 +61,13 @@ Slips
   T3 slip received                                           T3INCOME#1     
   T5 slips received                                          T5INCOME#1     
   T5013 slip received                                        T5013INC#1     
+  T4 slip received                                           T4_1#1         
   Pension income                                             PENSINC        
 Housekeeping                                                                
  Return status and notes                                     STATUS         
  Additional information                                      ADDINFO        
+ Invoice                                                     INVOICE        
+ Invoice - forms and fees                                    INVFORMS       
  Note pad                                                    NPAD#1         
  Client note pad                                             NPADC#1        
  Private notes                                               PRIVAT#1       
@@ -92,6 +95,10 @@ Other returns
  Elections                                                                  
   T2054 Capital dividend election                            T2054          
   T2057 Transfer of property to a corporation                T2057          
+  T2058 Transfer of property by a partnership                T2058          
+  T123 Disposition of shares                                 T123           
+  T2022 Sale of accounts receivable                          T2022          
+  T2047 Unpaid amounts                                       T2047          
  Contract payments                                                          
   T5018 Summary of contract payments                         T5018S         
   T5018 Slips                                                T5018L#1       
@@ -99,10 +106,6 @@ Other returns
  Scientific research and experimental development                           
   T661 SR&ED expenditures claim                              T661           
   T661 Additional project pages                              T661F#1        
-  T2058 Transfer of property by a partnership                T2058          
-  T123 Disposition of shares                                 T123           
-  T2022 Sale of accounts receivable                          T2022          
-  T2047 Unpaid amounts                                       T2047          
  GST/HST                                                                    
   GST20 Election for reporting period                        GST20          
   GST20 Instructions                                         GST20I         

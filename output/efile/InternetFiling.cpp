@@ -6,6 +6,7 @@
 
 #include "calc/Ucalc_Slips.h"
 #include "core/Common.h"
+#include "core/Common2.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Presence.h"
@@ -32,16 +33,23 @@ std::string T619SettingsProblem(const TOptionValues& o) {
   const std::string see(kSeePreparer);
   if (o.Prp_Name.empty()) return "Complete Company Name information" + see;
   if (o.Prp_ContactName.empty()) return "Complete Contact Name information" + see;
-  if (o.Prp_Tel.size() != 8) return "see Configure->Preparer->Telephone must be entered in format 999-9999";
-  if (!AllTrim(o.Prp_Fax).empty() && o.Prp_Fax.size() != 8)
+  // Telephone numbers are filed as 999-9999: seven digits pass with or
+  // without their dash, as the options dialog stores them.
+  if (!SevenDigitPhone(o.Prp_Tel)) return "see Configure->Preparer->Telephone must be entered in format 999-9999";
+  if (!AllTrim(o.Prp_Fax).empty() && !SevenDigitPhone(o.Prp_Fax))
     return "see Configure->Preparer->Fax must be entered in format 999-9999";
-  if (o.Prp_Area.size() != 3 || o.Prp_Tel.empty()) return "Complete Area Code and Phone Number information" + see;
+  if (o.Prp_Area.size() != 3 || !IsAllDigits(o.Prp_Area) || o.Prp_Tel.empty())
+    return "Complete Area Code and Phone Number information" + see;
   if (o.Prp_City.empty()) return "Complete City information" + see;
   if (o.Prp_Postal.empty()) return "Complete Postal Code information" + see;
   if (o.Prp_Countr.size() != 3)
     return "Country Code must be 3 characters in accordance to ISO 3166-3" + see;
-  if (o.Prp_TransmitterNo.size() != 6)
+  if (IsCanadaCountry(o.Prp_Countr) && !CanadianPostalCode(o.Prp_Postal))
+    return "Postal Code must be a Canadian postal code (A9A 9A9)" + see;
+  if (const std::string number = TransmitterNumberDigits(o.Prp_TransmitterNo); number.size() != 6 || !IsAllDigits(number))
     return "Transmitter number must be 6 numbers\rIf not available, enter six 5 (555555)" + see;
+  if (o.Prp_TransmitterType.size() != 1 || o.Prp_TransmitterType[0] < '1' || o.Prp_TransmitterType[0] > '4')
+    return "Transmitter type must be chosen (1 to 4)" + see;
   return {};
 }
 

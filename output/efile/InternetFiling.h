@@ -11,8 +11,8 @@ struct TOptionValues;
 
 enum class EfileSlipType { T5018, T3 };
 
-// The message of the first preparer setting that is missing or of the wrong
-// length; empty when the settings are complete.
+// The message of the first preparer setting that is missing or not in the
+// shape the file takes; empty when the settings are complete.
 std::string T619SettingsProblem(const TOptionValues& options);
 
 // A fresh audit of the return: "Please Fix Errors before Efiling" when it

@@ -1,8 +1,10 @@
 #include "output/efile/udataGen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Common.h"
+#include "core/Common2.h"
 #include "core/Options.h"
 #include "core/Udeclare.h"
 #include "output/efile/udataGen_Text.h"
@@ -38,7 +40,7 @@ constexpr AmountTag kT3Totals[] = {
     {"tot_rtir_alwnc_amt", 52}, {"tot_chrty_dons_amt", 53}, {"tot_insu_fnd_clamt", 19}, {"tot_XII_2_cr_amt", 20},
     {"tot_dvnd_tx_cr_amt", 21}, {"tot_itc_amt", 23},        {"totr_cr_amt", 18}};
 
-// Widths of the amount elements, in characters.
+// Widths of the amount elements, in digits (cents included).
 constexpr std::size_t kT3SlipAmountWidth = 11;
 constexpr std::size_t kT3TotalWidth = 13;
 constexpr std::size_t kT5018SlipAmountWidth = 12;
@@ -64,11 +66,12 @@ class Writer {
   void LeafIfAny(int indent, std::string_view tag, std::string_view value) {
     if (!value.empty()) Leaf(indent, tag, value);
   }
-  void Amount(int indent, std::string_view tag, std::int64_t cents, std::size_t width, std::string_view where) {
+  // The layout counts an amount's digits, cents included, not its sign or period.
+  void Amount(int indent, std::string_view tag, std::int64_t cents, std::size_t digits, std::string_view where) {
     std::string text = CentsText(cents);
-    if (text.size() > width)
-      throw EfileError(std::string(where) + ", " + std::string(tag) + ": the amount " + text + " is longer than the " +
-                       std::to_string(width) + " characters the filing allows.");
+    if (text.size() - (cents < 0 ? 2 : 1) > digits)
+      throw EfileError(std::string(where) + ", " + std::string(tag) + ": the amount " + text + " has more than the " +
+                       std::to_string(digits) + " digits the filing allows.");
     Leaf(indent, tag, text);
   }
 
@@ -77,12 +80,51 @@ class Writer {
   XmlLines& list_;
 };
 
+// The identifiers and codes the agency's layout takes only in one shape: a
+// value of another shape stops the filing with the slip and the element named.
+bool IsDigits(std::string_view text, std::size_t n) {
+  return text.size() == n && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsFilingBn(std::string_view text) {
+  return text.size() == 15 && IsDigits(text.substr(0, 9), 9) && IsCapital(text[9]) && IsCapital(text[10]) &&
+         IsDigits(text.substr(11), 4);
+}
+bool IsFilingTrustAccount(std::string_view text) { return text.size() == 9 && text[0] == 'T' && IsDigits(text.substr(1), 8); }
+bool IsFilingPhone(std::string_view text) {
+  return text.size() == 8 && text[3] == '-' && IsDigits(text.substr(0, 3), 3) && IsDigits(text.substr(4), 4);
+}
+
+void Require(bool sound, std::string_view where, std::string_view tag, std::string_view value, std::string_view shape) {
+  if (sound) return;
+  throw EfileError(std::string(where) + ", " + std::string(tag) + ": \"" + std::string(value) + "\" is not " +
+                   std::string(shape) + ", which the agency requires.");
+}
+
+void RequireContact(std::string_view where, std::string_view area, std::string_view phone) {
+  Require(IsDigits(area, 3), where, "cntc_area_cd", area, "a 3-digit area code");
+  Require(IsFilingPhone(phone), where, "cntc_phn_nbr", phone, "a telephone number 999-9999");
+}
+
 std::string SlipWhere(const std::string& slipKey, int element) {
   return "Slip " + slipKey + ", element " + std::to_string(element);
 }
 
+void CheckT3Slip(const T3SlipRecord& slip) {
+  const std::string where = "Slip " + slip.SlipKey;
+  if (AllTrim(slip.RecipientType > "2" ? slip.EntityL1 : slip.Surname).empty())
+    throw EfileError(where + ": the beneficiary's name is empty, which the agency refuses.");
+  Require(IsDigits(slip.Sin, 9), where, "sin", slip.Sin, "9 digits");
+  Require(IsFilingBn(slip.Bn), where, "bn", slip.Bn, "a business number 999999999RC9999");
+  Require(IsFilingTrustAccount(slip.BnfyTrAcct), where, "bnfy_tr_acct_nbr", slip.BnfyTrAcct,
+          "a trust account T and 8 digits");
+  Require(IsFilingTrustAccount(slip.TrAcct), where, "tr_acct_nbr (the trust's account number)", slip.TrAcct,
+          "T and 8 digits");
+}
+
 void WriteT3Slip(Writer& w, const T3SlipRecord& slip, std::string_view reportType) {
   constexpr int kSlip = 9, kChild = 12, kGrand = 15;
+  CheckT3Slip(slip);
   w.Open(kSlip, "T3Slip");
   if (slip.RecipientType > "2") {
     w.Open(kChild, "ENTPRS_BNFY_NM");
@@ -126,6 +168,7 @@ void WriteT3Slip(Writer& w, const T3SlipRecord& slip, std::string_view reportTyp
 void WriteT3Summary(Writer& w, const std::vector<T3SlipRecord>& slips, const T3SummaryRecord& sum,
                     std::string_view reportType) {
   constexpr int kSummary = 9, kChild = 12, kGrand = 15;
+  RequireContact("T3 summary (the trustee's telephone on the T3)", sum.Area, sum.Phone);
   w.Open(kSummary, "T3Summary");
   w.Leaf(kChild, "tr_acct_nbr", slips.empty() ? std::string() : slips.back().TrAcct);
   w.Open(kChild, "TR_NM");
@@ -170,6 +213,9 @@ void WriteT3Summary(Writer& w, const std::vector<T3SlipRecord>& slips, const T3S
 
 void WriteT5018Slip(Writer& w, const T5018SlipRecord& slip, std::string_view reportType) {
   constexpr int kSlip = 7, kChild = 9, kGrand = 11;
+  const std::string where = "Slip " + slip.SlipKey;
+  Require(IsDigits(slip.Sin, 9), where, "sin", slip.Sin, "9 digits");
+  Require(IsFilingBn(slip.RecipientBn), where, "rcpnt_bn", slip.RecipientBn, "a business number 999999999RT9999");
   w.Open(kSlip, "T5018Slip");
   if (slip.RecipientType == "1") {
     w.Open(kChild, "RCPNT_NM");
@@ -204,6 +250,8 @@ void WriteT5018Slip(Writer& w, const T5018SlipRecord& slip, std::string_view rep
 void WriteT5018Summary(Writer& w, const std::vector<T5018SlipRecord>& slips, const T5018SummaryRecord& sum,
                        std::string_view reportType) {
   constexpr int kSummary = 7, kChild = 9, kGrand = 11;
+  Require(IsFilingBn(sum.Bn), "T5018 summary", "bn", sum.Bn, "a business number 999999999RZ9999");
+  RequireContact("T5018 summary", sum.Area, sum.Phone);
   w.Open(kSummary, "T5018Summary");
   w.Leaf(kChild, "bn", sum.Bn);
   w.Open(kChild, "PAYR_NM");
@@ -250,8 +298,6 @@ std::string XmlEscape(std::string_view text) {
   return escaped.substr(0, cut);
 }
 
-std::string StripSpacesAndDashes(std::string_view text) { return RemoveChar(RemoveSpaces(text), '-'); }
-
 void WriteSubmissionTag(std::string_view mode, XmlLines& list) {
   if (SameTextNoCase(mode, "BEGIN")) {
     list.push_back("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -273,7 +319,7 @@ void WriteT619(XmlLines& list, int ret, std::string_view reportType, std::string
   w.Open(kRecord, "T619");
   w.Leaf(kChild, "sbmt_ref_id", FilingText(reference));
   w.Leaf(kChild, "rpt_tcd", reportType);
-  w.Leaf(kChild, "trnmtr_nbr", "MM" + FilingSlice(o.Prp_TransmitterNo, 1, 6));
+  w.Leaf(kChild, "trnmtr_nbr", "MM" + FilingSlice(TransmitterNumberDigits(o.Prp_TransmitterNo), 1, 6));
   w.Leaf(kChild, "trnmtr_tcd", FilingText(o.Prp_TransmitterType));
   w.Leaf(kChild, "summ_cnt", "1");
   bool french = GetFormNo("T619_1") > 0 && !Fetch(ret, "T619_1", 28).empty();
@@ -288,12 +334,12 @@ void WriteT619(XmlLines& list, int ret, std::string_view reportType, std::string
   w.Leaf(kGrand, "cty_nm", cutName(o.Prp_City, 1, 28));
   w.Leaf(kGrand, "prov_cd", FilingSlice(o.Prp_Prov, 1, 2));
   w.Leaf(kGrand, "cntry_cd", FilingText(o.Prp_Countr));
-  w.Leaf(kGrand, "pstl_cd", FilingSlice(StripSpacesAndDashes(o.Prp_Postal), 1, 10));
+  w.Leaf(kGrand, "pstl_cd", FilingPostalCode(o.Prp_Postal));
   w.Close(kChild, "TRNMTR_ADDR");
   w.Open(kChild, "CNTC");
   w.Leaf(kGrand, "cntc_nm", cutName(o.Prp_ContactName, 1, 22));
   w.Leaf(kGrand, "cntc_area_cd", FilingSlice(o.Prp_Area, 1, 3));
-  w.Leaf(kGrand, "cntc_phn_nbr", RemoveSpaces(FilingSlice(o.Prp_Tel, 1, 8)));
+  w.Leaf(kGrand, "cntc_phn_nbr", FilingPhone(o.Prp_Tel));
   w.Leaf(kGrand, "cntc_email_area", AllTrim(FilingSlice(o.Prp_EMail, 1, 60)));
   w.Close(kChild, "CNTC");
   w.Close(kRecord, "T619");

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "output/efile/udataGen_Text.h"
+
 // A value that cannot be filed as it stands (an amount wider than its
 // element); the message names the slip and the element. Nothing is written.
 class EfileError : public std::runtime_error {
@@ -30,7 +32,6 @@ using Cents = std::optional<std::int64_t>;
 // Entities for & < " > ' and every period removed; at most 255 characters, never
 // cutting an entity in two.
 std::string XmlEscape(std::string_view text);
-std::string StripSpacesAndDashes(std::string_view text);
 
 // "BEGIN" (any case): the declaration and the Submission start tag; "END": its
 // end tag; anything else writes nothing and says "Submission tag error".

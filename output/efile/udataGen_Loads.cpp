@@ -9,6 +9,7 @@
 #include "core/Udeclare.h"
 #include "output/efile/udataGen.h"
 #include "output/efile/udataGen_Text.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 
@@ -47,23 +48,28 @@ T3SlipRecord LoadT3Slip(int ret, std::string_view slipKey) {
   r.City = FilingNameSlice(e(28), 1, 28);
   r.Prov = FilingSlice(e(29), 1, 2);
   r.Country = FilingSlice(e(66), 1, 3);
-  r.Postal = FilingSlice(RemoveSpaces(e(65)), 1, 10);
+  r.Postal = FilingPostalCode(e(65));
 
-  const std::string id = e(1);
+  // A number the slip lacks keeps its default: a slip without identification
+  // is filed with the defaults, never left out.
+  const std::string id = AllTrim(e(1));
+  auto unlessEmpty = [](std::string& field, const std::string& value) {
+    if (!value.empty()) field = value;
+  };
   r.Sin = "000000000";
   r.Bn = "000000000RC0000";
   r.BnfyTrAcct = "T00000000";
   if (r.RecipientType == "1" || r.RecipientType == "2")
-    r.Sin = FilingSlice(id, 1, 9);
+    unlessEmpty(r.Sin, FilingSlice(id, 1, 9));
   else if (r.RecipientType == "3")
-    r.Bn = FilingSlice(id, 1, 15);
+    r.Bn = UpperAscii(FilingSlice(id, 1, 15));
   else if (BeginsWithT(id))
-    r.BnfyTrAcct = FilingSlice(id, 1, 9);
+    r.BnfyTrAcct = FilingSlice("T" + TrustAccountDigits(id), 1, 9);
   else if (r.RecipientType != "5")
-    r.Sin = FilingSlice(e(46), 1, 9);
+    unlessEmpty(r.Sin, FilingSlice(AllTrim(e(46)), 1, 9));
   if (AllTrim(r.Bn).empty()) r.Bn = "000000000RP0000";
-  if (r.BnfyTrAcct.empty()) r.BnfyTrAcct = "T00000000";
-  r.TrAcct = FilingSlice("T" + e(2), 1, 9);
+  const std::string account = TrustAccountDigits(e(2));
+  r.TrAcct = account.empty() ? std::string() : FilingSlice("T" + account, 1, 9);
 
   const std::string itc = e(67);
   for (const auto& [held, filed] : kItcCodes)
@@ -95,10 +101,10 @@ T3SummaryRecord LoadT3Summary(int ret) {
       r.Country = "CAN";
     }
   }
-  r.Postal = FilingSlice(t3(8), 1, 10);
+  r.Postal = FilingPostalCode(t3(8));
   r.ContactName = FilingNameSlice(sum(3), 1, 22);
   r.Area = FilingSlice(sum(4), 1, 3);
-  r.Phone = FilingSlice(sum(5), 1, 8);
+  r.Phone = FilingPhone(sum(5));
   const std::string end = sum(12);
   r.TaxYear = FilingSlice(end, 1, 4);
   SplitDate(sum(9), r.StartDay, r.StartMonth, r.StartYear);
@@ -128,14 +134,14 @@ T5018SlipRecord LoadT5018Slip(int ret, std::string_view slipKey, std::string_vie
     r.FilerId = filerId;
   } else {
     r.RecipientType = "3";
-    r.RecipientBn = FilingSlice(e(3), 1, 15);
+    r.RecipientBn = UpperAscii(FilingSlice(e(3), 1, 15));
   }
   r.AddrL1 = FilingNameSlice(e(10), 1, 30);
   r.AddrL2 = FilingNameSlice(e(11), 1, 30);
   r.City = FilingNameSlice(e(12), 1, 28);
   r.Prov = FilingSlice(e(13), 1, 2);
   r.Country = FilingSlice(e(15), 1, 3);
-  r.Postal = FilingSlice(RemoveSpaces(e(14)), 1, 10);
+  r.Postal = FilingPostalCode(e(14));
   r.PayerBn = std::string(payerBn);
   const std::string amount = e(2);
   if (!amount.empty()) r.Amount = CentsOf(amount);
@@ -145,7 +151,7 @@ T5018SlipRecord LoadT5018Slip(int ret, std::string_view slipKey, std::string_vie
 T5018SummaryRecord LoadT5018Summary(int ret) {
   auto e = [&](int element) { return Fetch(ret, "T5018S", element); };
   T5018SummaryRecord r;
-  r.Bn = FilingSlice(e(2), 1, 15);
+  r.Bn = UpperAscii(FilingSlice(e(2), 1, 15));
   const std::string name = e(3);
   r.NameL1 = FilingNameSlice(name, 1, 30);
   r.NameL2 = FilingNameSlice(name, 31, 30);
@@ -155,10 +161,10 @@ T5018SummaryRecord LoadT5018Summary(int ret) {
   r.City = FilingNameSlice(e(7), 1, 28);
   r.Prov = FilingSlice(e(8), 1, 2);
   r.Country = FilingSlice(e(22), 1, 3);
-  r.Postal = FilingSlice(RemoveSpaces(e(9)), 1, 10);
+  r.Postal = FilingPostalCode(e(9));
   r.ContactName = FilingNameSlice(e(14) + " " + e(15), 1, 22);
   r.Area = FilingSlice(e(16), 1, 3);
-  r.Phone = FilingSlice(RemoveSpaces(e(17)), 1, 8);
+  r.Phone = FilingPhone(e(17));
   SplitDate(e(1), r.Day, r.Month, r.Year);
   return r;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/Common.h"
+#include "core/Common2.h"
+#include "platform/AsciiCase.h"
 
 std::string FilingText(std::string_view text) {
   std::string result;
@@ -18,6 +20,15 @@ std::string FilingNameSlice(std::string_view text, int from, int n) {
   std::string filed = FilingText(text);
   std::erase(filed, '.');
   return MidStr(filed, from, n);
+}
+
+std::string StripSpacesAndDashes(std::string_view text) { return RemoveChar(RemoveSpaces(text), '-'); }
+
+std::string FilingPostalCode(std::string_view text) { return FilingSlice(UpperAscii(StripSpacesAndDashes(text)), 1, 10); }
+
+std::string FilingPhone(std::string_view text) {
+  if (std::optional<std::string> number = SevenDigitPhone(RemoveSpaces(text))) return *number;
+  return FilingSlice(RemoveSpaces(text), 1, 8);
 }
 
 std::string EscapeEntities(std::string_view text) {

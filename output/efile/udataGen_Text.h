@@ -14,6 +14,14 @@ std::string FilingText(std::string_view text);
 std::string FilingSlice(std::string_view text, int from, int n);
 // The same for a name, address or city: periods are removed before the cut.
 std::string FilingNameSlice(std::string_view text, int from, int n);
+std::string StripSpacesAndDashes(std::string_view text);
+// A postal code as the file takes it: capitals, without blanks or dashes,
+// at most 10 characters.
+std::string FilingPostalCode(std::string_view text);
+// A telephone number as the file takes it: "999-9999" from seven digits
+// typed with or without the dash, else the text without blanks (which the
+// layout then refuses), at most 8 characters.
+std::string FilingPhone(std::string_view text);
 // & < " > ' as entities.
 std::string EscapeEntities(std::string_view text);
 // The amount as "0.00": period, no thousands separator, '-' when negative.

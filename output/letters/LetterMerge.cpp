@@ -11,6 +11,7 @@
 #include "core/Common2.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Catalog.h"
 #include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
@@ -200,6 +201,11 @@ class Variables {
     if (!found.Is_Amount.empty() && (found.Is_Amount[0] == 'Y' || found.Is_Amount[0] == 'y')) {
       std::string raw = fetched();
       return NumberValue(StrToReal(raw), Cp1252ToUtf8(raw));
+    }
+    if (SameTextNoCase(found.FormName, "T3") && found.Field_No == 2) {
+      // The trust account is shown as the agency prints it, "T" and its digits.
+      const std::string account = GetT3Account(ret_);
+      return TextValue(account.empty() ? "" : "T" + account);
     }
     if (SameTextNoCase(k, "Date")) return TextValue(Cp1252ToUtf8(LongDateText(Today())));
     if (SameTextNoCase(k, "This_TaxYear")) return TextValue("2014");
@@ -618,7 +624,13 @@ bool MergeLetterTemplate(int ret, const std::string& templatePath, RtfDocument& 
   LoadDataDict();
   std::string error;
   std::string name = std::filesystem::path(templatePath).filename().string();
-  RtfDocument source = ReadRtf(bytes);
+  RtfDocument source;
+  try {
+    source = ReadRtf(bytes);
+  } catch (const FileError& e) {  // a plain-text template of more lines than any letter
+    ShowMessage(templatePath + ": " + e.what());
+    return false;
+  }
   if (!MergeLetterDocument(ret, source, name, letter, error)) {
     ShowMessage(error);
     letter = std::move(source);

@@ -61,8 +61,9 @@ struct RtfDocument {
 // the same format, so that one model has one shape.
 void AppendRun(RtfParagraph& paragraph, RtfRun run);
 
-// Reads RTF bytes. Never throws: what it does not know it skips, and text that
-// is not RTF at all reads as plain lines.
+// Reads RTF bytes: what it does not know it skips, and text that is not RTF
+// at all reads as plain lines; only plain text of more lines than any file
+// the program reads (kMaxReadLines) throws FileError.
 RtfDocument ReadRtf(std::string_view bytes);
 // RTF of the model, read back by ReadRtf as the same model.
 std::string WriteRtf(const RtfDocument& document);

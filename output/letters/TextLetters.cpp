@@ -1,5 +1,7 @@
 #include "output/letters/TextLetters.h"
 
+#include <optional>
+
 #include "core/Common.h"
 #include "core/Common2.h"
 #include "core/Hooks.h"
@@ -113,45 +115,98 @@ bool EvalLetterCondition(std::string_view condition, bool& error) {
   return a == b;
 }
 
-void ApplyLetterConditions(std::vector<std::string>& lines) {
-  auto has = [&](std::size_t k, std::string_view mark) { return lines[k].find(mark) != std::string::npos; };
-  const std::size_t n = lines.size();
+namespace {
+
+// The indexes of the lines the condition blocks keep, in order; nullopt when
+// a condition cannot be read.
+std::optional<std::vector<std::size_t>> KeptLines(const std::vector<LetterBlockMarks>& marks) {
+  const std::size_t n = marks.size();
   // The first line at or after from holding either mark; n when none (the block runs to the end).
   auto next = [&](std::size_t from, bool elseToo) {
-    while (from < n && !has(from, "#Endif#") && !(elseToo && has(from, "#Else#"))) ++from;
+    while (from < n && !marks[from].Endif && !(elseToo && marks[from].Else)) ++from;
     return from;
   };
-  std::vector<std::string> out;
+  auto keep = [](std::vector<std::size_t>& out, std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) out.push_back(k);
+  };
+  std::vector<std::size_t> out;
   std::size_t i = 0;
   while (i < n) {
-    std::size_t at = lines[i].find("#If#");
-    if (at == std::string::npos) {
-      out.push_back(lines[i++]);
+    if (!marks[i].If) {
+      out.push_back(i++);
       continue;
     }
     bool error = false;
-    bool holds = EvalLetterCondition(std::string_view(lines[i]).substr(at), error);
-    if (error) return;
+    const bool condition = EvalLetterCondition(marks[i].condition, error);
+    if (error) return std::nullopt;
     std::size_t j = next(i + 1, true);
-    bool atElse = j < n && !has(j, "#Endif#");
-    if (holds) {
-      out.insert(out.end(), lines.begin() + static_cast<long>(i + 1), lines.begin() + static_cast<long>(j));
+    bool atElse = j < n && !marks[j].Endif;
+    if (condition) {
+      keep(out, i + 1, j);
       i = (atElse ? next(j + 1, false) : j) + 1;
     } else if (atElse) {
       std::size_t k = next(j + 1, false);
-      out.insert(out.end(), lines.begin() + static_cast<long>(j + 1), lines.begin() + static_cast<long>(k));
+      keep(out, j + 1, k);
       i = k + 1;
     } else {
       i = j + 1;
     }
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<LetterBlockMarks> LetterTemplateMarks(const std::vector<std::string>& lines, int maxLength, int ret) {
+  std::vector<LetterBlockMarks> all;
+  all.reserve(lines.size());
+  for (const std::string& raw : lines) {
+    LetterBlockMarks marks;
+    std::size_t ifAt = 0;
+    // The keywords found the way ReplaceLetterKeywords finds them, on the
+    // line as it prepares it.
+    std::string line = RightTrim(raw) + " ";
+    if (line.size() > static_cast<std::size_t>(maxLength)) line.resize(static_cast<std::size_t>(std::max(0, maxLength)));
+    std::size_t i = line.find('\\');
+    while (i != std::string::npos) {
+      const std::size_t close = line.find('\\', i + 1);
+      const std::string_view k =
+          std::string_view(line).substr(i + 1, (close == std::string::npos ? line.size() : close) - i - 1);
+      if (k == "If" && !marks.If) ifAt = i;
+      marks.If = marks.If || k == "If";
+      marks.Else = marks.Else || k == "Else";
+      marks.Endif = marks.Endif || k == "Endif";
+      if (close == std::string::npos) break;
+      i = line.find('\\', close + 1);
+    }
+    if (marks.If) {
+      // From the template's \If\ on: what a value holds before it is not read.
+      marks.condition = line.substr(ifAt);
+      ReplaceLetterKeywords(marks.condition, maxLength, ret);
+    }
+    all.push_back(std::move(marks));
+  }
+  return all;
+}
+
+void ApplyLetterConditions(std::vector<std::string>& lines, const std::vector<LetterBlockMarks>& marks) {
+  const std::optional<std::vector<std::size_t>> kept = KeptLines(marks);
+  if (!kept) return;
+  std::vector<std::string> out;
+  out.reserve(kept->size());
+  for (std::size_t k : *kept) out.push_back(std::move(lines[k]));
   lines = std::move(out);
+}
+
+void MergeLetterLines(std::vector<std::string>& lines, int maxLength, int ret) {
+  const std::vector<LetterBlockMarks> marks = LetterTemplateMarks(lines, maxLength, ret);
+  for (std::string& line : lines) ReplaceLetterKeywords(line, maxLength, ret);
+  ApplyLetterConditions(lines, marks);
 }
 
 void InstallLetterHooks() {
   ReviewHooks.LoadDataDict = [] { LoadDataDict(); };
-  ReviewHooks.ReplaceLetterKeywords = [](int ret, std::string& line, int maxLength) {
-    ReplaceLetterKeywords(line, maxLength, ret);
+  ReviewHooks.MergeLetterLines = [](int ret, std::vector<std::string>& lines, int maxLength) {
+    MergeLetterLines(lines, maxLength, ret);
   };
-  ReviewHooks.ApplyLetterConditions = [](std::vector<std::string>& lines) { ApplyLetterConditions(lines); };
 }

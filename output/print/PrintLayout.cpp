@@ -66,7 +66,8 @@ std::vector<PageControl> CutPage(const PageControl& form, const std::vector<int>
   const int top = tops[index];
   const int bottom = tops[index + 1];
   for (const PageControl& c : form.Children) {
-    if (c.Top() < top || c.Top() >= bottom) continue;
+    // What the screen hides never reaches paper.
+    if (c.Top() < top || c.Top() >= bottom || !c.Visible()) continue;
     page.push_back(c);
     page.back().SetInt("Top", c.Top() - top);
   }

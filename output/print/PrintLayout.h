@@ -32,7 +32,7 @@ std::vector<int> PageTops(const PageControl& form, int formHeight);
 std::vector<int> PagesToPrint(int pageCount, int page);
 inline int PageCountOf(const std::vector<int>& tops) { return static_cast<int>(tops.size()) - 1; }
 
-// The controls of page `index` (top at or below tops[index], above
+// The visible controls of page `index` (top at or below tops[index], above
 // tops[index + 1]), moved up by the page's top, in drawing order: labels in
 // Wingdings first, then the shapes that are no page break, then the other
 // window-less controls, then the controls with a window (cells, rich edits,

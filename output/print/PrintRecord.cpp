@@ -34,6 +34,9 @@ void UpdatePrintDate(int ret, const std::string& dataDir, const std::string& fil
 
   if (fileName.empty() || !IsPlainFileName(fileName)) return;
   if (auto path = FindFileNoCase(dataDir, fileName)) {
+    // The return's own note of a print is no change by someone else: a save
+    // after it does not ask whether to replace the file.
+    const bool current = record->FileRead && StampOf(*path) == record->FileRead;
     ChangeTextLines(*path, [&](std::vector<std::string>& lines) {
       if (lines.empty()) return false;  // gone meanwhile: nothing to add to
       lines.push_back(Record("F", "STATUS", ""));
@@ -43,6 +46,7 @@ void UpdatePrintDate(int ret, const std::string& dataDir, const std::string& fil
       lines.push_back(Record("D", "10", FetchElmFNo(ret, statusNo, 10)));
       return true;
     });
+    if (current) record->FileRead = StampOf(*path);
   }
   RecordPrintInClientRow(ret, dataDir, fileName);
 }

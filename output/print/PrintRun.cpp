@@ -3,6 +3,7 @@
 #include "calc/Ucalc.h"
 #include "core/Hooks.h"
 #include "core/Presence.h"
+#include "core/Settings.h"
 #include "core/Udeclare.h"
 #include "core/Udeclare_Catalog.h"
 #include "output/Diagnostics.h"
@@ -69,10 +70,25 @@ bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDoc
   return true;
 }
 
+bool WholeReturnAsOneJob() {
+  try {
+    return FastPrintFlag();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool EndPrintRun(PrintDocument& doc) {
+  doc.End();
+  if (doc.PagesBegun() > 0) return true;
+  ShowMessage(kNothingToPrint);
+  return false;
+}
+
 bool PrintReturn(int ret, const std::vector<std::string>& printList, const std::string& fileName,
                  const std::string& dataDir, PrintDocument& doc, PrintProgress& progress) {
   if (!PrintListForms(ret, printList, doc, progress)) return false;
-  doc.End();
+  if (!EndPrintRun(doc)) return false;
   UpdatePrintDate(ret, dataDir, fileName);
   return true;
 }

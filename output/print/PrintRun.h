@@ -39,7 +39,19 @@ bool StartPrintForm(int ret, const std::string& formKey, int page, PrintDocument
 // its copies times into the document. False when the preparer aborted.
 bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDocument& doc, PrintProgress& progress);
 
+// A whole return prints as one job when the option "Use Fast Print method"
+// is on, else every page is a job of its own; false when the options file
+// cannot say.
+bool WholeReturnAsOneJob();
+
+// What a request that reaches no page is told: nothing goes to the printer,
+// not even a blank sheet.
+inline constexpr const char* kNothingToPrint = "There is nothing to print.";
+// Ends the run's document; false, with kNothingToPrint shown, when it holds
+// no page.
+bool EndPrintRun(PrintDocument& doc);
+
 // PrintListForms into one document, then the return recorded as printed.
-// False when the preparer aborted: nothing is recorded.
+// False when the preparer aborted or nothing printed: nothing is recorded.
 bool PrintReturn(int ret, const std::vector<std::string>& printList, const std::string& fileName,
                  const std::string& dataDir, PrintDocument& doc, PrintProgress& progress);

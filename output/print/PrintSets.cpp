@@ -1,16 +1,21 @@
 #include "output/print/PrintSets.h"
 
+#include "calc/Ucalc.h"
 #include "core/Common.h"
+#include "core/FormTypes.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
+#include "core/Presence.h"
 #include "core/Settings.h"
 #include "core/Udeclare.h"
 #include "core/Udeclare_Catalog.h"
+#include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <set>
 
 const std::vector<PrintSetInfo>& PrintSets() {
   static const std::vector<PrintSetInfo> sets = {
@@ -50,6 +55,46 @@ void SavePrintSet(const std::string& fileName, const std::vector<PrintSetRow>& r
   WriteTextLines(path.empty() ? JoinPath(ProgramDir, fileName) : path, PrintSetFileLines(rows));
 }
 
+bool SuitsReturnType(const FormCatEntry& e, const std::string& returnType) {
+  if (returnType == "T3") return IsTrustReturnFormType(e.FormType) || e.FormName == "T3SUM";
+  if (returnType == "PA") return e.FormType == "PA" && e.FormName != "T5013" && e.FormName != "PS50";
+  return e.FormType == returnType;
+}
+
+std::vector<std::string> FormsInNoPrintSet(int ret, const std::string& returnType) {
+  std::set<std::string> named;
+  for (const PrintSetInfo& set : PrintSets())
+    for (const PrintSetRow& row : LoadPrintSet(set.fileName)) named.insert(row.name);
+  const ARetData* record = RetData(ret);
+  std::vector<std::string> missing;
+  if (!record) return missing;
+  for (const FormCatEntry& e : FormCatalog) {
+    // Print forms and the letter are filled by their commands, never by hand.
+    if (!e.FormShow || e.FormName == "ALETTER" || !SuitsReturnType(e, returnType)) continue;
+    if (!record->HoldsForm(e.FormNo) || !record->FormPresent[e.FormNo] || named.contains(e.FormName)) continue;
+    if (std::find(missing.begin(), missing.end(), e.FormName) == missing.end()) missing.push_back(e.FormName);
+  }
+  return missing;
+}
+
+void WarnOfFormsInNoPrintSet(int ret, const std::string& returnType) {
+  std::vector<std::string> missing = FormsInNoPrintSet(ret, returnType);
+  if (missing.empty()) return;
+  std::string names;
+  for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+  ShowMessage("These forms are in use but no print set prints them: " + names);
+}
+
+void BuildCoverLetterForSet(int ret, const std::string& printSetFile) {
+  bool named = false;
+  for (const PrintSetRow& row : LoadPrintSet(printSetFile))
+    named = named || SameTextNoCase(row.name, "LETR_1") || SameTextNoCase(row.name, "LETR_2");
+  if (!named || GetFormNo("LETR_1") == 0 || !RetData(ret)) return;
+  PrintJobKind = "Cover";
+  CalcForm(ret, "LETR_1");
+  RefreshFormsPresent(ret);
+}
+
 std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::string& printSetFile,
                                                         const std::string& returnType) {
   auto path = FindFileNoCase(ProgramDir, printSetFile);
@@ -68,14 +113,7 @@ std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::stri
   for (const FormCatEntry& e : FormCatalog) {
     if (!record || !record->HoldsForm(e.FormNo) || !record->FormPresent[e.FormNo]) continue;
     if (FindKeyLine(e.FormName, names) < 0 || e.FormName == "ALETTER") continue;
-    bool suits;
-    if (returnType == "T3")
-      suits = e.FormType == "T3" || e.FormType == "TP" || e.FormName == "T3SUM";
-    else if (returnType == "PA")
-      suits = e.FormType == "PA" && e.FormName != "T5013" && e.FormName != "PS50";
-    else
-      suits = e.FormType == returnType;
-    if (!suits) continue;
+    if (!SuitsReturnType(e, returnType)) continue;
     std::string key = e.Key();
     list.push_back(GetPrnSeq(FormBaseName(key)) + PrintSetCopies(key, names, copies) + key);
   }

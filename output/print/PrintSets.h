@@ -28,6 +28,22 @@ std::vector<PrintSetRow> PrintSetRowsOf(const std::vector<std::string>& lines);
 std::vector<PrintSetRow> LoadPrintSet(const std::string& fileName);
 void SavePrintSet(const std::string& fileName, const std::vector<PrintSetRow>& rows);
 
+struct FormCatEntry;
+// Whether a catalogue form belongs to a return of the type ("T3": types T3
+// and TP and the T3SUM; "PA": type PA but its slips and partner pages, which
+// print through the slip commands; else the type itself).
+bool SuitsReturnType(const FormCatEntry& e, const std::string& returnType);
+
+// The names of the forms in use that suit the return type but that none of
+// the six set files names: they would never reach paper.
+std::vector<std::string> FormsInNoPrintSet(int ret, const std::string& returnType);
+// Says so before printing when there are any.
+void WarnOfFormsInNoPrintSet(int ret, const std::string& returnType);
+
+// A set naming the covering letter (LETR_1, LETR_2) has it built from the
+// return before its list is made, so that it is in use and prints on top.
+void BuildCoverLetterForSet(int ret, const std::string& printSetFile);
+
 // The print list of a return by a set: one line per form holding data whose
 // name begins some line of the set and which suits the return type ("T3":
 // types T3 and TP and the T3SUM; "PA": type PA but its slips and partner

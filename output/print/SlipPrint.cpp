@@ -1,5 +1,7 @@
 #include "output/print/SlipPrint.h"
 
+#include <algorithm>
+
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Slips.h"
 #include "core/Common.h"
@@ -10,6 +12,8 @@
 #include "core/Udeclare_Elements.h"
 #include "output/print/PrintRun.h"
 #include "platform/AsciiCase.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -25,6 +29,17 @@ int BorrowPrintForm(int ret, const std::string& key) {
 
 void Blank(int ret, int formNo, int first, int last) {
   for (int n = first; n <= last; ++n) StoreElmFNo(ret, formNo, n, "");
+}
+
+// The print form handed on blank between its pages. No calculation reads a
+// print form, so blanking it needs no recalculation of the return (one per
+// page made a 10,000-slip run crawl).
+void BlankPrintForm(int ret, int formNo, const std::string& key) { Blank(ret, formNo, 1, GetFormFields(key)); }
+
+// A choice line's key: its first 10 characters, and on to the next blank when
+// the key is longer (it is padded to 10 but never cut: T3SUPL#1000 stays whole).
+std::string ChoiceKey(const std::string& item) {
+  return AllTrim(item.substr(0, std::max<std::size_t>(10, item.find(' ', 10))));
 }
 
 // Lets the progress window's buttons act; true when the preparer aborted.
@@ -60,7 +75,9 @@ std::vector<std::string> T3SlipChoices(int ret) {
   for (const FormCatEntry& e : FormCatalog) {
     if (e.FormName != "T3SUPL" || !FormInUse(ret, e.FormNo)) continue;
     if (UpperAscii(AllTrim(FetchElmFNo(ret, e.FormNo, 41))) != "Y") continue;
-    lines.push_back(PadTrim(e.Key(), 10) + " " + FetchElmFNo(ret, e.FormNo, 26));
+    std::string key = e.Key();
+    if (key.size() < 10) key.resize(10, ' ');
+    lines.push_back(key + " " + FetchElmFNo(ret, e.FormNo, 26));
   }
   return lines;
 }
@@ -83,22 +100,20 @@ void T3SlipCheckList::ClickCheck(int selected) {
 std::vector<std::string> T3SlipCheckList::CheckedKeys() const {
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (checked[i]) keys.push_back(AllTrim(std::string_view(items[i]).substr(0, 10)));
+    if (checked[i]) keys.push_back(ChoiceKey(items[i]));
   return keys;
 }
 
 std::vector<std::string> QualifyingT3Slips(int ret, const std::vector<std::string>& keys) {
+  const std::unordered_set<std::string> wanted(keys.begin(), keys.end());
   std::vector<std::string> slips;
   for (const FormCatEntry& e : FormCatalog) {
-    if (e.FormName != "T3SUPL" || !FormInUse(ret, e.FormNo)) continue;
+    if (e.FormName != "T3SUPL") continue;
+    std::string key = e.Key().substr(0, 12);
+    if (!wanted.contains(key) || !FormInUse(ret, e.FormNo)) continue;
     if (AllTrim(FetchElmFNo(ret, e.FormNo, 1)).empty()) continue;
     if (UpperAscii(AllTrim(FetchElmFNo(ret, e.FormNo, 41))) == "N") continue;
-    const std::string key = e.Key().substr(0, 12);
-    for (const std::string& wanted : keys)
-      if (wanted == key) {
-        slips.push_back(key);
-        break;
-      }
+    slips.push_back(std::move(key));
   }
   return slips;
 }
@@ -120,7 +135,7 @@ int PrintSelectedCCRAT3Slips(int ret, int recipient, const std::vector<std::stri
     if (k == 3) {
       PrintFormPages(ret, form, 1, doc);
       ++pages;
-      ClearFormAndRecalc(ret, form);
+      BlankPrintForm(ret, formNo, form);
       k = 0;
     }
   }
@@ -129,7 +144,7 @@ int PrintSelectedCCRAT3Slips(int ret, int recipient, const std::vector<std::stri
     PrintFormPages(ret, form, 1, doc);
     ++pages;
   }
-  if (k > 0) ClearFormAndRecalc(ret, form);  // handed back blank, printed or aborted
+  if (k > 0) BlankPrintForm(ret, formNo, form);  // handed back blank, printed or aborted
   FinishSlipRun(progress);
   return pages;
 }
@@ -151,7 +166,7 @@ int PrintSelectedTaxPayerT3Slips(int ret, int, const std::vector<std::string>& k
     CopyT3SlipToPrint(ret, slips[i], formNo, form, 2);
     PrintFormPages(ret, form, 1, doc);
     ++pages;
-    ClearFormAndRecalc(ret, form);
+    BlankPrintForm(ret, formNo, form);
   }
   FinishSlipRun(progress);
   return pages;

@@ -17,8 +17,8 @@ class PrintProgress;
 enum T3SlipRecipient { kT3SlipCRA = 0, kT3SlipTaxpayer = 1, kT3SlipTrustee = 2 };
 
 // The selection list: "Select all" padded to 10, then each slip in use whose
-// element 41 is "Y", in catalogue order: its key padded to 10, a blank, its
-// element 26.
+// element 41 is "Y", in catalogue order: its key padded to 10 (a longer key
+// whole), a blank, its element 26.
 std::vector<std::string> T3SlipChoices(int ret);
 
 // The dialog's check list without the window: item 0 ("Select all") checks and
@@ -30,7 +30,8 @@ struct T3SlipCheckList {
   std::vector<bool> enabled;
   // After item `selected` was checked or cleared.
   void ClickCheck(int selected);
-  // The first 10 characters of each checked item, trimmed.
+  // The key of each checked item: its first 10 characters trimmed, the whole
+  // key when it is longer.
   std::vector<std::string> CheckedKeys() const;
 };
 

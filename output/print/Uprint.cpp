@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -53,12 +54,14 @@ PrintDocument::~PrintDocument() { End(); }
 
 bool PrintDocument::BeginPage(bool landscape) {
   QPageLayout::Orientation o = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  if (pages_ == 0) {
-    device_.setPageOrientation(o);
+  const bool newJob = pages_ == 0 || (jobPerPage_ && dynamic_cast<QPrinter*>(&device_) != nullptr);
+  if (newJob && pages_ > 0) painter_.end();
+  device_.setPageOrientation(o);
+  if (newJob) {
     if (!painter_.begin(&device_)) return false;
-  } else {
-    device_.setPageOrientation(o);
-    if (!device_.newPage()) return false;
+    ++jobs_;
+  } else if (!device_.newPage()) {
+    return false;
   }
   ++pages_;
   return true;
@@ -67,8 +70,7 @@ bool PrintDocument::BeginPage(bool landscape) {
 void PrintDocument::End() {
   if (ended_) return;
   ended_ = true;
-  if (pages_ == 0 && !painter_.begin(&device_)) return;
-  painter_.end();
+  if (pages_ > 0) painter_.end();
 }
 
 namespace {
@@ -77,6 +79,7 @@ namespace {
 struct Sheet {
   QPainter& p;
   PrintScale scale;
+  int right;  // where text must end: a quarter inch inside the paper's edge
   int X(int v) const { return ScaleBy(v, scale.x); }
   int Y(int v) const { return ScaleBy(v, scale.y); }
 };
@@ -172,7 +175,14 @@ void PrintLabel(Sheet& s, const PageControl& label) {
   if (align == "taRightJustify") x = s.X(b.R) - tw;
   if (align == "taCenter") x = s.X(b.L) + (s.X(b.R) - s.X(b.L) - tw) / 2;
   p.setPen(text);
-  TextOut(p, x, y, caption);
+  if (x + tw > s.right && s.X(b.L) < s.right) {
+    // A caption longer than the paper is wide wraps at the paper's edge
+    // instead of running off it.
+    QRect room(QPoint(s.X(b.L), y), QPoint(s.right, y + 20 * th));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  } else {
+    TextOut(p, x, y, caption);
+  }
   p.setBrush(Qt::NoBrush);
 }
 
@@ -435,18 +445,23 @@ void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageCo
 
   QPagedPaintDevice& dev = doc.Device();
   const QRect full = dev.pageLayout().fullRectPixels(dev.logicalDpiX());
-  Sheet s{doc.Painter(), ComputePrintScale(kFormResolutionPercent, full.width(), full.height(), landscape, pageLength)};
+  Sheet s{doc.Painter(), ComputePrintScale(kFormResolutionPercent, full.width(), full.height(), landscape, pageLength),
+          full.width() - dev.logicalDpiX() / 4};
   s.p.setBackgroundMode(Qt::TransparentMode);
   PrintHeader(s, ret, key);
 
+  // A letter page prints its letter alone: the page's title and rules are
+  // for the screen.
+  const bool letter = IsLetterForm(key) || StartsWithNoCase(key, "LETR_");
   for (const PageControl& c : page)
-    if (c.ClassName() == "TkxLabel" && c.Flag("kxBlackBox") && c.Flag("kxIsPrintable")) PrintLabel(s, c);
+    if (!letter && c.ClassName() == "TkxLabel" && c.Flag("kxBlackBox") && c.Flag("kxIsPrintable")) PrintLabel(s, c);
   for (const PageControl& c : page)
-    if (c.ClassName() == "TkxShape" && c.Flag("kxIsPrintable")) PrintShape(s, c);
+    if (!letter && c.ClassName() == "TkxShape" && c.Flag("kxIsPrintable")) PrintShape(s, c);
   for (auto it = page.rbegin(); it != page.rend(); ++it) {
     const PageControl& c = *it;
     const std::string& cls = c.ClassName();
     if (cls == "TkxLabel") {
+      if (letter) continue;
       if (c.Flag("kxIsPrintable") && !c.Flag("kxBlackBox")) PrintLabel(s, c);
     } else if (cls == "TkxEdit") {
       if (c.Flag("kxIsPrintable")) PrintCell(s, ret, key, formNo, c);

@@ -33,13 +33,21 @@ class PrintDocument {
   QPainter& Painter() { return painter_; }
   QPagedPaintDevice& Device() { return device_; }
   int PagesBegun() const { return pages_; }
-  // Ends the document; a document without a page gets one blank sheet.
+  // Every page a print job of its own: on a printer the job is ended and a
+  // new one begun at each page; a PDF file stays one document. Off: the run
+  // is one job.
+  void SetJobPerPage(bool perPage) { jobPerPage_ = perPage; }
+  int JobsBegun() const { return jobs_; }
+  // Ends the document; a document without a page sends nothing to the
+  // device (no blank sheet).
   void End();
 
  private:
   QPagedPaintDevice& device_;
   QPainter painter_;
   int pages_ = 0;
+  int jobs_ = 0;
+  bool jobPerPage_ = false;
   bool ended_ = false;
 };
 

@@ -78,6 +78,38 @@ TEST_F(CoverLetterTest, ConditionsAreResolved) {
   EXPECT_EQ(Get("LETR_1", 3), "");
 }
 
+// Return data is text: a value holding a condition mark neither starts,
+// splits nor ends a block of the template.
+TEST_F(CoverLetterTest, MarksInsideReturnDataAreOnlyText) {
+  const std::vector<std::string> letter = {"\\Name\\",        "Dear client,", "\\If\\ (5 > 3)",
+                                           "owing \\Name\\",  "\\Else\\",    "No balance is owing for the year.",
+                                           "\\Endif\\",       "Yours truly,"};
+  struct Case {
+    const char* value;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"K1A #If# (1 > 2)", {"K1A #If# (1 > 2)", "Dear client,", "owing K1A #If# (1 > 2)", "Yours truly,"}},
+      {"#Else#", {"#Else#", "Dear client,", "owing #Else#", "Yours truly,"}},
+      {"#Endif# #If# (0 > 1)", {"#Endif# #If# (0 > 1)", "Dear client,", "owing #Endif# #If# (0 > 1)", "Yours truly,"}},
+      {"\\Else\\", {"\\Else\\", "Dear client,", "owing \\Else\\", "Yours truly,"}},
+  };
+  WriteTextLines(program_.File("COVER1.LTR"), letter);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Put("T3", 1, c.value);
+    Build();
+    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(Get("LETR_1", static_cast<int>(k + 1)), c.lines[k]);
+    EXPECT_EQ(Get("LETR_1", static_cast<int>(c.lines.size() + 1)), "");
+  }
+
+  // A value ahead of the condition on its own line is not read as it.
+  WriteTextLines(program_.File("COVER1.LTR"), {"\\Name\\ \\If\\ (5 > 3)", "kept", "\\Endif\\", "end"});
+  Put("T3", 1, "#If# (1 > 2)");
+  Build();
+  EXPECT_EQ(Get("LETR_1", 1), "kept");
+  EXPECT_EQ(Get("LETR_1", 2), "end");
+}
+
 TEST_F(CoverLetterTest, NothingChangesOutsideACoverJob) {
   Template(3);
   Put("LETR_1", 1, "kept");

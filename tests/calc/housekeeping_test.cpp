@@ -256,9 +256,9 @@ TEST_F(HousekeepingTest, PassThroughFormsNormaliseOrKeepTheirMoneyCells) {
     const char* typed;
     const char* after;
   } cases[] = {
-      {"T4_1", 14, "12", "12.00"},
-      {"T4_1", 22, "abc", ""},
-      {"T4_1", 1, "Employer Ltd", "Employer Ltd"},
+      {"T4_1#1", 14, "12", "12.00"},
+      {"T4_1#1", 22, "abc", ""},
+      {"T4_1#1", 1, "Employer Ltd", "Employer Ltd"},
       {"NPADC#1", 8, "7", "7.00"},
       {"FLDMEM#1", 1, "A memo", "A memo"},
       {"NPAD#1", 1, "12", "12"},

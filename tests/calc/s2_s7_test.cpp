@@ -94,9 +94,12 @@ TEST_F(SchedulesS2S7, Schedule6ShareOfTheExemption) {
        {{"S6", 5, "25000.00"}, {"S6", 41, "40000.00"}}},
       {"alone, the whole exemption", {}, {{"S6", 5, "40000.00"}, {"S6", 41, "40000.00"}}},
       {"the trust's name and its account number in three parts",
-       {{"T3", 1, "Doe Family Trust"}, {"T3", 2, "T12345678"}},
-       {{"S6", 1, "Doe Family Trust"}, {"S6", 2, "T1"}, {"S6", 3, "2345"}, {"S6", 4, "67"}}},
-      {"a short account number", {{"T3", 2, "T12"}}, {{"S6", 2, "T1"}, {"S6", 3, "2"}, {"S6", 4, ""}}},
+       {{"T3", 1, "Doe Family Trust"}, {"T3", 2, "12345678"}},
+       {{"S6", 1, "Doe Family Trust"}, {"S6", 2, "12"}, {"S6", 3, "3456"}, {"S6", 4, "78"}}},
+      {"an account held with its T: the digits split, none lost",
+       {{"T3", 2, "T12345678"}},
+       {{"S6", 2, "12"}, {"S6", 3, "3456"}, {"S6", 4, "78"}}},
+      {"a short account number", {{"T3", 2, "T12"}}, {{"S6", 2, "12"}, {"S6", 3, ""}, {"S6", 4, ""}}},
   });
 }
 

@@ -193,7 +193,8 @@ TEST_F(T3JacketTest, NameLinesAreUpperCasedUnlessProperCaseIsChosen) {
     const char* stored;
   } cases[] = {
       {"ProperCase", "ESTATE OF JOHN SMITH", "Estate Of John Smith"},
-      {"ProperCase", "mary o'neil", "Mary O'neil"},
+      {"ProperCase", "mary o'neil", "Mary O'Neil"},
+      {"ProperCase", "ESTATE OF THE LATE JEAN-PIERRE", "Estate Of The Late Jean-Pierre"},
       {"UpperCase", "Estate of John Smith", "ESTATE OF JOHN SMITH"},
       {"propercase", "Estate of John Smith", "ESTATE OF JOHN SMITH"},
       {"", "\xe9tienne trust", "\xc9TIENNE TRUST"},  // accented letters too

@@ -55,14 +55,16 @@ TEST_F(T3Summary, NonResidentAmountsAloneLeaveTheSummaryEmpty) {
   EXPECT_EQ(Get("T3SUM", 10), "");
 }
 
-TEST_F(T3Summary, CountsTheNamedResidentSlipsInUse) {
+// The count is of the slips the summary totals, so the file it files them in
+// holds every one of them.
+TEST_F(T3Summary, CountsTheResidentSlipsInUse) {
   Slip(1, "Ann Doe", "Y");
   Slip(2, "Bob Doe", "y");
   Slip(3, "Carl Doe", "N");        // non-resident: filed elsewhere
-  Slip(4, "", "Y");                // no name
+  Slip(4, "", "Y");                // no identification: filed with the default
   Slip(5, "Dina Doe", "Y", false);  // not in use
   CalcForm(ret, "T3SUM");
-  EXPECT_EQ(Get("T3SUM", 15), "2");
+  EXPECT_EQ(Get("T3SUM", 15), "3");
 
   for (int copy = 1; copy <= 5; ++copy) RetData(ret)->FormPresent[GetFormNo("T3SUPL#" + std::to_string(copy))] = false;
   CalcForm(ret, "T3SUM");

@@ -216,4 +216,35 @@ TEST(CommonIds, PostalPhoneAndEmail) {
   for (const Case& c : email) EXPECT_EQ(IsValidEmail(c.text), c.valid) << "email '" << c.text << "'";
 }
 
+// The shapes a typed postal code, telephone or transmitter number is stored in;
+// "" where the text is refused.
+TEST(CommonIds, StoredShapesOfTypedCodes) {
+  struct Case {
+    std::string typed;
+    std::string stored;
+  };
+  const std::vector<Case> postal = {
+      {"m5h2n2", "M5H 2N2"},  {"M5H-2N2", "M5H 2N2"}, {" m5h 2n2 ", "M5H 2N2"}, {"K1A 0B1", "K1A 0B1"},
+      {"X0A 0H0", "X0A 0H0"}, {"M5H 2N", ""},         {"M5H 2N22", ""},         {"55H 2N2", ""},
+      {"D5H 2N2", ""},        {"W5H 2N2", ""},        {"Z5H 2N2", ""},          {"M5O 2N2", ""},
+      {"M5H 2NU", ""},        {"90210", ""},          {"", ""},
+  };
+  for (const Case& c : postal) EXPECT_EQ(CanadianPostalCode(c.typed).value_or(""), c.stored) << "postal '" << c.typed << "'";
+
+  const std::vector<Case> phone = {
+      {"5550199", "555-0199"}, {"555-0199", "555-0199"}, {" 555-0199 ", "555-0199"}, {"555 0199", ""},
+      {"55-50199", ""},        {"555-01999", ""},        {"555019", ""},             {"555-01a9", ""},
+      {"", ""},
+  };
+  for (const Case& c : phone) EXPECT_EQ(SevenDigitPhone(c.typed).value_or(""), c.stored) << "phone '" << c.typed << "'";
+
+  const std::vector<Case> transmitter = {
+      {"MM123456", "123456"}, {"mm123456", "123456"}, {"123456", "123456"}, {" MM 123456", "123456"}, {"", ""},
+  };
+  for (const Case& c : transmitter) EXPECT_EQ(TransmitterNumberDigits(c.typed), c.stored) << c.typed;
+
+  for (const char* canada : {"", "CAN", "can", "CA", "Canada"}) EXPECT_TRUE(IsCanadaCountry(canada)) << canada;
+  for (const char* abroad : {"USA", "FRA", "C"}) EXPECT_FALSE(IsCanadaCountry(abroad)) << abroad;
+}
+
 }  // namespace

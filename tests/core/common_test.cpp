@@ -96,11 +96,14 @@ TEST(CommonText, RemovesAndReplacesCharacters) {
   });
 }
 
-TEST(CommonText, ProperCaseCapitalisesAfterBlanksOnly) {
+TEST(CommonText, ProperCaseCapitalisesEachPartOfAName) {
   ExpectAll({
-      {"hyphenated", ProperCase("JOHN SMITH-JONES"), "John Smith-jones"},
+      {"hyphenated", ProperCase("JOHN SMITH-JONES"), "John Smith-Jones"},
+      {"hyphenated first name", ProperCase("ESTATE OF THE LATE JEAN-PIERRE"), "Estate Of The Late Jean-Pierre"},
       {"two words", ProperCase("mc donald"), "Mc Donald"},
-      {"apostrophe", ProperCase("O'BRIEN"), "O'brien"},
+      {"apostrophe of a prefix", ProperCase("O'BRIEN"), "O'Brien"},
+      {"prefix after a blank", ProperCase("ANN O'NEIL"), "Ann O'Neil"},
+      {"possessive stays small", ProperCase("SMITH'S TRUST"), "Smith's Trust"},
       {"leading blanks", ProperCase("  ab cD"), "  Ab Cd"},
       {"empty", ProperCase(""), ""},
       // Windows-1252 letters change case as a to z do, whatever the locale:
@@ -116,6 +119,13 @@ TEST(CommonText, FormatsIdentifiers) {
       {"FormatSin empty", FormatSin(""), ""},
       {"FormatTrustAccount", FormatTrustAccount("12345678"), "12-3456-78"},
       {"FormatTrustAccount 7 chars", FormatTrustAccount("1234567"), "1234567"},
+      // The account holds its digits: the agency's "T" typed or read is dropped once.
+      {"TrustAccountDigits T", TrustAccountDigits("T12345678"), "12345678"},
+      {"TrustAccountDigits t and blanks", TrustAccountDigits(" t 12345678 "), "12345678"},
+      {"TrustAccountDigits digits", TrustAccountDigits("12345678"), "12345678"},
+      {"TrustAccountDigits no digits after T", TrustAccountDigits("TT1234567"), "TT1234567"},
+      {"TrustAccountDigits a word", TrustAccountDigits("Trust"), "Trust"},
+      {"TrustAccountDigits empty", TrustAccountDigits(""), ""},
   });
 }
 

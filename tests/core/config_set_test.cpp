@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -197,6 +199,42 @@ TEST_F(ConfigSetTest, AnIncompleteSetReportsEachMissingItemAndGoesOn) {
 
   EXPECT_EQ(ImportConfiguration(sets.File("missing"), All()),
             std::vector<std::string>{"Directory " + sets.File("missing") + " does not exist"});
+}
+
+// A set folder is outside input: links (to a system file, a device, a
+// folder), FIFOs and files past the cap are refused, each reported as failed,
+// and the program folder keeps what it had.
+TEST_F(ConfigSetTest, TheImportTakesOnlyRegularFilesUnderTheCapAndNoLinks) {
+  const std::string set = sets.Path();
+  namespace fs = std::filesystem;
+  auto oversized = [](const std::string& path) {
+    WriteBytes(path, "x");
+    fs::resize_file(path, kMaxConfigFileBytes + 1);
+  };
+  fs::create_symlink("/etc/passwd", sets.File("Options.Txt"));
+  WriteTextLines(sets.File("real.D"), {"a print set"});
+  fs::create_symlink(sets.File("real.D"), sets.File("RVCANSet.D"));
+  ASSERT_EQ(::mkfifo(sets.File("PrepSet.D").c_str(), 0600), 0);
+  oversized(sets.File("ClintSet.D"));
+  WriteTextLines(sets.File("Oth1Set.D"), {"taken"});
+  fs::create_symlink("/dev/zero", sets.File("Fees.Txt"));
+  oversized(sets.File("PrintSeq.Txt"));
+  fs::create_directory(sets.File("T3Letter.RTF"));
+  fs::create_symlink("/etc/passwd", sets.File("T5013Letter.RTF"));
+
+  const std::string optionsBefore = ReadBytes(program.File("Options.txt"));
+  std::vector<std::string> log = ImportConfiguration(set, All());
+  EXPECT_EQ(log, (std::vector<std::string>{"Preparer/Data directories...FAILED", "PRINT TEMPLATES",
+                                           "  RVCANSet....FAILED", "  PrepSet....FAILED", "  ClintSet....FAILED",
+                                           "  Oth1Set....Done", "  Oth2Set....FAILED", "  Oth3Set....FAILED",
+                                           "Print Sequence...FAILED", "Fees schedule... FAILED",
+                                           "Fee schedules....FAILED", "CLIENT LETTERS", "  T3Letter...FAILED",
+                                           "  T5013Letter...FAILED"}));
+  EXPECT_EQ(ReadBytes(program.File("Options.txt")), optionsBefore);
+  EXPECT_EQ(ReadTextLines(program.File("RVCANSet.D")), std::vector<std::string>{"set RVCANSet.D"});
+  EXPECT_EQ(ReadTextLines(program.File("Oth1Set.D")), std::vector<std::string>{"taken"});
+  EXPECT_EQ(Row("T3"), std::vector<std::string>{"30//5"});
+  EXPECT_FALSE(FindFileNoCase(program.Path(), "T5013Letter.RTF"));
 }
 
 TEST(FeeLineTest, ANameLongerThanEightIsToldByTheCatalogue) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/ClientTableTools.h"
 #include "core/DataBackup.h"
 #include "core/ReturnFixture.h"
+#include "core/Users.h"
+#include "support/OtherCopy.h"
 
 namespace {
 
@@ -130,6 +133,70 @@ TEST_F(FolderCopyTest, AFullDiskPartWayIsAFailureAndChangesNothing) {
   const std::string fresh = target.File("Backup02");
   EXPECT_TRUE(WithFileSizeLimit(50000, [&] { return !CopyFolderFiles(source.Path(), fresh).ok; }));
   EXPECT_FALSE(fs::exists(fresh));
+}
+
+// A backup or restore killed after each of its steps: finished by the next
+// start, the folder holds either all its old files or all the new ones, its
+// client table always, and nothing hidden is left beside it.
+TEST_F(FolderCopyTest, AKillAtEachStepIsFinishedOrUndoneByTheNextStart) {
+  WriteBytes(source.File("CLIENTS.DBF"), "new table");
+  WriteBytes(source.File("Clients.TGS"), "new tags");
+  fs::create_directory(Target());
+  for (const char* name : {"a.t14", "b.t14", "CLIENTS.DBF", "Clients.TGS"}) WriteBytes(Target() + "/" + name, "old");
+  WriteBytes(Target() + "/kept.t14", "kept");
+  const auto before = Snapshot(Target());
+  auto after = before;
+  for (const char* name : {"a.t14", "b.t14", ".hidden", "CLIENTS.DBF", "Clients.TGS"})
+    after[name] = ReadBytes(source.File(name));
+
+  std::vector<std::string> steps;
+  for (int kill = 0;; ++kill) {
+    SCOPED_TRACE(kill);
+    // The folder as it was before each run.
+    fs::remove_all(Target());
+    fs::create_directory(Target());
+    for (const auto& [name, bytes] : before) WriteBytes(Target() + "/" + name, bytes);
+    const bool ranToTheEnd = RunUntilKilled([&] {
+      int step = 0;
+      FolderCopyStepHook = [&](std::string_view) {
+        if (step++ == kill) ::raise(SIGKILL);
+      };
+      _exit(CopyFolderFiles(source.Path(), Target()).ok ? 0 : 1);
+    });
+    if (ranToTheEnd) {
+      EXPECT_EQ(Snapshot(Target()), after);
+      EXPECT_GE(kill, 11) << "fewer steps than five copies, the journal and five moves (four replacing)";
+      break;
+    }
+    // The table moves last: a new table stands only beside the new returns.
+    const auto killed = Snapshot(Target());
+    if (killed.count("CLIENTS.DBF") && killed.at("CLIENTS.DBF") == after.at("CLIENTS.DBF")) {
+      EXPECT_EQ(killed.at("a.t14") + killed.at("b.t14"), after.at("a.t14") + after.at("b.t14"));
+    }
+    EXPECT_EQ(FinishInterruptedCopies(target.Path()), 1);
+    const auto now = Snapshot(Target());
+    EXPECT_TRUE(now == before || now == after) << "a mix of old and new files";
+    EXPECT_EQ(Snapshot(target.Path()).size(), 1u) << "something hidden was left beside the target";
+    if (kill > 40) FAIL() << "the copy never ran to its end";
+  }
+}
+
+TEST_F(FolderCopyTest, ARunStillGoingIsNotTakenForALeftover) {
+  fs::create_directory(Target());
+  bool finished = false;
+  FolderCopyResult r = CopyFolderFiles(source.Path(), Target(), [&](std::size_t i, std::size_t, const std::string&) {
+    // Another copy tidies the folder while this run is copying.
+    if (i == 1) finished = FinishInterruptedCopies(target.Path()) > 0;
+    return true;
+  });
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_FALSE(finished);
+  // A leftover without its journal (killed while copying) goes.
+  fs::create_directory(target.File(".Backup01.staging-abc123"));
+  WriteBytes(target.File(".Backup01.staging-abc123/a.t14"), "half");
+  EXPECT_EQ(FinishInterruptedCopies(target.Path()), 1);
+  EXPECT_EQ(Snapshot(target.Path()).size(), 1u);
+  EXPECT_EQ(ReadBytes(Target() + "/a.t14"), "TAXFORMS a");
 }
 
 TEST(BackupFolders, ProposalsFollowTheLastBackup) {
@@ -292,6 +359,91 @@ TEST_F(ClientToolsTest, AMergeCutShortByAFullDiskLeavesNoPartOfAFile) {
   EXPECT_EQ(Names(to.Path()), std::vector<std::string>{"A.T14=A Trust"});
   EXPECT_FALSE(fs::exists(to.File("b.t14")));
   for (const auto& [name, bytes] : Snapshot(to.Path())) EXPECT_NE(name.front(), '.') << name << " left behind";
+}
+
+// A return behind a password: a rebuild keeps its row and a merge copies it
+// whole with its row, neither asking for the password; a run that cannot give
+// one its row names it.
+TEST_F(ClientToolsTest, ProtectedReturnsKeepTheirRowsThroughARebuildAndAMerge) {
+  int asked = 0;
+  PasswordPrompts.ReturnPassword = [&] {
+    ++asked;
+    return std::optional<std::string>();  // the prompt closed
+  };
+  // A stand-in hash: what counts here is only that the file holds one.
+  PasswordHashing.Hash = [](std::string_view text) { return "$stand-in$" + std::string(text); };
+  PasswordHashing.Verify = [](std::string_view stored, std::string_view text) {
+    return stored == "$stand-in$" + std::string(text);
+  };
+  Save(data.Path(), "open.t14", "Open Trust");
+  int ret = NewReturn();
+  Put(ret, "T3", 1, "Guarded Trust");
+  StoreReturnPsw(ret, "rose5");
+  ASSERT_EQ(SaveReturnFile(ret, data.Path(), "guarded.t14", true, false), 0);
+  ReleaseReturnSlot(ret);
+  const std::vector<std::string> rows = {"GUARDED.T14=Guarded Trust", "OPEN.T14=Open Trust"};
+
+  TableRunResult r = RebuildClientTable(data.Path());
+  EXPECT_TRUE(r.completed) << r.error;
+  EXPECT_TRUE(r.skipped.empty());
+  EXPECT_EQ(Names(data.Path()), rows);
+
+  TempDir into;
+  r = MergeDataFolders(data.Path(), into.Path(), {});
+  EXPECT_TRUE(r.completed) << r.error;
+  EXPECT_TRUE(r.skipped.empty());
+  EXPECT_EQ(Names(into.Path()), rows);
+  EXPECT_EQ(ReadBytes(into.File("guarded.t14")), ReadBytes(data.File("guarded.t14")));
+  EXPECT_EQ(asked, 0);
+
+  // Without a row to keep, the rebuild names it.
+  fs::remove(data.File("CLIENTS.DBF"));
+  ASSERT_TRUE(CopyClientTable(ProgramDir, data.Path()));
+  r = RebuildClientTable(data.Path());
+  ASSERT_EQ(r.skipped.size(), 1u);
+  EXPECT_TRUE(r.skipped[0].starts_with("guarded.t14: protected by a password")) << r.skipped[0];
+  EXPECT_EQ(Names(data.Path()), std::vector<std::string>{"OPEN.T14=Open Trust"});
+  EXPECT_EQ(asked, 0);
+  PasswordPrompts = {};
+  PasswordHashing = {};
+}
+
+TEST_F(ClientToolsTest, AMergeAsksBeforeLockingAndLeavesAReturnOpenInTheDestination) {
+  TempDir from, to;
+  ASSERT_TRUE(CopyClientTable(ProgramDir, from.Path()));
+  ASSERT_TRUE(CopyClientTable(ProgramDir, to.Path()));
+  Save(from.Path(), "a.t14", "A Trust");
+  Save(from.Path(), "b.t14", "B Trust");
+  Save(to.Path(), "a.t14", "A Trust, older");
+  Save(to.Path(), "b.t14", "B Trust, older");
+  const std::string openB = ReadBytes(to.File("b.t14"));
+  OtherCopy other([&] { return OpenReturnByName(NewReturn(), to.Path(), "b.t14"); });
+  ASSERT_EQ(other.Result(), 0);
+
+  std::vector<std::string> asked;
+  TableRunResult r = MergeDataFolders(from.Path(), to.Path(), [&](const std::string& name) {
+    asked.push_back(name);
+    EXPECT_FALSE(IsLockedElsewhere(to.File("Clients.DBF"))) << "asked with the table locked";
+    return MergeClash::Replace;
+  });
+  EXPECT_EQ(asked, std::vector<std::string>{"a.t14"});
+  ASSERT_EQ(r.skipped.size(), 1u);
+  EXPECT_TRUE(r.skipped[0].starts_with("b.t14 is open in another copy of the program by ")) << r.skipped[0];
+  EXPECT_EQ(ReadBytes(to.File("b.t14")), openB);
+  EXPECT_EQ(Names(to.Path()), (std::vector<std::string>{"A.T14=A Trust", "B.T14=B Trust, older"}));
+}
+
+TEST_F(ClientToolsTest, TheHiddenTableOfAnInterruptedRebuildIsRemovedUnlessARebuildIsGoing) {
+  WriteBytes(data.File(".Rebuild.DBF"), "half a table");
+  WriteBytes(data.File(".Rebuild.TGS"), "tags");
+  {
+    LockedFile rebuilding(*FindFileNoCase(data.Path(), "CLIENTS.DBF"));
+    TidyDataFolder(data.Path());
+    EXPECT_TRUE(fs::exists(data.File(".Rebuild.DBF")));
+  }
+  TidyDataFolder(data.Path());
+  EXPECT_FALSE(fs::exists(data.File(".Rebuild.DBF")));
+  EXPECT_FALSE(fs::exists(data.File(".Rebuild.TGS")));
 }
 
 TEST_F(ClientToolsTest, ReindexMakesTheTagsAndReportsOnesThatCannotBeMade) {

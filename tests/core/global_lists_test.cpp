@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class GlobalListsTest : public ::testing::Test {
     // The cell-type files are loaded by the same step; their loader wants them.
     WriteBytes(program.File("OstrelProp.d"), "");
     WriteBytes(program.File("OstrelPropDyn.d"), "");
+    WriteBytes(program.File("CCARATES.D"), "");
   }
   void TearDown() override {
     ProgramDir = saved_;
@@ -62,6 +64,13 @@ TEST_F(GlobalListsTest, StartUpLoadsTheListsAndWritesTheFormsTree) {
 }
 
 TEST_F(GlobalListsTest, MissingOrEmptyListFilesLoadAsEmptyLists) {
+  // The capital cost rates are the one list whose absence is an error.
+  std::remove(program.File("CCARATES.D").c_str());
+  CCARateTable[0].Class = "8";
+  EXPECT_THROW(InitGlobalLists(), FileError);
+  EXPECT_EQ(CCARateTable[0].Class, "8") << "the table is left as it was";
+
+  WriteBytes(program.File("CCARATES.D"), "");
   InitGlobalLists();
   EXPECT_TRUE(AffectedList.empty());
   EXPECT_TRUE(TreeViewKeys.empty());
@@ -80,6 +89,7 @@ TEST_F(GlobalListsTest, MissingOrEmptyListFilesLoadAsEmptyLists) {
 TEST_F(GlobalListsTest, CapitalCostRatesFillFiftyEntriesFromFixedColumns) {
   std::vector<std::string> lines = {"8    20 Machinery", "10.1 30", "13", "43.1 30%  ", "    "};
   for (int i = 6; i <= 60; ++i) lines.push_back(std::to_string(100 + i) + "  5");
+  std::remove(program.File("CCARATES.D").c_str());  // found whatever its case
   WriteTextLines(program.File("ccarates.d"), lines);
   LoadCCARates();
   struct Expected {

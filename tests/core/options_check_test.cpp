@@ -78,6 +78,11 @@ TEST_F(OptionsCheckTest, ChecksStopAtTheFirstBadValueAndNameItsControl) {
       {"Prp_Postal", "", ""},
       {"Prp_Postal", "M5V 2T6", ""},
       {"Prp_Postal", "123456", "Please enter a valid Postal Code (Preparer Section)"},
+      {"Prp_Postal", "90210", "Please enter a valid Postal Code (Preparer Section)"},
+      {"Prp_Tel", "5550199", ""},
+      {"Prp_Tel", "555 0199", "Telephone must be entered in format 999-9999 (Preparer Section)"},
+      {"Prp_Fax", "555-019", "Fax must be entered in format 999-9999 (Preparer Section)"},
+      {"Reviewer_Tel", "5550199x", "Reviewer Telephone must be entered in format 999-9999 (Preparer Section)"},
       {"Prp_Email", "anna@ledger.ca", ""},
       {"Prp_Email", "anna", "Please enter a valid EMail (Preparer Section)"},
       {"Reviewer_EMail", "rev@", "Please enter a valid Reviewer EMail (Preparer Section)"},
@@ -86,6 +91,10 @@ TEST_F(OptionsCheckTest, ChecksStopAtTheFirstBadValueAndNameItsControl) {
       {"Prp_Hour", "60$", "Please enter a valid amount"},
       {"UpdateFrequency", "7", ""},
       {"UpdateFrequency", "x", "Please enter a valid number"},
+      {"UpdateCheckUrl", "", ""},
+      {"UpdateCheckUrl", "https://updates.example.com/kxVersions.xml", ""},
+      {"UpdateCheckUrl", "http://updates.example.com/kxVersions.xml", "Please enter the https address of the update information"},
+      {"UpdateCheckUrl", "file:///tmp/kxVersions.xml", "Please enter the https address of the update information"},
   };
   for (const Case& c : cases) {
     OptionsForm form = Form();
@@ -104,6 +113,29 @@ TEST_F(OptionsCheckTest, ChecksStopAtTheFirstBadValueAndNameItsControl) {
   prompter.shown.clear();
   EXPECT_TRUE(ValidateOptions(form).ok) << "the transmitter number only warns";
   EXPECT_EQ(prompter.shown, std::vector<std::string>{"Ttransmitter Number must be entered or enter 555555 (Preparer Section)"});
+}
+
+// The preparer's codes are saved in the shape the filing file takes them.
+TEST_F(OptionsCheckTest, PostalTelephoneAndTransmitterNumbersAreSavedInTheirStoredShape) {
+  OptionsForm form = Form();
+  form["Prp_Postal"] = "m5h2n2";
+  form["Prp_Tel"] = "5550199";
+  form["Prp_Fax"] = "";
+  form["Reviewer_Tel"] = "555-0100";
+  form["Prp_TransmitterNo"] = "MM123456";  // pasted whole: the digits stay
+  ASSERT_TRUE(ValidateOptions(form).ok);
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+  SaveOptionsToFile(form);
+  EXPECT_EQ(OptionValues.Prp_Postal, "M5H 2N2");
+  EXPECT_EQ(OptionValues.Prp_Tel, "555-0199");
+  EXPECT_EQ(OptionValues.Prp_Fax, "");
+  EXPECT_EQ(OptionValues.Prp_TransmitterNo, "123456");
+
+  OptionsForm abroad = Form();
+  abroad["Prp_countr"] = "USA";
+  abroad["Prp_Postal"] = "90210";
+  EXPECT_TRUE(ValidateOptions(abroad).ok) << "a code abroad is kept as typed";
+  EXPECT_EQ(abroad["Prp_Postal"], "90210");
 }
 
 TEST_F(OptionsCheckTest, TheProgramFolderIsRefusedUnderAnyNameOfIt) {

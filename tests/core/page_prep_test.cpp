@@ -123,8 +123,11 @@ TEST_F(PagePrepTest, AScanFindsMoneyAndTableCellsSectionsCursorAndBottom) {
   EXPECT_EQ(f.MoneyLines[0].substr(20), "kxDollar");  // the type from column 21
   EXPECT_EQ(f.DynLines, (std::vector<std::string>{"T3SUPL#1  10001 ", "T3SUPL#1  10002 "}));
   ASSERT_EQ(f.SectionLines.size(), 2u);
-  EXPECT_EQ(f.SectionLines[0], " Income" + std::string(74, ' ') + "T3SUPL#1  10");
+  EXPECT_EQ(f.SectionLines[0], " Income" + std::string(74, ' ') + "T3SUPL#1   10");
   EXPECT_EQ(f.SectionLines[0].substr(81, 10), "T3SUPL#1  ");  // columns 82-91: the page
+  // A blank always parts the page's key from the position, so a key of ten
+  // characters, or one a copy number lengthens, is read back whole.
+  EXPECT_EQ(SectionLineText("Slip", "T5013INC#1", 250).substr(81), "T5013INC#1 250");
   EXPECT_EQ(f.YesNoLines, std::vector<std::string>{"Y/N Label T3SUPL#1 60"});
   EXPECT_EQ(f.PageBreaks, 2);
   EXPECT_EQ(f.CursorElm, 5);

@@ -33,7 +33,7 @@ class ReturnFileTest : public ReturnFixture {
     Put(ret, "STATUS", 12, "2015-03-01");
     Put(ret, "STATUS", 14, "  Reviewed");
     Put(ret, "T3", 1, "Soci\xE9t\xE9 Trust");
-    Put(ret, "T3", 2, "T12345678");
+    Put(ret, "T3", 2, "12345678");
     Put(ret, "T3", 17, "2014-12-31");
     Put(ret, "T3", 30025, "Table cell");
     Put(ret, "T3SUPL#1", 22, "1500.25");
@@ -99,6 +99,15 @@ TEST_F(ReturnFileTest, AReturnSavedAndLoadedBackIsIdentical) {
   // Saved again, the loaded return writes the same bytes.
   ASSERT_EQ(SaveReturnFile(second, data.Path(), "again.t14", true, false), 0);
   EXPECT_EQ(ReadBytes(data.File("again.t14")), Golden());
+}
+
+// Files written while the account cell kept its "T" read as its digits.
+TEST_F(ReturnFileTest, AnAccountWrittenWithItsTIsReadAsItsDigits) {
+  for (const char* held : {"T12345678", "t12345678", "12345678"}) {
+    WriteReturn("held.t14", {"TAXFORMS\x7F" "2014\x7F" "1.0\x7F" "a", "F\x7FT3\x7F\x7F",
+                             std::string("D\x7F" "2\x7F") + held + "\x7F"});
+    EXPECT_EQ(Get(Load("held.t14"), "T3", 2), "12345678") << held;
+  }
 }
 
 TEST_F(ReturnFileTest, RecordsLaidOutAsTheFileHoldsThem) {

@@ -50,7 +50,9 @@ TEST_F(UpdateScheduleTest, DueByTheRecordedDayAndTheFrequency) {
     bool due;
   };
   const Case cases[] = {
-      {"never started", std::nullopt, "0", "", true},
+      {"never started", std::nullopt, "7", "", true},
+      {"never started, 0: never", std::nullopt, "0", "", false},
+      {"never started, option 0: never", std::nullopt, std::nullopt, "0", false},
       {"0: never", "2014-01-01", "0", "", false},
       {"abc: never", "2014-01-01", "abc", "", false},
       {"1 day, started today", "2015-03-10", "1", "", false},
@@ -68,9 +70,14 @@ TEST_F(UpdateScheduleTest, DueByTheRecordedDayAndTheFrequency) {
     if (c.lastCheck) WriteTextLines(dir.File("LastUpdCheck.txt"), {*c.lastCheck});
     if (c.schedule) WriteTextLines(dir.File("UpdSch.txt"), {*c.schedule});
     OptionValues.UpdateFrequency = c.option;
+    OptionValues.UpdateCheckUrl = "https://updates.example.org/kxVersions.xml";
     EXPECT_EQ(UpdateCheckDue(kToday), c.due) << c.name;
+    // Without the address the updater could only say it is not set.
+    OptionValues.UpdateCheckUrl = " ";
+    EXPECT_FALSE(UpdateCheckDue(kToday)) << c.name;
   }
   EXPECT_TRUE(prompter.shown.empty());
+  OptionValues.UpdateCheckUrl = "https://updates.example.org/kxVersions.xml";
 
   // An unreadable recorded date counts as a year ago, after the message.
   WriteTextLines(dir.File("LastUpdCheck.txt"), {"10/03/2015"});

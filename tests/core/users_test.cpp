@@ -135,7 +135,7 @@ TEST_F(UsersTest, SavingAndRemovingUsersRefusesWhatCouldNotLogOn) {
   EXPECT_EQ(SaveUser(User("CAROL", "Carol"), ""), "Please enter a password");
   EXPECT_EQ(SaveUser(User("", "Nobody"), "abc"), "Please enter a login name");
   EXPECT_EQ(SaveUser(User("ELEVENCHARS", "X"), "abc"), "A login name may have at most 10 characters");
-  EXPECT_EQ(SaveUser(User("CAROL", "Carol"), "ElevenChars"), "A password may have at most 10 characters");
+  EXPECT_EQ(SaveUser(User("CAROL", "Carol"), std::string(65, 'p')), "A password may have at most 64 characters");
   EXPECT_EQ(ReadUsers().size(), 1u);
   EXPECT_EQ(DeleteUser("anna"), "The last user cannot be removed");
   TUserRecord carol = User("CAROL", "Carol");
@@ -315,7 +315,7 @@ TEST_F(UsersTest, LoginNamesAreKeptInCapitalsOnceEach) {
   EXPECT_EQ(LoadLoginNames(), (std::vector<std::string>{"LOWER", "KIM"}));
 }
 
-TEST_F(UsersTest, TheProgramPasswordIsAskedAndCutToTwentyCharacters) {
+TEST_F(UsersTest, TheProgramPasswordIsAskedAndCutToSixtyFourCharacters) {
   EXPECT_EQ(ReadPgmPsw(), "");
   StorePgmPsw("Gate7");
   const std::string stored = ReadPgmPsw();
@@ -329,9 +329,9 @@ TEST_F(UsersTest, TheProgramPasswordIsAskedAndCutToTwentyCharacters) {
   EXPECT_FALSE(AskProgramPassword(stored));
   EXPECT_FALSE(AskProgramPassword(stored)) << "a closed prompt refuses";
 
-  StorePgmPsw(std::string(20, 'k'));
-  typed = {std::string(25, 'k')};
-  EXPECT_TRUE(AskProgramPassword(ReadPgmPsw())) << "only the first 20 typed characters count";
+  StorePgmPsw(std::string(64, 'k'));
+  typed = {std::string(70, 'k')};
+  EXPECT_TRUE(AskProgramPassword(ReadPgmPsw())) << "only the first 64 typed characters count";
 
   StoreMasterPassword("Key0fAll");
   typed = {"KEY0FALL"};
@@ -378,6 +378,42 @@ TEST_F(ReturnPasswordTest, TheReturnKeepsOnlyTheHashAndTheOpenerAsksForIt) {
   EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Invalid password", "Invalid password", "Invalid password"}));
 }
 
+// Every kind of password keeps all of its 64 characters: one that differs
+// only in the last is refused.
+TEST_F(ReturnPasswordTest, EveryKindOfPasswordKeepsSixtyFourCharacters) {
+  const std::string longest = "Correct horse battery staple, 64 characters long, every one. " + std::string(3, '!');
+  ASSERT_EQ(longest.size(), 64u);
+  const std::string lastDiffers = longest.substr(0, 63) + "?";
+  struct Case {
+    const char* kind;
+    std::function<void(const std::string&)> set;
+    std::function<bool(const std::string&)> typedMatches;
+  };
+  const Case cases[] = {
+      {"user", [&](const std::string& p) { ASSERT_EQ(CreateFirstAdministrator(User("ANNA", "Anna"), p), ""); },
+       [&](const std::string& t) { return CheckUserPassword("ANNA", t); }},
+      {"master", [&](const std::string& p) { StoreMasterPassword(p); },
+       [&](const std::string& t) { return MatchesMasterPassword(t); }},
+      {"program", [&](const std::string& p) { StorePgmPsw(p); },
+       [&](const std::string& t) {
+         typed = {t};
+         return AskProgramPassword(ReadPgmPsw());
+       }},
+      {"return", [&](const std::string& p) { SaveWithPassword("long.t14", p); },
+       [&](const std::string& t) {
+         typed = {t};
+         return CheckReturnPassword(data.Path(), "long.t14");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(PasswordProblem(longest, kPasswordWidth, false), "");
+    c.set(longest);
+    EXPECT_TRUE(c.typedMatches(longest));
+    EXPECT_FALSE(c.typedMatches(lastDiffers));
+  }
+}
+
 TEST_F(ReturnPasswordTest, TheOpenerRefusesBeforeAskingWhenTheFileOrFolderIsWrong) {
   SaveWithPassword("locked.t14", "Rose5");
   SaveWithPassword("open.t14", "");
@@ -391,8 +427,24 @@ TEST_F(ReturnPasswordTest, TheOpenerRefusesBeforeAskingWhenTheFileOrFolderIsWron
   EXPECT_FALSE(CheckReturnPassword(noTable.Path(), "locked.t14"));
   EXPECT_EQ(prompter.shown, (std::vector<std::string>{
                                 "Cannot locate the file",
-                                "Data directory has not been defined\nUse Configure | Data Directories"}));
+                                "Data directory has not been defined\nUse Configure | General Options | Data Directories"}));
   EXPECT_EQ(prompts, 0);
+}
+
+// Last year's return named by hand: its folder need not hold a client table,
+// the password is still asked, and a missing file is refused.
+TEST_F(ReturnPasswordTest, AFileNamedByHandNeedsNoClientTable) {
+  const std::string path = SaveWithPassword("locked.t14", "Rose5");
+  TempDir lastYear;
+  WriteBytes(lastYear.File("locked.t14"), ReadBytes(path));
+  typed = {"rose5"};
+  EXPECT_TRUE(CheckReturnFilePassword(lastYear.Path(), "LOCKED.T14"));
+  EXPECT_EQ(prompts, 1);
+  typed = {"Rose"};
+  EXPECT_FALSE(CheckReturnFilePassword(lastYear.Path(), "locked.t14"));
+  EXPECT_FALSE(CheckReturnFilePassword(lastYear.Path(), "gone.t14"));
+  EXPECT_FALSE(CheckReturnFilePassword(lastYear.Path(), ""));
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Invalid password", "Cannot locate the file"}));
 }
 
 TEST_F(ReturnPasswordTest, TheReaderAsksUnlessTheOpenerJustAcceptedTheSameFile) {

@@ -239,6 +239,7 @@ TEST_F(CellEntry, APickListCellCompletesOrPicksAndClosingTheListStoresNothing) {
   prompter.inputs = {"QUEBEC"};
   page.Click(12);
   page.Type("Z");
+  EXPECT_EQ(page.pickTyped, "Z") << "the key that found nothing starts the list's search";
   EXPECT_EQ(Get("TESTFRM", 12), "QUEBEC");
   EXPECT_NE(page.Focused(), &page.Cell(12));
 
@@ -261,6 +262,7 @@ TEST_F(CellEntry, APopupCellWithoutAListNameOpensThePickList) {
   page.Click(12);
   page.Type("Z");
   EXPECT_EQ(prompter.shown, std::vector<std::string>{"Pick kxEdit12"});
+  EXPECT_EQ(page.pickTyped, "Z") << "the key that opens the list is the first key of its search";
   EXPECT_EQ(Get("TESTFRM", 12), "ALBERTA");
   prompter.inputs = {"MANITOBA"};
   page.Type("Z");
@@ -276,7 +278,7 @@ TEST_F(CellEntry, NaicsCells) {
   const Case cases[] = {{"T2125#1", 12, true},  {"T2125", 13, false}, {"T2032_1", 15, true},
                         {"T2032_2", 15, false}, {"T2121", 11, true},  {"T2042#3", 17, true},
                         {"NISAA_1", 34, true},  {"T1273_1", 34, true}, {"T5011", 2, true},
-                        {"T5011", 3, false}};
+                        {"T5011", 3, false}, {"T5013FIN", 2, true}, {"T5013FIN", 3, false}};
   for (const Case& c : cases) EXPECT_EQ(IsNaicsCell(c.key, c.element), c.naics) << c.key << " " << c.element;
 }
 

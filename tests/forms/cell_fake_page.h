@@ -146,7 +146,8 @@ class FakePage final : public PageView {
       if (const PageControl* c = FindControl(model, name)) cells_.push_back(std::make_unique<FakeCell>(*this, *c));
     SortByTabOrder();
   }
-  std::string GetValueFromList(CellView& cell) override {
+  std::string GetValueFromList(CellView& cell, const std::string& typed) override {
+    pickTyped = typed;
     return UserPrompt().PickList("Pick " + cell.Name(), {"first", "second"});
   }
   std::string PickIndustryCode() override { return industryCode; }
@@ -216,6 +217,7 @@ class FakePage final : public PageView {
   int extrasShown = 0;
   int refreshes = 0;
   std::string industryCode;
+  std::string pickTyped;  // the key that opened the last pick list
   std::string linkedOpened;
   bool linkTarget = false;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/CellValidation.h"
+#include "support/CalcFixture.h"
 #include "support/FakePrompter.h"
 
 namespace {
@@ -45,6 +46,11 @@ const Case kCases[] = {
     // The account, X-or-blank and lists of values.
     {"T3", 2, "1234567", false, "1234567", "Invalid Account. Enter 8 digits"},
     {"T3", 2, "12345678", true, "12345678", ""},
+    // The account holds its 8 digits: the "T" printed before them is dropped.
+    {"T3", 2, "T12345678", true, "12345678", ""},
+    {"T3", 2, "t 12345678", true, "12345678", ""},
+    {"T3", 2, "T1234567", false, "1234567", "Invalid Account. Enter 8 digits"},
+    {"T3", 2, "1234567A", false, "1234567A", "Invalid Account. Enter 8 digits"},
     {"T1013", 106, "3", false, "3", "Acceptable values: 1,2"},
     {"T1013", 106, "2", true, "2", ""},
     {"T1013#2", 126, "", true, "", ""},
@@ -89,4 +95,59 @@ TEST(CellValidation, AcceptableValuesCompareWithoutCaseAndIgnoreMoreThanTwentyVa
   EXPECT_TRUE(CheckAcceptableValues(many, "20"));
   EXPECT_FALSE(CheckAcceptableValues(many, "21"));
   EXPECT_EQ(prompter.shown, std::vector<std::string>{"Acceptable values: " + many});
+}
+
+// What a cell's kind asks on every form: postal codes and telephone numbers
+// in their stored shape, and identification cells no longer than the filing
+// file holds them.
+using CellInputValidation = CalcTest;
+
+TEST_F(CellInputValidation, PostalCodesTelephonesAndNameLengths) {
+  const std::string kPostal = "Invalid postal code. Enter a Canadian postal code as A9A 9A9";
+  const std::string kPhone = "Enter the telephone number as 999-9999";
+  struct Case {
+    std::string key;
+    int element;
+    CellInput input;
+    std::string country;  // the form's country cell, when it has one
+    std::string typed;
+    bool accepted;
+    std::string stored;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"T3", 8, CellInput::Postal, "", "m5h2n2", true, "M5H 2N2", ""},
+      {"T3", 8, CellInput::Postal, "", "M5H-2N2", true, "M5H 2N2", ""},
+      {"T3", 8, CellInput::Postal, "", "90210", false, "90210", kPostal},
+      {"T3SUPL#2", 65, CellInput::Postal, "USA", "90210-1234", true, "90210-1234", ""},
+      {"T3SUPL#2", 65, CellInput::Postal, "CAN", "90210", false, "90210", kPostal},
+      {"T3SUPL#2", 65, CellInput::Postal, "", "h2x1k4", true, "H2X 1K4", ""},
+      {"T5018L#1", 14, CellInput::Postal, "USA", "h2x1k4", true, "H2X 1K4", ""},
+      {"PS50#1", 23, CellInput::Postal, "", "K1A-0B1", true, "K1A 0B1", ""},
+      {"T3ADJ", 11, CellInput::Postal, "", "", true, "", ""},
+      {"T3", 6, CellInput::PhoneNumber, "", "5550199", true, "555-0199", ""},
+      {"T5018S", 17, CellInput::PhoneNumber, "", "555-0110", true, "555-0110", ""},
+      {"T3ADJ", 18, CellInput::PhoneNumber, "", "555 0110", false, "555 0110", kPhone},
+      {"T1013", 10, CellInput::PhoneNumber, "", "555-01100", false, "555-01100", kPhone},
+      {"T3", 1, CellInput::String, "", std::string(60, 'N'), true, std::string(60, 'N'), ""},
+      {"T3", 1, CellInput::String, "", std::string(160, 'N'), false, std::string(160, 'N'),
+       "At most 60 characters fit here in the internet-filing file (160 typed)"},
+      {"T3SUPL#4", 64, CellInput::String, "", "Marie-Christine", false, "Marie-Christine",
+       "At most 12 characters fit here in the internet-filing file (15 typed)"},
+      {"T5018S", 3, CellInput::String, "", std::string(90, 'P'), true, std::string(90, 'P'), ""},
+      {"T3", 18, CellInput::String, "", std::string(160, 'N'), true, std::string(160, 'N'), ""},
+  };
+  SlipFormNo(2);
+  ProvideForms({"T5018L#1"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + " " + std::to_string(c.element) + " '" + c.typed + "'");
+    for (auto [form, countryElm] : {std::pair<std::string, int>{"T3SUPL#2", 66}, {"T5018L#1", 15}})
+      if (c.key == form) Put(form, countryElm, c.country);
+    prompter.shown.clear();
+    std::string text = c.typed;
+    EXPECT_EQ(ValidateCellInput(ret, c.key, c.element, c.input, text), c.accepted);
+    EXPECT_EQ(text, c.stored);
+    if (c.accepted) EXPECT_TRUE(prompter.shown.empty());
+    else EXPECT_EQ(prompter.shown, std::vector<std::string>{c.message});
+  }
 }

@@ -69,6 +69,7 @@ TEST(FormButtons, EachButtonRunsItsRowsActions) {
       {"LETR_1", "LETTERDESIGNBTN", true,
        {Command("ClientLetter1Click"), {ButtonActionKind::ReopenLetter, {}, 1}}},
       {"LETR_1", "PRINTLETTERBTN", true, {Command("CurrentPage1Click")}},
+      {"INVOICE", "INVFORMSBTN", false, {Jump("INVFORMS", 1)}},
       {"COMPSUM", "BUILDCOMPSUMBTN", false, {}},
       {"S9", "T3INCOMEBTN", false, {}},  // a button of no row does nothing
   };

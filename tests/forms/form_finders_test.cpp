@@ -6,8 +6,10 @@
 
 #include "core/Common.h"
 #include "core/Hooks.h"
+#include "core/PagePrep.h"
 #include "forms/FormFinders.h"
 #include "forms/FormSections.h"
+#include "forms/UHeaderFrame.h"
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
@@ -26,9 +28,9 @@ FormCatEntry Offered(int formNo, const std::string& name, const std::string& ins
 }
 
 // A section line as the page preparation writes it: blank, title to column
-// 81, key in 82-91, position from 92.
+// 81, key in 82-91, a blank, the position.
 std::string SectionLine(const std::string& title, const std::string& key, int position) {
-  return " " + PadRight(title, 80) + PadRight(key, 10) + std::to_string(position);
+  return SectionLineText(title, key, position);
 }
 
 class Finders : public ModelTest {
@@ -100,13 +102,18 @@ TEST_F(Finders, SectionsAreGatheredUnderCopyOneAndPagesInOrder) {
     GetFormSections(c.key, lines);
     EXPECT_EQ(lines, c.expected) << c.name;
   }
-  // What the header strip reads back from copy 10's section.
-  std::vector<std::string> lines;
-  GetFormSections("T3SUPL#10", lines);
-  ASSERT_EQ(lines.size(), 2u);
-  const std::string chosen = AllTrim(lines[1]);
-  EXPECT_EQ(AllTrim(MidStr(chosen, 81, 10)), "T3SUPL#10");
-  EXPECT_EQ(StrToIntSafe(AllTrim(MidStr(chosen, 91, 5))), 450);
+  // What the header strip reads back from the sections of copies whose keys
+  // pass ten characters.
+  for (const char* copy : {"T3SUPL#10", "T3SUPL#1000", "T3SUPL#10000"}) {
+    std::vector<std::string> lines;
+    GetFormSections(copy, lines);
+    ASSERT_EQ(lines.size(), 2u) << copy;
+    EXPECT_EQ(ReadTocChoice(AllTrim(lines[0])).Key, copy);
+    const TocChoice section = ReadTocChoice(AllTrim(lines[1]));
+    EXPECT_TRUE(section.Section) << copy;
+    EXPECT_EQ(section.Key, copy);
+    EXPECT_EQ(section.Y, 450) << copy;
+  }
 }
 
 TEST_F(Finders, ACopySuffixStaysInsideItsFields) {

@@ -14,7 +14,9 @@
 #include "core/Hooks.h"
 #include "core/PageFile.h"
 #include "core/PageModel.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "forms/FormButtons.h"
 #include "forms/PickLists.h"
@@ -100,6 +102,11 @@ TEST_F(ShippedLists, EveryLinkNamesALinkedCellAndCatalogueForms) {
 
 TEST_F(ShippedLists, NoPickListCellOfAShippedPageOffersAnEmptyList) {
   const int ret = OpenReturnSlot();
+  // The assets and vehicle charts offer the statements in use: one is.
+  const int statement = GetFormNo("T2125#1");
+  InitFormPage(ret, statement);
+  StoreElmFNo(ret, statement, 8, "Corner Store");
+  RefreshFormsPresent(ret);
   for (const auto& [form, cells] : cells_) {
     if (form == "TESTFRM") continue;  // the engine's own test page: its list comes from the tests
     const std::string key = KeyOf(form);
@@ -111,6 +118,66 @@ TEST_F(ShippedLists, NoPickListCellOfAShippedPageOffersAnEmptyList) {
       EXPECT_FALSE(list.Items.empty()) << key << " " << element;
     }
   }
+}
+
+// Every cell a pick-list rule (or the industry-code picker) names is a
+// pick-list cell where its page holds it; the rules' cells that a page holds
+// as something else, and the pages that hold only part of a rule's cells,
+// are listed with the reason.
+TEST_F(ShippedLists, EveryCellARuleNamesIsAPickListCellOnItsPage) {
+  struct Other {
+    const char* form;
+    int element;
+    const char* reason;
+  };
+  const Other heldAsSomethingElse[] = {
+      {"T5013", 8, "the slip's type is copied from the partner's copy"},
+      {"T5013SUM", 381, "the summary's hidden note line"},
+      {"T3010", 384, "a description of the political activities"},
+      {"PS125", 22, "the amount beside the line code 21"},
+      {"T106SL", 69, "the slip number, counted"},
+      {"T106SL", 71, "the number of slips, counted"},
+      {"T106SL", 73, "an amount of other transactions"},
+      {"T106SL", 75, "an amount of other transactions"},
+      {"T106SL", 85, "an amount of other transactions"},
+      {"T106SL", 87, "an amount of other transactions"},
+  };
+  // Pages that hold only part of what the agency's form asks; the rules'
+  // other cells have no place on them.
+  const std::set<std::string> partPages = {"T106", "T106SL", "NR4DET", "T5013SUM", "PS125", "T3SUPL", "T5011", "T3010"};
+  auto other = [&](const std::string& form, int element) {
+    return std::any_of(std::begin(heldAsSomethingElse), std::end(heldAsSomethingElse),
+                       [&](const Other& o) { return form == o.form && element == o.element; });
+  };
+  const int ret = OpenReturnSlot();
+  IndustryCodePicker = nullptr;
+  int named = 0;
+  for (const auto& [form, cells] : cells_) {
+    const std::string key = KeyOf(form);
+    if (key.empty() || form == "TESTFRM") continue;
+    for (int element = 1; element <= 999; ++element) {
+      PickListLines list;
+      std::string value;
+      try {
+        FillPickList(ret, key, element, list, value);
+      } catch (const FileError&) {
+        // a list another change ships: the rule still names the cell
+      }
+      if (list.Name.empty() && !IsNaicsCell(key, element)) continue;
+      ++named;
+      const auto cell = cells.find(element);
+      if (cell == cells.end()) {
+        EXPECT_TRUE(partPages.count(form)) << key << " " << element << " is named by a pick-list rule and on no page";
+        continue;
+      }
+      if (other(form, element)) continue;
+      EXPECT_EQ(cell->second.Source, "kxPopuplist") << key << " " << element;
+    }
+  }
+  EXPECT_GT(named, 100);
+  // The two cells of the T3 the rules name.
+  EXPECT_EQ(cells_["T3"][11].Source, "kxPopuplist");
+  EXPECT_EQ(cells_["T3"][326].Source, "kxPopuplist");
 }
 
 TEST_F(ShippedLists, EveryTickBoxGroupIsOfTickBoxesOfOneForm) {
@@ -135,12 +202,22 @@ TEST_F(ShippedLists, EveryPageButtonLeadsToAFormOrGuideThatIsThere) {
   for (const auto& [form, names] : buttons_) {
     const std::string key = KeyOf(form);
     for (const std::string& name : names) {
-      const std::vector<ButtonAction> actions = FormButtonActions(key, name, false);
+      const bool letterPage = form.rfind("LETR", 0) == 0;
+      const std::vector<ButtonAction> actions = FormButtonActions(key, name, letterPage);
       EXPECT_FALSE(actions.empty()) << key << " " << name;
-      for (const ButtonAction& action : actions)
+      for (const ButtonAction& action : actions) {
         if (action.Kind == ButtonActionKind::Jump) {
           EXPECT_GT(GetFormNo(action.Target), 0) << key << " " << name;
         }
+        if (action.Kind != ButtonActionKind::Guide) continue;
+        // A guide is a plain file of the program folder; one that is not
+        // there (the guides do not ship) is named with where to put it.
+        EXPECT_TRUE(IsPlainFileName(action.Target)) << key << " " << name;
+        if (FindFileNoCase(ProgramDir, action.Target)) continue;
+        const std::string told = MissingGuideText(action.Target, ProgramDir);
+        EXPECT_NE(told.find(action.Target), std::string::npos) << key << " " << name;
+        EXPECT_NE(told.find(ProgramDir), std::string::npos) << key << " " << name;
+      }
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "core/Common.h"
 #include "core/Hooks.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "forms/PickLists.h"
@@ -73,7 +74,8 @@ TEST_F(PickLists, EachRuleOffersItsLinesAndCaption) {
       {"T3", 326, "0 Refund the credit", 3, "Valid entries"},
       {"T5013FIN", 25, "State.d line", 1, "Valid entries"},
       {"T5013FIN", 34, "FCountry.d line", 1, "Valid entries"},
-      {"PS9#3", 87, "FCountry.d line", 1, "Valid entries"},
+      {"PS9#3", 57, "FCountry.d line", 1, "Valid entries"},
+      {"NR4DET#2", 4, "FCountry.d line", 1, "Valid entries"},
       {"T3SUPL#2", 3, "O Original", 3, "Valid entries"},
       {"T3SUPL#2", 4, "1 Individual", 5, "Valid entries"},
       {"T3SUPL#2", 29, "State.d line", 1, "Valid entries"},
@@ -122,9 +124,32 @@ TEST_F(PickLists, EachRuleOffersItsLinesAndCaption) {
   }
 }
 
+TEST_F(PickLists, ALinkRowOffersEachStatementInUseByItsBusinessName) {
+  ResetModel({CatalogRow(300, "T2125", "#1"), CatalogRow(301, "T2125", "#2"), CatalogRow(302, "T776", "#1"),
+              CatalogRow(303, "T2121", "#1"), CatalogRow(310, "ASSETSB", "#1"), CatalogRow(311, "AUTOS", "#1")});
+  ret_ = OpenReturnSlot();
+  auto statement = [&](const char* key, int nameElement, const char* name) {
+    const int formNo = GetFormNo(key);
+    InitFormPage(ret_, formNo);
+    StoreElmFNo(ret_, formNo, nameElement, name);
+    RetData(ret_)->FormPresent[static_cast<std::size_t>(formNo)] = true;
+  };
+  statement("T2125#1", 8, "Corner Bakery");
+  statement("T2125#2", 8, "Main St Garage");
+  statement("T776#1", 45, "12 Elm St");
+  const int fishing = GetFormNo("T2121#1");
+  InitFormPage(ret_, fishing);
+  StoreElmFNo(ret_, fishing, 61, "Sea Breeze");  // typed but the statement is not in use
+  const std::vector<std::string> want = {"T2125#1      Corner Bakery", "T2125#2      Main St Garage",
+                                         "T776#1       12 Elm St"};
+  for (const char* key : {"ASSETSB#1", "AUTOS#1"})
+    for (int element : {215, 221, 227}) EXPECT_EQ(Fill(key, element).Items, want) << key << " " << element;
+  EXPECT_EQ(TrimPickedValue("AUTOS#1", 221, want[1]).Value, "T2125#2 ");
+}
+
 TEST_F(PickLists, CellsOutsideEveryRuleGetAnEmptyList) {
   const std::pair<const char*, int> none[] = {
-      {"T3", 10}, {"T3SUPL#1", 5}, {"PS9#1", 8}, {"T5015#1", 13}, {"PS8#1", 7}, {"T3010", 166}, {"T5013SUM", 80},
+      {"T3", 10}, {"T3SUPL#1", 5}, {"PS9#1", 8}, {"PS9#1", 15}, {"NR4DET#1", 3}, {"T5015#1", 13}, {"PS8#1", 7}, {"T3010", 166}, {"T5013SUM", 80},
       {"PS100", 6}, {"T3INCOME", 31},  // a key without its copy number is no copy
   };
   for (const auto& [key, element] : none) EXPECT_TRUE(Fill(key, element).Items.empty()) << key << " " << element;
@@ -169,7 +194,8 @@ TEST_F(PickLists, TheCellKeepsItsCodeOfTheChosenLine) {
       {"T3SUPL#2", 67, "3A", "3A"},
       {"T3", 9, "ONTARIO", "ONTARIO"},  // no rule for T3: the whole line
       {"T5013FIN", 17, "USA United States", "US"},
-      {"PS9#1", 15, "USA United States", "USA"},
+      {"PS9#1", 17, "USA United States", "USA"},
+      {"NR4DET#1", 4, "USA United States", "USA"},
       {"ASSETSB#1", 215, "T2125#1  Business income", "T2125#1 "},
       {"ASSETSB#1", 134, "10.1 30% Passenger vehicles", "10.1"},
       {"PS50#1", 14, "4 Trust", "4"},
@@ -315,6 +341,63 @@ TEST_F(PickLists, ALinkedCellLeadsToItsFormOrToTheOneChosen) {
 
 TEST_F(PickLists, AMissingLinkListIsAFileError) {
   EXPECT_THROW(GetLinkedForm(ret_, "S4", 1), std::exception);
+}
+
+// The search a typed key starts: a line's code typed whole is that line even
+// when another line begins with it; otherwise the first line beginning with
+// the text; nothing for a text no line begins with.
+TEST(PickSearch, ACodeTypedWholeIsItsLineElseTheFirstLineBeginningWithIt) {
+  const std::vector<std::string> states = {"CA California", "CAN Canada", "NY New York", "QC Quebec", "  ON Ontario"};
+  struct Case {
+    const char* search;
+    int line;
+  };
+  const Case cases[] = {
+      {"Q", 3}, {"QC", 3}, {"qc", 3}, {"C", 0}, {"CA", 0}, {"CAN", 1}, {"ON", 4},
+      {"QUE", -1}, {"XYZ", -1}, {"", -1}, {"QC Quebec", 3}, {"N", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PickSearchLine(states, c.search), c.line) << c.search;
+  const std::vector<std::string> provinces(std::begin(ProvinceNames), std::end(ProvinceNames));
+  EXPECT_EQ(PickSearchLine(provinces, "Y"), 11);
+  EXPECT_EQ(PickSearchLine(provinces, "XYZ"), -1) << "no jump to YUKON";
+}
+
+// The key that opened the list starts its search; the list is named by its
+// file, or by what its lines are.
+TEST_F(PickLists, TheOpeningKeyStartsTheSearchAndTheListIsNamed) {
+  // What the dialog is given while it is open, and nothing after.
+  class SearchSeen final : public Prompter {
+   public:
+    PickSearch seen;
+    void ShowMessage(const std::string&) override {}
+    PromptAnswer AskYesNoCancel(const std::string&) override { return PromptAnswer::Cancel; }
+    bool AskYesNo(const std::string&) override { return false; }
+    bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string PickList(const std::string&, const std::vector<std::string>&) override {
+      seen = CellPickSearch;
+      return "QC Quebec";
+    }
+    void TimedMessage(const std::string&, int) override {}
+  } dialog;
+  SetUserPrompt(&dialog);
+  EXPECT_EQ(GetValueFromList(ret_, "T3SUPL#1", 29, "Q"), "QC");
+  SetUserPrompt(&prompter);
+  EXPECT_EQ(dialog.seen.Text, "Q");
+  EXPECT_EQ(dialog.seen.ListName, "State.d");
+  EXPECT_TRUE(CellPickSearch.Text.empty() && CellPickSearch.ListName.empty());
+  struct Case {
+    const char* key;
+    int element;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"T3SUPL#1", 29, "State.d"},
+      {"T3", 9, "the province names"},
+      {"T5018L#1", 13, "the province codes"},
+      {"T3SUPL#1", 4, "the list of valid entries"},
+      {"T3", 10, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Fill(c.key, c.element).Name, c.name) << c.key << " " << c.element;
 }
 
 TEST(PopListSize, FollowsTheLongestLineTheCaptionAndTheScreen) {

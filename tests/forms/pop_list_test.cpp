@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +61,43 @@ TEST(PopList, CancelEscapeAndTheFrameChooseNothing) {
   EXPECT_EQ(PickWith([](TPopList& d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); }), "");
   EXPECT_EQ(PickWith([](TPopList& d) { QTest::keyClick(d.ListBox1, Qt::Key_Escape); }), "");
   EXPECT_EQ(PickWith([](TPopList& d) { d.close(); }), "");
+}
+
+// The cell's key starts the search and the keys typed in the list go on
+// with it; a search that lands on no line is named with the list and Enter
+// takes nothing until Backspace corrects it.
+TEST(PopList, TypedKeysSearchTheListAndAMissIsRefusedWithTheListsName) {
+  const std::vector<std::string> states = {"AB Alberta", "CA California", "NY New York", "QC Quebec"};
+  auto pick = [&](const std::string& opening, const std::function<void(TPopList&)>& action) {
+    TPopList dialog("Valid entries", states, nullptr, opening, "State.d");
+    QTimer::singleShot(0, &dialog, [&] { action(dialog); });
+    QTimer::singleShot(3000, &dialog, [&] { dialog.done(-1); });
+    return dialog.exec() == -1 ? std::string("still open") : dialog.PopResult();
+  };
+  EXPECT_EQ(pick("Q", [](TPopList& d) {
+              QTest::keyClicks(d.ListBox1, "C");
+              QTest::keyClick(d.ListBox1, Qt::Key_Return);
+            }),
+            "QC Quebec");
+  EXPECT_EQ(pick("c", [](TPopList& d) { QTest::keyClick(d.ListBox1, Qt::Key_Return); }), "CA California");
+  std::string shown;
+  EXPECT_EQ(pick("X", [&](TPopList& d) {
+              QTest::keyClicks(d.ListBox1, "YZ");
+              QTest::keyClick(d.ListBox1, Qt::Key_Return);
+              QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+              shown = d.SearchLabel->text().toStdString();
+              EXPECT_TRUE(d.isVisible());
+              QTest::keyClick(d.ListBox1, Qt::Key_Escape);
+            }),
+            "");
+  EXPECT_NE(shown.find("XYZ"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("State.d"), std::string::npos) << shown;
+  EXPECT_EQ(pick("N", [](TPopList& d) {
+              QTest::keyClicks(d.ListBox1, "X");
+              QTest::keyClick(d.ListBox1, Qt::Key_Backspace);
+              QTest::keyClick(d.ListBox1, Qt::Key_Return);
+            }),
+            "NY New York");
 }
 
 TEST(PopList, AnEmptyListChoosesNothing) {

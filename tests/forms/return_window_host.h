@@ -36,7 +36,7 @@ class WindowTest : public CellTest {
     CheckBoxPauseMs = 0;
     OptionValues.FormZoom = 100;
     ReturnWindowHooks = ReturnWindowHookSet{};
-    ReturnWindowHooks.GetValueFromList = [](PageView&, CellView& cell) {
+    ReturnWindowHooks.GetValueFromList = [](PageView&, CellView& cell, const std::string&) {
       return UserPrompt().PickList("Pick " + cell.Name(), {"first", "second"});
     };
     ReturnWindowHooks.RunCommand = [this](FormCommand command) { commands.push_back(command); };

@@ -56,6 +56,7 @@ TEST(EfileTool, RefusesAsTheDialogDoesAndWritesNothing) {
       {"T5018", "", "There are no T5018 Slips prepared to file."},
       {"T3", "PRP_TRANSMITTERNO", "Transmitter number must be 6 numbers"},
       {"T3", "PRP_CONTACTNAME", "Complete Contact Name information"},
+      {"T3", "PRP_TRANSMITTERTYPE", "Transmitter type must be chosen (1 to 4)"},
       {"T4", "", "usage"},
   };
   for (const Case& c : cases) {

@@ -110,12 +110,12 @@ class EfileTest : public CalcTest {
     Slip("T3SUPL", 4, true,
          {{46, "GOVT"}, {1, "GOVT"}, {4, "5"}, {41, "Y"}, {26, "Town of Smiths Falls"}, {27, "77 Beckwith St N"},
           {28, "Smiths Falls"}, {29, "ON"}, {66, "CAN"}, {65, "K7A 2B8"}, {2, "12345678"}, {10, "0.00"}});
-    // Not filed and not totalled: a non-resident, a present copy without a
-    // name, and a copy not present.
+    // Filed with the default identification: a present copy without its number.
+    Slip("T3SUPL", 6, true, {{4, "1"}, {41, "Y"}, {26, "No Identification"}, {2, "12345678"}, {5, "88.00"}});
+    // Not filed and not totalled: a non-resident and a copy not present.
     Slip("T3SUPL", 5, true,
          {{46, "000000000"}, {1, "000000000"}, {4, "1"}, {41, "N"}, {26, "Abroad"}, {2, "12345678"},
           {5, "9999.00"}, {10, "777.00"}});
-    Slip("T3SUPL", 6, true, {{4, "1"}, {41, "Y"}, {26, "No Identification"}, {2, "12345678"}, {5, "88.00"}});
     Slip("T3SUPL", 7, false,
          {{46, "046454286"}, {1, "046454286"}, {4, "1"}, {41, "Y"}, {26, "Not Present"}, {5, "66.00"}});
   }
@@ -154,8 +154,8 @@ class EfileTest : public CalcTest {
 TEST_F(EfileTest, T3FileMatchesItsGoldenAndSchema) {
   FillT3Summary("QUEBEC");
   FillT3Slips();
-  // The slips filed are the ones the count takes: #1, #3, #2 and #4.
-  EXPECT_EQ(CountT3SlipsToFile(ret), 4);
+  // The slips filed are the ones the count takes: #1, #3, #2, #4 and #6.
+  EXPECT_EQ(CountT3SlipsToFile(ret), 5);
   const std::string path = dir.File("t3.xml");
   EfilePrepareResult result = PrepareEfile(ret, EfileSlipType::T3, "O", "14123107", path);
   ASSERT_TRUE(result.written) << result.message;
@@ -213,14 +213,14 @@ TEST_F(EfileTest, SummaryAddressTakesCityAndAKnownProvince) {
 TEST_F(EfileTest, TooWideAnAmountStopsThePreparationAndKeepsTheOldFile) {
   FillT3Summary("QUEBEC");
   FillT3Slips();
-  Put("T3SUPL#3", 5, "123456789.00");  // 12 characters; the slip's amounts have 11
+  Put("T3SUPL#3", 5, "1234567890.00");  // 12 digits; the slip's amounts have 11
   const std::string path = dir.File("t3.xml");
   WriteBytes(path, "the file of an earlier filing");
   EfilePrepareResult result = PrepareEfile(ret, EfileSlipType::T3, "O", "14123107", path);
   EXPECT_FALSE(result.written);
   EXPECT_FALSE(result.closeDialog);
   EXPECT_NE(result.message.find("T3SUPL#3, element 5"), std::string::npos) << result.message;
-  EXPECT_NE(result.message.find("123456789.00"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("1234567890.00"), std::string::npos) << result.message;
   EXPECT_EQ(ReadBytes(path), "the file of an earlier filing");
   EXPECT_EQ(std::filesystem::directory_iterator(dir.Path())->path(), path) << "no temporary file is left";
 }
@@ -237,7 +237,9 @@ TEST_F(EfileTest, T3RecipientTypeDecidesTheIdentifiers) {
       {"4", "T87654321", "", "000000000", "000000000RC0000", "T87654321"},
       {"4", "046454286", "130692544", "130692544", "000000000RC0000", "T00000000"},
       {"5", "046454286", "130692544", "000000000", "000000000RC0000", "T00000000"},
-      {"5", "t87654321", "", "000000000", "000000000RC0000", "t87654321"},
+      {"5", "t87654321", "", "000000000", "000000000RC0000", "T87654321"},  // the account's "T" once
+      {"1", "", "", "000000000", "000000000RC0000", "T00000000"},           // no number: the defaults
+      {"4", "", "", "000000000", "000000000RC0000", "T00000000"},
   };
   for (const Case& c : cases) {
     Slip("T3SUPL", 1, true, {{4, c.type}, {1, c.id}, {46, c.id46}, {2, "12345678"}});
@@ -249,23 +251,130 @@ TEST_F(EfileTest, T3RecipientTypeDecidesTheIdentifiers) {
   }
 }
 
+// The T3 summary's totals: the T3SUM element, the slip element it totals and
+// the element the file files the total under.
+struct SummaryTotal {
+  int summaryElement;
+  int slipElement;
+  const char* tag;
+};
+constexpr SummaryTotal kSummaryTotals[] = {
+    {16, 5, "tot_cgamt"},          {18, 7, "tot_actl_dvnd_amt"}, {19, 56, "tot_actl_elg_dvamt"},
+    {10, 55, "tot_tx_elg_dvamt"},  {20, 54, "tot_enhn_dvtc_amt"}, {21, 10, "tot_oth_incamt"},
+    {22, 12, "tot_elg_dedn_cgamt"}, {24, 14, "tot_tx_dvnd_amt"},  {33, 21, "tot_dvnd_tx_cr_amt"}};
+
+// The text of the first element with that tag; empty when the file has none.
+std::string Filed(const std::string& xml, const std::string& tag) {
+  const std::string open = "<" + tag + ">";
+  std::size_t at = xml.find(open);
+  if (at == std::string::npos) return "";
+  at += open.size();
+  return xml.substr(at, xml.find("</", at) - at);
+}
+
+// The summary printed and the file filed from the same return agree.
+void ExpectSummaryFiledAsPrinted(int ret, const std::string& xml, const std::string& what) {
+  EXPECT_EQ(Filed(xml, "slp_cnt"), Fetch(ret, "T3SUM", 15)) << what;
+  for (const SummaryTotal& total : kSummaryTotals) {
+    const std::int64_t cents = CentsOf(Fetch(ret, "T3SUM", total.summaryElement));
+    EXPECT_EQ(Filed(xml, total.tag), cents != 0 ? CentsText(cents) : "") << what << ": " << total.tag;
+  }
+}
+
+// A return built to break the file: every character XML escapes, accents, a
+// slip without identification, the widest amount a slip files, a
+// non-resident; calculated whole, filed, checked against the schema and
+// against the summary the program prints.
+TEST_F(EfileTest, AdversarialReturnIsFiledWholeAsItsSummaryPrints) {
+  Put("T3", 1, "L'\xC9rable & Fils <\"Qu\xE9" "bec\"> Trust");
+  Put("T3", 2, "12345678");
+  Put("T3", 3, "Zo\xEB O'Brien & <Co>");
+  Put("T3", 4, "1 Rue des \xC9rables");
+  Put("T3", 5, "418");
+  Put("T3", 6, "555-0142");
+  Put("T3", 7, "Qu\xE9" "bec");
+  Put("T3", 8, "G1R 4P5");
+  Put("T3", 9, "QUEBEC");
+  Put("T3", 14, "2014-01-01");
+  Put("T3", 17, "2014-12-31");
+  // Amounts typed on the slips (element 44).
+  BeneficiarySlip(1, {{46, "046454286"}, {4, "1"}, {41, "Y"}, {44, "Y"}, {26, "O'Hara & \"Kid\" <Jr>"},
+                      {64, "Ren\xE9" "e"}, {27, "12 Rue St-Jean"}, {28, "Montr\xE9" "al"}, {29, "QC"}, {66, "CAN"},
+                      {65, "H2X 1Y4"}, {10, "999999999.99"}, {7, "200.00"}, {56, "100.00"}});
+  BeneficiarySlip(2, {{4, "3"}, {41, "Y"}, {44, "Y"}, {26, "Caf\xE9 & Bistro Ltd"}, {27, "9 Elm St"},
+                      {28, "Ottawa"}, {29, "ON"}, {66, "CAN"}, {65, "K1A 0B1"}, {5, "500.00"}, {7, "40.00"}});
+  BeneficiarySlip(3, {{46, "000000000"}, {4, "1"}, {41, "N"}, {44, "Y"}, {26, "Abroad"}, {64, "Jean"},
+                      {27, "1 Rue de Rivoli"}, {28, "Paris"}, {66, "FRA"}, {65, "75001"}, {10, "777.00"}});
+  RecalcReturn(ret);
+  ASSERT_EQ(Get("T3SUM", 15), "2");
+
+  const std::string path = dir.File("adversarial.xml");
+  EfilePrepareResult result = PrepareEfile(ret, EfileSlipType::T3, "O", "14123107", path);
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EFILE_SOUND(path);
+  const std::string xml = ReadBytes(path);
+  ExpectSummaryFiledAsPrinted(ret, xml, "adversarial");
+  EXPECT_EQ(Filed(xml, "tot_oth_incamt"), "999999999.99");
+  EXPECT_NE(xml.find("<oth_incamt>999999999.99</oth_incamt>"), std::string::npos);
+  EXPECT_NE(xml.find("<bn>000000000RP0000</bn>"), std::string::npos) << "the corporation without its number";
+  EXPECT_NE(xml.find("<snm>O&apos;Hara &amp; &quot;Kid&quot; &lt;Jr&gt;</snm>"), std::string::npos);
+  EXPECT_NE(xml.find("<gvn_nm>Ren\xC3\xA9" "e</gvn_nm>"), std::string::npos);
+  EXPECT_NE(xml.find("<pstl_cd>G1R4P5</pstl_cd>"), std::string::npos);
+  EXPECT_EQ(xml.find("Abroad"), std::string::npos) << "a non-resident is filed on the NR4, not here";
+}
+
+// Over every whole-return fixture: the slips the file takes and the totals it
+// files are the slips and totals of the summary the program prints.
+TEST_F(EfileTest, EveryFixtureReturnFilesTheSlipsItsSummaryTotals) {
+  int returnsWithSlips = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(OSTREL_FIXTURES_DIR) + "/returns")) {
+    if (entry.path().extension() != ".t14") continue;
+    const std::string file = entry.path().filename().string();
+    ResetModel(ShippedCatalog());  // each return alone in a fresh model
+    InstallCalcHooks();
+    ret = OpenReturnSlot();
+    ASSERT_EQ(LoadFixtureReturn(file), 0) << file;
+    std::vector<T3SlipRecord> slips;
+    for (int formNo : T3SlipsToFile(ret)) slips.push_back(LoadT3Slip(ret, GetFormKey(formNo)));
+    if (slips.empty()) continue;
+    ++returnsWithSlips;
+    EXPECT_EQ(std::to_string(slips.size()), Get("T3SUM", 15)) << file;
+    for (const SummaryTotal& total : kSummaryTotals) {
+      std::int64_t filed = 0;
+      for (const T3SlipRecord& slip : slips) filed += slip.Amounts[total.slipElement].value_or(0);
+      EXPECT_EQ(filed, CentsOf(Get("T3SUM", total.summaryElement))) << file << ": " << total.tag;
+    }
+  }
+  EXPECT_GT(returnsWithSlips, 0);
+}
+
 TEST(EfileWriter, TotalsAreCheckedForTheirWidthToo) {
   T3SlipRecord slip;
   slip.SlipKey = "T3SUPL#1";
   slip.RecipientType = "1";
-  slip.Amounts[5] = 9999999999;  // 99999999.99: fits the slip
+  slip.Sin = "046454286";
+  slip.Bn = "000000000RC0000";
+  slip.BnfyTrAcct = "T00000000";
+  slip.TrAcct = "T12345678";
+  slip.Surname = "Doe";
+  slip.Amounts[5] = 99999999999;  // 999999999.99: 11 digits, fits the slip
   std::vector<T3SlipRecord> slips(101, slip);
+  T3SummaryRecord summary;
+  summary.Area = "416";
+  summary.Phone = "555-0199";
   XmlLines list;
   try {
-    WriteT3Return(list, slips, T3SummaryRecord{}, "O");
-    FAIL() << "a total of 14 characters was written";
+    WriteT3Return(list, slips, summary, "O");
+    FAIL() << "a total of 14 digits was written";
   } catch (const EfileError& e) {
     EXPECT_NE(std::string(e.what()).find("T3 summary, tot_cgamt"), std::string::npos) << e.what();
   }
   T5018SlipRecord big;
   big.SlipKey = "T5018L#1";
   big.RecipientType = "3";
-  big.Amount = 100000000000;  // 1000000000.00: 13 characters, the slip has 12
+  big.Sin = "000000000";
+  big.RecipientBn = "123456789RT0001";
+  big.Amount = 1000000000000;  // 10000000000.00: 13 digits, the slip has 12
   EXPECT_THROW(WriteT5018Return(list, {big}, T5018SummaryRecord{}, "O"), EfileError);
 }
 

@@ -49,6 +49,24 @@ TEST(TextFileTest, ReadingAMissingFileNamesIt) {
   }
 }
 
+// A file of bare line ends costs a line each: past the bound it is refused
+// before a line is made, and the message names the file.
+TEST(TextFileTest, LinesAreBoundedAsWellAsBytes) {
+  const std::string atLimit(kMaxReadLines, '\n');
+  EXPECT_EQ(SplitTextLineViews(atLimit).size(), kMaxReadLines);
+  EXPECT_THROW(SplitTextLineViews(atLimit + "\n"), FileError);
+  EXPECT_THROW(SplitTextLines(atLimit + "x\r\n"), FileError);
+
+  TempDir dir;
+  WriteBytes(dir.File("ends.txt"), atLimit + "\r\n");
+  try {
+    ReadTextLines(dir.File("ends.txt"));
+    ADD_FAILURE() << "a file of line ends past the bound was read";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(dir.File("ends.txt") + ": more lines than"), std::string::npos) << e.what();
+  }
+}
+
 TEST(Cp1252Test, EveryByteSurvivesTheRoundTripThroughUtf8) {
   std::string all;
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);

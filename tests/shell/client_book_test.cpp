@@ -17,7 +17,9 @@
 #include "platform/FileSys.h"
 #include "shell/UsersPasswords.h"
 #include "shell/Ucopyfrm.h"
+#include "output/email/MailReturn.h"
 #include "shell/uClientBook.h"
+#include "support/FakeMailProgram.h"
 #include "shell/uCopyMovefrm.h"
 
 namespace {
@@ -76,7 +78,6 @@ TEST_F(ClientBookTest, SearchFindsTheNameAndEnterOpensItsReturn) {
     EXPECT_EQ(book->DataDirBox->text().toStdString(), OptionValues.Dir_Cur);
     EXPECT_EQ(book->DBGrid1->model()->rowCount(), 4);
     EXPECT_FALSE(book->PrintBtn->isVisible());
-    EXPECT_FALSE(book->EmailBtn->isVisible());
     Search(book, "S");
     seen.push_back(Selected(book));
     Search(book, "SM");
@@ -227,6 +228,33 @@ TEST_F(ClientBookTest, DeleteAsksThenTakesTheRowAndItsFile) {
   EXPECT_EQ(std::count(prompter.shown.begin(), prompter.shown.end(), "ZETA FUND\nDelete?"), 2);
   EXPECT_FALSE(FindFileNoCase(folder, "zeta.t14"));
   EXPECT_EQ(DbfTable::Open(folder, "CLIENTS.DBF").LiveCount(), 3u);
+}
+
+// "Email...": the selected row's return file goes to the recipient picked,
+// after the question naming it; a pick that is no choice sends nothing.
+TEST_F(ClientBookTest, EmailSendsTheSelectedRowsReturnFile) {
+  StartProgram();
+  SaveClients();
+  FakeMailProgram mail;
+  OptionValues.Prp_EMail = "me@example.org";
+  std::string own;
+  for (const std::string& line : EmailChoiceLines())
+    if (line[0] == '1') own = line;
+  WithBook([&](TClientBook* book) {
+    EXPECT_TRUE(book->EmailBtn->isVisible());
+    Search(book, "SMITH");
+    prompter.inputs = {""};
+    QTest::mouseClick(book->EmailBtn, Qt::LeftButton);
+    EXPECT_EQ(mail.Runs(), 0);
+    prompter.inputs = {own};
+    prompter.answers = {PromptAnswer::Yes};
+    QTest::mouseClick(book->EmailBtn, Qt::LeftButton);
+  });
+  ASSERT_EQ(mail.Runs(), 1);
+  const std::vector<std::string> args = mail.Arguments();
+  ASSERT_GE(args.size(), 2u);
+  EXPECT_NE(args[args.size() - 2].find("smith.t14"), std::string::npos) << args[args.size() - 2];
+  EXPECT_EQ(args.back(), "mailto:me@example.org");
 }
 
 TEST_F(ClientBookTest, TheFolderChangesOnlyToAFolderWhoseTableOpens) {

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 
 #include "MainFormFixture.h"
 #include "core/ConfigSet.h"
+#include "core/UpdateSchedule.h"
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
@@ -93,6 +95,94 @@ TEST_F(ConfigurationTest, OptionsSavedTwiceAreIdenticalAndKeepTheKeysTheDialogDo
   EXPECT_TRUE(OptionValues.UseFormSearch) << "a key the dialog does not write survives its save";
   EXPECT_TRUE(OptionValues.Prp_Elect);
   EXPECT_EQ(form->ZoomPercentLbl->text(), QString::number(OptionValues.FormZoom) + "%");
+}
+
+// The updater's address is typed on the "Internet Updates" tab; saved, the
+// logon reminder is due, and a frequency of 0 keeps it quiet.
+TEST_F(ConfigurationTest, TheUpdateAddressIsAFieldOfTheInternetUpdatesTab) {
+  StartProgram();
+  const QString url = "https://updates.example.org/kxVersions.xml";
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog->Control("UpdateCheckUrl"));
+    ASSERT_NE(edit, nullptr);
+    QWidget* tab = edit;
+    while (tab && dialog->PageControl1->indexOf(tab) < 0) tab = tab->parentWidget();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(dialog->PageControl1->tabText(dialog->PageControl1->indexOf(tab)), "Internet Updates");
+    dialog->PageControl1->setCurrentWidget(tab);
+    Retype(edit, "http://updates.example.org/kxVersions.xml");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown.back(), "Please enter the https address of the update information");
+    Retype(edit, url);
+    Retype(qobject_cast<QLineEdit*>(dialog->Control("UpdateFrequency")), "7");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    prompter.answers = {PromptAnswer::No, PromptAnswer::No};
+    QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
+  });
+  Run("Options2");
+  EXPECT_EQ(OptionValues.UpdateCheckUrl, url.toStdString());
+  EXPECT_EQ(GetOption("UpdateCheckUrl", ReadTextLines(OptionsFilePath())), url.toStdString());
+  EXPECT_TRUE(UpdateCheckDue());
+  OptionValues.UpdateFrequency = "0";
+  EXPECT_FALSE(UpdateCheckDue());
+}
+
+// Esc cancels the dialog: no check, no question, nothing written, what was
+// typed dropped; the window says what it is.
+TEST_F(ConfigurationTest, EscCancelsTheOptionsDialog) {
+  StartProgram();
+  const std::string before = OptionsBytes();
+  const std::string name = OptionValues.Prp_Name;
+  bool closed = false;
+  QString title;
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    title = dialog->windowTitle();
+    Retype(qobject_cast<QLineEdit*>(dialog->Control("Prp_Name")), "Typed then dropped");
+    Retype(qobject_cast<QLineEdit*>(dialog->Control("BackupDir")), QString::fromStdString(ProgramDir + "/no/such"));
+    prompter.shown.clear();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    closed = !dialog->isVisible();
+  });
+  Run("Options2");
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+  EXPECT_EQ(OptionsBytes(), before);
+  EXPECT_EQ(OptionValues.Prp_Name, name);
+  EXPECT_EQ(title, "Configuration Options");
+}
+
+// The preparer's filing codes as a preparer types and pastes them: the
+// transmitter number beside its "MM", a whole "MM" number pasted keeping its
+// digits, and the postal code and telephone shown and saved in their stored shape.
+TEST_F(ConfigurationTest, PreparerCodesAreTakenInTheShapeTheFilingNeeds) {
+  StartProgram();
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    auto* transmitter = qobject_cast<QLineEdit*>(dialog->Control("Prp_TransmitterNo"));
+    auto* prefix = dialog->findChild<QLabel*>("TransmitterPrefix");
+    ASSERT_NE(prefix, nullptr);
+    EXPECT_EQ(prefix->text(), "MM");
+    transmitter->selectAll();
+    transmitter->insert("MM123456");  // what a paste does
+    EXPECT_EQ(transmitter->text(), "123456");
+    auto* postal = qobject_cast<QLineEdit*>(dialog->Control("Prp_Postal"));
+    auto* tel = qobject_cast<QLineEdit*>(dialog->Control("Prp_Tel"));
+    Retype(postal, "m5h2n2");
+    Retype(tel, "5550199");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    EXPECT_EQ(postal->text(), "M5H 2N2");
+    EXPECT_EQ(tel->text(), "555-0199");
+    Retype(tel, "555 01");
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    EXPECT_TRUE(Shown("Telephone must be entered in format 999-9999 (Preparer Section)"));
+    EXPECT_TRUE(tel->hasFocus() || dialog->focusWidget() == tel);
+    Retype(tel, "555-0199");
+    prompter.answers = {PromptAnswer::No, PromptAnswer::No};
+    QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
+  });
+  Run("Options2");
+  EXPECT_EQ(OptionValues.Prp_TransmitterNo, "123456");
+  EXPECT_EQ(OptionValues.Prp_Postal, "M5H 2N2");
+  EXPECT_EQ(OptionValues.Prp_Tel, "555-0199");
 }
 
 TEST_F(ConfigurationTest, TheProgramFolderAsDataFolderKeepsTheDialogOpenAndWritesNothing) {

@@ -2,6 +2,7 @@
 // from the main window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "FakePrintDialog.h"
 #include "MainFormFixture.h"
 #include "calc/Ucalc.h"
 #include "core/Common.h"
@@ -18,6 +20,7 @@
 #include "platform/TextFile.h"
 #include "shell/OptionsFrm.h"
 #include "shell/Ufees.h"
+#include "support/PdfRead.h"
 
 namespace {
 
@@ -56,7 +59,6 @@ TEST_F(FeeScheduleTest, FirstOpeningSeedsTheFileAndASaveWritesTableFileAndInvoic
   ASSERT_TRUE(fs::exists(program.File("SamplFee.d")));
   WhenModalShown<TFees>([&](TFees* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Fee Schedule");
-    EXPECT_FALSE(dialog->PrintBtn->isVisible());
     EXPECT_EQ(dialog->SortBy->checkedId(), 1) << "sorted by fee";
     QTableWidget* grid = dialog->DBGrid1;
     ASSERT_GE(RowOf(grid, "T3"), 0);
@@ -93,6 +95,37 @@ TEST_F(FeeScheduleTest, FirstOpeningSeedsTheFileAndASaveWritesTableFileAndInvoic
   EXPECT_TRUE(listed);
 }
 
+// "Print Fee Schedule": an exported file prints as listing pages headed by
+// its name; a file not exported yet is said so, before any printer is asked.
+TEST_F(FeeScheduleTest, PrintFeeScheduleListsTheExportedFile) {
+  StartWithoutFees();
+  TempDir out;
+  FakePrintDialog printer(out.File("fees.pdf"));
+  SetPrintDialog(&printer);
+  WhenModalShown<TFees>([&](TFees* dialog) {
+    prompter.shown.clear();
+    dialog->FlBox->setText(QString::fromStdString(program.File("never.txt")));
+    QTest::mouseClick(dialog->PrintBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Fee Schedule file does not exit. Please export fees first"});
+    EXPECT_EQ(printer.asked, 0);
+
+    dialog->FlBox->setText(QString::fromStdString(program.File("export.txt")));
+    QTest::mouseClick(dialog->ExportBtn, Qt::LeftButton);
+    prompter.shown.clear();
+    QTest::mouseClick(dialog->PrintBtn, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Printing Completed"});
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  });
+  Run("FeeSchedule1");
+  SetPrintDialog(nullptr);
+  EXPECT_EQ(printer.asked, 1);
+  const std::string text = PdfPageText(out.File("fees.pdf"), 1);
+  EXPECT_NE(text.find("FEE SCHEDULE - File Name:"), std::string::npos) << text.substr(0, 300);
+  EXPECT_NE(text.find("EXPORT.TXT"), std::string::npos);
+  EXPECT_NE(text.find("Page: 1"), std::string::npos);
+  EXPECT_NE(text.find("DESCRIPTION"), std::string::npos);
+}
+
 TEST_F(FeeScheduleTest, CancelLeavesTableAndFileAsTheyWere) {
   StartWithoutFees();
   WhenModalShown<TFees>([](TFees* dialog) { QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton); });
@@ -107,6 +140,41 @@ TEST_F(FeeScheduleTest, CancelLeavesTableAndFileAsTheyWere) {
   EXPECT_EQ(ReadBytes(FeesFile()), file);
   EXPECT_EQ(TableFees("T3"), t3);
   EXPECT_EQ(FindFormEntry(GetFormNo("T3"))->Fee, "150");
+}
+
+// A fee cell takes an amount only: what is not part of an amount is refused
+// as it is typed.
+TEST_F(FeeScheduleTest, AFeeCellTakesAnAmountOnly) {
+  StartWithoutFees();
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  // Each case types over the one before: a refused text leaves its amount.
+  const Case cases[] = {{"12.50", "12.50"}, {"abc", "12.50"}, {"1x2", "12"}, {"7.125", "7.12"}, {"12345678", "1234567"}};
+  std::vector<std::string> kept;
+  WhenModalShown<TFees>([&](TFees* dialog) {
+    QTableWidget* grid = dialog->DBGrid1;
+    const int row = RowOf(grid, "T3");
+    for (int column : {1, 2})
+      for (const Case& c : cases) {
+        QTableWidgetItem* item = grid->item(row, column);
+        grid->setCurrentItem(item);
+        grid->editItem(item);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        kept.push_back(item->text().toStdString());
+      }
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  });
+  Run("FeeSchedule1");
+  std::vector<std::string> expected;
+  for (int column = 0; column < 2; ++column)
+    for (const Case& c : cases) expected.push_back(c.kept);
+  EXPECT_EQ(kept, expected);
 }
 
 TEST_F(FeeScheduleTest, ExportNeedsAnExistingFolderAndImportSkipsUnknownForms) {

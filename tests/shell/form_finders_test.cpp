@@ -8,17 +8,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 
+#include "FakePrintDialog.h"
 #include "MainFormFixture.h"
 #include "core/Common.h"
+#include "core/Presence.h"
 #include "core/WebAddresses.h"
 #include "forms/FormFinders.h"
 #include "forms/FormSections.h"
 #include "forms/OpenForm.h"
+#include "forms/UHeaderFrame.h"
 #include "forms/UFindALine.h"
 #include "forms/Ufrmtype.h"
 #include "forms/Uoutline.h"
 #include "forms/Usic.h"
+#include "shell/FormsTree.h"
+#include "support/PdfRead.h"
 
 // Takes the web addresses the program hands to the desktop.
 class FinderUrlCatcher : public QObject {
@@ -96,6 +102,46 @@ TEST_F(Finders, FindAFormOffersTheLinesHoldingAWordAndSaysWhenNothingHoldsIt) {
   EXPECT_EQ(Tabs(ret).back(), PickedLineTarget(chosen).Key);
 }
 
+TEST_F(Finders, AT4SlipOpensFromTheTreeAndFindAFormAndTakesMoreCopies) {
+  StartProgram();
+  const int ret = NewReturn();
+  QTreeWidgetItem* node = nullptr;
+  for (QTreeWidgetItemIterator it(form->FormsTreeView1); *it; ++it)
+    if (TFormsTree::KeyOfItem(*it) == "T4_1#1") node = *it;
+  ASSERT_NE(node, nullptr) << "the forms tree offers the T4 slip";
+  form->FormsTreeView1->setCurrentItem(node);
+  form->FormsTreeView1->FormsTreeView1Click();
+  Settle();
+  ASSERT_EQ(CurrentFormKey, "T4_1#1");
+  Enter("T4_1#1", 35, "1200");
+  EXPECT_EQ(Get(ret, "T4_1#1", 35), "1200.00");
+  EXPECT_FALSE(FormInUse(ret, GetFormNo("T2121#1"))) << "a T4 slip puts no fishing statement in use";
+
+  // The next slip is a copy of its own.
+  THeaderFrame* header = WindowOfReturn(ret)->HeaderFrame();
+  ASSERT_TRUE(header->MultipleUpBtn->isVisible());
+  QTest::mouseClick(header->MultipleUpBtn, Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(CurrentFormKey, "T4_1#2");
+  SaveShot(form.get(), "t4_slip_second_copy");
+  Enter("T4_1#2", 35, "800");
+  EXPECT_EQ(Get(ret, "T4_1#2", 35), "800.00");
+
+  // Find A Form finds it by its name.
+  const FinderResult found = FindAFormIn("T4 Slip", RealFormNameLines());
+  std::string line;
+  for (const std::string& match : found.Matches)
+    if (PickedLineTarget(match).Key == "T4_1#1") line = match;
+  ASSERT_FALSE(line.empty());
+  prompter.inputs = {line};
+  WhenModalShown<TFindALine>([](TFindALine* dialog) {
+    TypeInto(dialog->FormBox, "T4 Slip");
+    QTest::keyClick(dialog->FormBox, Qt::Key_Return);
+  });
+  Run("Findaline1");
+  EXPECT_EQ(CurrentFormKey, "T4_1#1");
+}
+
 TEST_F(Finders, ADoubleClickOpensTheLinesWholeKey) {
   StartProgram();
   const int ret = NewReturn();
@@ -124,7 +170,7 @@ TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
     QListWidget* list = explorer->List("T3List");
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(explorer->OpenBtn->isEnabled());
-    EXPECT_FALSE(explorer->PrintBtn->isVisible());
+    EXPECT_FALSE(explorer->PrintBtn->isEnabled());
     EXPECT_TRUE(explorer->BitBtn1->isVisible());
     for (const char* description : {"Schedule 8", "Schedule 2", "Schedule 5"})
       PressItem(list, ItemStarting(list, description));
@@ -151,6 +197,37 @@ TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
   ASSERT_GE(tabs.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(tabs.end() - 3, tabs.end()), (std::vector<std::string>{"S8", "S2", "S5"}));
   EXPECT_EQ(CurrentFormKey, "S5");
+}
+
+// Print: the marked forms, in marking order, into one print; the marks are
+// then cleared and the explorer stays open.
+TEST_F(Finders, TheExplorerPrintsTheMarkedFormsThenClearsTheMarks) {
+  StartProgram();
+  NewReturn();
+  Enter("T3", 1, "MAPLE FAMILY TRUST");
+  TempDir out;
+  FakePrintDialog dialog(out.File("marked.pdf"));
+  SetPrintDialog(&dialog);
+  WhenModalShown<TFrmtype>([](TFrmtype* explorer) {
+    QListWidget* list = explorer->List("T3List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(explorer->PrintBtn->isVisible());
+    for (const char* description : {"Schedule 8", "Schedule 2"}) PressItem(list, ItemStarting(list, description));
+    EXPECT_TRUE(explorer->PrintBtn->isEnabled());
+    QTest::mouseClick(explorer->PrintBtn, Qt::LeftButton);
+    EXPECT_TRUE(explorer->Marked().empty());
+    EXPECT_FALSE(explorer->PrintBtn->isEnabled());
+    EXPECT_TRUE(explorer->isVisible());
+    QTest::mouseClick(explorer->CancelBtn, Qt::LeftButton);
+  });
+  Press("FormsBtn");
+  SetPrintDialog(nullptr);
+  EXPECT_EQ(dialog.asked, 1);
+  const std::string text = PdfPageText(out.File("marked.pdf"));
+  const std::size_t s8 = text.find("Schedule 8"), s2 = text.find("Schedule 2");
+  ASSERT_NE(s8, std::string::npos) << text.substr(0, 400);
+  ASSERT_NE(s2, std::string::npos);
+  EXPECT_LT(s8, s2);
 }
 
 TEST_F(Finders, AFormNameTypedInTheExplorerWinsOverTheMarks) {
@@ -236,6 +313,45 @@ TEST_F(Finders, TheIndustryCodePickerRefusesAHeadingAndGivesACode) {
   WhenModalShown<TSIC>([](TSIC* picker) { QTest::mouseClick(picker->CancelBtn, Qt::LeftButton); });
   Run("NAICSCodes1");
   EXPECT_TRUE(prompter.shown.empty());
+}
+
+// Every industry-code cell opens the picker from a key or a double click and
+// keeps the code chosen, whatever codes the program's NAICS.D holds.
+TEST_F(Finders, EveryIndustryCodeCellKeepsTheCodePicked) {
+  WriteBytes(program.File("NAICS.D"), "Test sector\r\n  999990 A code only this list holds\r\n");
+  StartProgram();
+  struct Case {
+    const char* key;
+    int element;
+  };
+  // The other industry cells (T2121 11, T2042 17, T5011 2, T5013FIN 2) are
+  // pick-list cells routed to the same picker: ShippedLists checks them.
+  const Case cases[] = {{"T2125#1", 12}};
+  for (const Case& c : cases) {
+    form->CloseAllReturns();
+    const int ret = NewReturn();
+    ASSERT_TRUE(OpenFormFNo(ret, GetFormNo(c.key), 0)) << c.key;
+    Settle();
+    TkxEdit* cell = Cell(c.key, c.element);
+    ASSERT_NE(cell, nullptr) << c.key;
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, cell->height() / 2));
+    Settle();
+    int shown = 0;
+    WhenModalShown<TSIC>([&](TSIC* picker) {
+      ++shown;
+      QTest::mouseClick(picker->ShowExpanded, Qt::LeftButton);
+      QTreeWidgetItem* leaf = picker->Outline1->topLevelItem(0);
+      while (leaf && leaf->childCount() > 0) leaf = leaf->child(0);
+      ASSERT_NE(leaf, nullptr);
+      picker->Outline1->setCurrentItem(leaf);
+      QTest::mouseClick(picker->OkBtn, Qt::LeftButton);
+    });
+    QTest::keyClick(cell, Qt::Key_5);
+    Settle();
+    EXPECT_EQ(shown, 1) << c.key << ": the key opens the picker";
+    EXPECT_EQ(FetchElmFNo(ret, GetFormNo(c.key), c.element), "999990") << c.key;
+    EXPECT_EQ(cell->textCp1252(), "999990") << c.key;
+  }
 }
 
 TEST_F(Finders, TheOutlinePickerTakesTheCopyToItsSection) {

@@ -3,9 +3,12 @@
 // on a locked return; linked cells; the cell menu (rows, notes, tapes,
 // paste); the form buttons; the page menu.
 #include <QAbstractButton>
+#include <algorithm>
 #include <QClipboard>
 
 #include "MainFormFixture.h"
+#include "calc/Ucalc.h"
+#include "forms/FormButtons.h"
 #include "core/Common.h"
 #include "core/Udeclare_Elements.h"
 #include "forms/OpenForm.h"
@@ -233,6 +236,38 @@ TEST_F(FormMouse, ANoteAndATapeAreCreatedOnceThenReopened) {
   EXPECT_EQ(Copies(ret, "FLDMEM"), 1);
 }
 
+TEST_F(FormMouse, AnOverriddenCapitalCostRowTakesAndKeepsItsFigures) {
+  StartProgram();
+  const int ret = NewReturn();
+  Open(ret, "PS8#1");
+  Enter("PS8#1", 6, "8");
+  Enter("PS8#1", 7, "10000");
+  EXPECT_EQ(Get(ret, "PS8#1", 13), "10000.00");
+  // Calculated while the row is not overridden.
+  prompter.shown.clear();
+  Enter("PS8#1", 20, "1234");
+  EXPECT_NE(std::find(prompter.shown.begin(), prompter.shown.end(), "Protected or Calculated field"),
+            prompter.shown.end());
+  EXPECT_NE(Get(ret, "PS8#1", 20), "1234.00");
+  EXPECT_TRUE(Cell("PS8#1", 20)->isReadOnly());
+
+  // Overridden: the rate and the allowance take keys and stay; the closing
+  // balance is the kept base less the allowance.
+  Enter("PS8#1", 14, "O");
+  EXPECT_FALSE(Cell("PS8#1", 20)->isReadOnly());
+  prompter.shown.clear();
+  Enter("PS8#1", 17, "15");
+  Enter("PS8#1", 20, "1234");
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+  CalcForm(ret, "PS8#1");
+  EXPECT_EQ(Get(ret, "PS8#1", 17), "15");
+  EXPECT_EQ(Get(ret, "PS8#1", 20), "1234.00");
+  EXPECT_EQ(Get(ret, "PS8#1", 21), "8766.00");
+  EXPECT_TRUE(Cell("PS8#1", 21)->isReadOnly()) << "the closing balance stays calculated";
+  EXPECT_TRUE(Cell("PS8#1", 36)->isReadOnly()) << "the next row is not overridden";
+  SaveShot(form.get(), "ps8_overridden_row");
+}
+
 TEST_F(FormMouse, PastedAmountsAreFilteredAsTypedKeysAre) {
   StartProgram();
   const int ret = NewReturn();
@@ -293,7 +328,10 @@ TEST_F(FormMouse, PageButtonsOpenTheirFormsAndGuides) {
   Open(ret, "T1013#1");
   QTest::mouseClick(PageButton(ret, "T1013#1", "T1013IBTN"), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(prompter.shown.back(), "File T1013I.pdf not found ");
+  // The guide does not ship: the preparer is told its file and where to put it.
+  EXPECT_EQ(prompter.shown.back(), MissingGuideText("T1013I.pdf", ProgramDir));
+  EXPECT_NE(prompter.shown.back().find("T1013I.pdf not found"), std::string::npos);
+  EXPECT_NE(prompter.shown.back().find(ProgramDir), std::string::npos);
 
   Open(ret, "TESTFRM");
   TkxEdit* below = Cell("TESTFRM", 29);

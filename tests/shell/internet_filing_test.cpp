@@ -136,7 +136,7 @@ TEST_F(InternetFilingTest, PreparerSettingsAreCheckedInOrderAndARefusalClosesThe
   const std::vector<Case> cases = {
       {[](TOptionValues& o) { o.Prp_Name.clear(); }, "Complete Company Name information" + see},
       {[](TOptionValues& o) { o.Prp_ContactName.clear(); }, "Complete Contact Name information" + see},
-      {[](TOptionValues& o) { o.Prp_Tel = "5550199"; },
+      {[](TOptionValues& o) { o.Prp_Tel = "555-01"; },
        "see Configure->Preparer->Telephone must be entered in format 999-9999"},
       {[](TOptionValues& o) { o.Prp_Fax = "555-01"; }, "see Configure->Preparer->Fax must be entered in format 999-9999"},
       {[](TOptionValues& o) { o.Prp_Area = "41"; }, "Complete Area Code and Phone Number information" + see},
@@ -149,6 +149,10 @@ TEST_F(InternetFilingTest, PreparerSettingsAreCheckedInOrderAndARefusalClosesThe
          o.Prp_Fax = "555-0100";  // a fax number set or not, the transmitter number decides
        },
        "Transmitter number must be 6 numbers\rIf not available, enter six 5 (555555)" + see},
+      {[](TOptionValues& o) { o.Prp_TransmitterNo = "MM1234"; },
+       "Transmitter number must be 6 numbers\rIf not available, enter six 5 (555555)" + see},
+      {[](TOptionValues& o) { o.Prp_TransmitterType.clear(); }, "Transmitter type must be chosen (1 to 4)" + see},
+      {[](TOptionValues& o) { o.Prp_Postal = "90210"; }, "Postal Code must be a Canadian postal code (A9A 9A9)" + see},
   };
   for (const Case& c : cases) {
     SetPreparer();

@@ -9,7 +9,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Hooks.h"
 #include "core/Options.h"
@@ -242,7 +244,7 @@ TEST_F(LogonTest, ADueUpdateCheckIsOfferedOnEveryPressOfOK) {
   LogOn(logon, "smith", "tulip9");  // update: Yes
   const std::string reminder =
       "You should check the Internet for any program update\nLast time you checked was: 2015/01/02\n"
-      "Please set frequency in Configure | How often to check for updates\n \nCheck for any update now?";
+      "Please set frequency in Configure | General Options | Internet Updates\n \nCheck for any update now?";
   ASSERT_EQ(prompter.shown.size(), 3u);
   EXPECT_EQ(prompter.shown[0], reminder);
   EXPECT_EQ(prompter.shown[2], reminder);
@@ -433,6 +435,37 @@ TEST_F(LogonTest, TheUsersListAddsEditsAndRemovesUsers) {
   QTest::mouseClick(dialog.RemoveBtn, Qt::LeftButton);
   EXPECT_EQ(prompter.shown.back(), "The last user cannot be removed");
   EXPECT_EQ(dialog.UsersGrid->rowCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every box that takes a password says its limit while empty; a password of
+// that length typed into it arrives whole.
+TEST_F(LogonTest, EveryPasswordBoxSaysItsLimitAndTakesIt) {
+  std::vector<std::pair<const char*, std::unique_ptr<QWidget>>> dialogs;
+  dialogs.emplace_back("logon", std::make_unique<TLogon>());
+  dialogs.emplace_back("program prompt", std::make_unique<TProgramPassword>());
+  dialogs.emplace_back("return prompt", std::make_unique<TReturnPassword>());
+  dialogs.emplace_back("set program", std::make_unique<TSetPgmPsw>());
+  dialogs.emplace_back("set return", std::make_unique<TSetFilePsw>(1));
+  dialogs.emplace_back("set master", std::make_unique<TSetMasterPsw>());
+  dialogs.emplace_back("change own", std::make_unique<TChangePassword>());
+  dialogs.emplace_back("user", std::make_unique<TUserEdit>(TUserEdit::Mode::NewUser));
+  const QString longest = QString(kPasswordWidth, QChar('k'));
+  for (const auto& [name, dialog] : dialogs) {
+    SCOPED_TRACE(name);
+    int boxes = 0;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+      if (edit->echoMode() != QLineEdit::Password) continue;
+      ++boxes;
+      EXPECT_EQ(edit->placeholderText(), "at most 64 characters");
+      edit->setText(longest);
+      EXPECT_EQ(PasswordFromBox(edit), longest.toStdString());
+    }
+    EXPECT_GT(boxes, 0);
+  }
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
   EXPECT_EQ(form->Button("OpenBtn")->toolTip(), "Open existing return");
 }
 
+TEST_F(MainWindow, AProgramFolderWithoutTheCapitalCostRatesDoesNotStart) {
+  std::filesystem::remove(program.File("CCARATES.D"));
+  EXPECT_FALSE(MainUnitStartup(false));
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back().rfind("The program's list files cannot be read: CCARATES.D is missing", 0), 0u)
+      << prompter.shown.back();
+}
+
 TEST_F(MainWindow, ARelativeProgramFolderIsRecordedWhole) {
   namespace fs = std::filesystem;
   const fs::path cwd = fs::current_path();
@@ -292,10 +300,15 @@ TEST_F(MainWindow, RecalcAutoCalcClearFormAndFieldNumbers) {
   Press("ToolBarBtn");
   EXPECT_TRUE(AutoCalc);
 
+  // Asked first, naming the form: No (as Esc answers) keeps every entry.
+  Run("ClearCurrentform");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Clear every entry of form T3?\nThis cannot be undone."});
+  EXPECT_EQ(Get(ret, "T3", 114), "250");
+  EXPECT_EQ(Get(ret, "T3", 125), "250.00");
+  prompter.answers = {PromptAnswer::Yes};
   Run("ClearCurrentform");
   EXPECT_EQ(Get(ret, "T3", 114), "");
   EXPECT_EQ(Get(ret, "T3", 125), "");
-  EXPECT_TRUE(prompter.shown.empty()) << "no confirmation is asked";
 
   Run("ShowCellNumbers1");
   EXPECT_TRUE(ShowCellNumbers);

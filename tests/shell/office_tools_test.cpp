@@ -11,8 +11,10 @@
 
 #include "MainFormFixture.h"
 #include "core/ClientTable.h"
+#include "core/LoadNotice.h"
 #include "core/ReturnFile.h"
 #include "platform/DbfTable.h"
+#include "shell/FileRunProgress.h"
 #include "shell/ProgressWindow.h"
 #include "shell/Ubackupfrm.h"
 #include "shell/Urebuild.h"
@@ -185,6 +187,33 @@ TEST_F(OfficeToolsTest, BackupRefusals) {
   Run("Restoredatafrombackup1");
   EXPECT_EQ(prompter.shown,
             std::vector<std::string>{"Please enter the backup directory in Configure | General Options | Data directories"});
+}
+
+// Rebuilding last year's table reads returns of the year before: the
+// progress window notes each conversion instead of a box per file.
+TEST_F(OfficeToolsTest, RebuildingAFolderOfLastYearsReturnsStopsAtNoFile) {
+  TempDir lastYear;
+  for (const char* name : {"cedar13.t13", "birch13.t13", "aspen13.t13"})
+    fs::copy_file(std::string(OSTREL_FIXTURES_DIR) + "/returns/earlier/cedar13.t13", lastYear.File(name));
+  prompter.shown.clear();
+  WhenModalShown<TRebuild>([&](TRebuild* dialog) {
+    dialog->DataDirBox->setText(QString::fromStdString(lastYear.Path()));
+    dialog->DataDirBoxExit();
+    Click(dialog->OKBtn);
+    if (dialog->isVisible()) Click(dialog->CancelBtn);
+  });
+  Run("RebuildtheClientDataBase1");
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"Client Data Base has been rebuilt"});
+  EXPECT_EQ(Rows(lastYear.Path()).size(), 3u);
+
+  // The notice lands in the run's window, and only while the run lasts.
+  {
+    FileRunProgress progress(nullptr, "Rebuild Client Data Base", "Rebuilding");
+    ASSERT_TRUE(ReturnLoadNotice);
+    ReturnLoadNotice("Converting from previous year\n \nALWAYS SAVE ON THE 2014 DATA DIRECTORY\nPress any key");
+    EXPECT_TRUE(progress.Window()->Label6->text().startsWith("Converting from previous year"));
+  }
+  EXPECT_FALSE(ReturnLoadNotice);
 }
 
 TEST_F(OfficeToolsTest, RebuildMergeAndReindexFromTheMenu) {

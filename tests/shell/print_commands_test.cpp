@@ -69,7 +69,9 @@ TEST_F(PrintCommands, CurrentFormAndPageGoToTheChosenTarget) {
   EXPECT_GT(pages, 1);
   EXPECT_NE(PdfText(out.File("form.pdf")).find("MAPLE FAMILY TRUST"), std::string::npos);
 
-  // Page 2 only, picked from the list of pages.
+  // Page 2 only, picked from the list of pages (without the header, which
+  // names the return on every page).
+  OptionValues.Prn_NameH = false;
   prompter.inputs = {"2"};
   Run("CurrentPage1");
   EXPECT_EQ(PdfPages(out.File("form.pdf")), 1);

@@ -1,7 +1,16 @@
 // The Print menu's whole-return question and the developer's "Print All
 // Forms", on the real main window with a PDF file as the chosen target.
+#include <QMenu>
+#include <set>
+
 #include "FakePrintDialog.h"
 #include "MainFormFixture.h"
+#include "core/PageFile.h"
+#include "forms/FormButtons.h"
+#include "forms/OpenForm.h"
+#include "output/print/PrintRun.h"
+#include "platform/AsciiCase.h"
+#include "platform/FileSys.h"
 #include "support/PdfRead.h"
 
 namespace {
@@ -57,6 +66,7 @@ TEST_F(PrintMoreCommands, PrintAllFormsPrintsEachFormOnceWithFieldNumbersWhichSt
   StartProgram();
   NewReturn();
   Enter("T3", 1, "MAPLE FAMILY TRUST");
+  OptionValues.Prn_NameH = false;  // the header would name the return
   FakePrintDialog dialog(out.File("all.pdf"));
   SetPrintDialog(&dialog);
   Run("PrintAllForms1");
@@ -71,18 +81,78 @@ TEST_F(PrintMoreCommands, PrintAllFormsPrintsEachFormOnceWithFieldNumbersWhichSt
   EXPECT_GE(Occurrences(text, "T3SUPL#1"), 1);
 }
 
-TEST_F(PrintMoreCommands, KindsOfReturnAndLettersWithoutTheirFormsAreNotOffered) {
+TEST_F(PrintMoreCommands, EveryKindOfReturnAndLetterWhoseFormsShipIsOffered) {
   StartProgram();
-  // The catalogue holds partnership forms, so only the charity return and
-  // e-mail of a return wait.
-  for (const char* hidden : {"CharityReturn1", "EmailTheReturn"}) {
-    ASSERT_NE(form->Action(hidden), nullptr) << hidden;
-    EXPECT_FALSE(form->Action(hidden)->isVisible()) << hidden;
+  // The charity return's forms ship (T3010 and its worksheets): it is offered.
+  for (const char* shown : {"CharityReturn1", "PrintTemplates1", "EmailCurrentForm", "T3coveringletter1",
+                            "Partnershipreturn1", "PrinterSetup1", "T2202AEducationSlips1"}) {
+    ASSERT_NE(form->Action(shown), nullptr) << shown;
+    EXPECT_TRUE(form->Action(shown)->isVisible()) << shown;
   }
-  EXPECT_TRUE(form->Action("PrintTemplates1")->isVisible());
-  EXPECT_TRUE(form->Action("EmailCurrentForm")->isVisible());
-  EXPECT_TRUE(form->Action("T3coveringletter1")->isVisible()) << "the catalogue holds the letter form";
-  EXPECT_TRUE(form->Action("Partnershipreturn1")->isVisible());  // the catalogue ships partnership forms
+  EXPECT_FALSE(form->Action("EmailTheReturn")->isVisible());
+}
+
+// Every command a page button or the page's menu can send names a command
+// of the main window: a button that sends an unknown name does nothing.
+TEST_F(PrintMoreCommands, EveryCommandAPageButtonOrMenuSendsResolves) {
+  StartProgram();
+  std::set<std::string> sent;
+  std::set<std::string> pages;
+  for (const FormCatEntry& e : FormCatalog) {
+    if (!pages.insert(e.FormName).second) continue;
+    const std::string path = GetPageFileName(e.Key());
+    PageControl page(PrintFormClass(), "Page");
+    if (path.empty() || !FileExists(path) || !ReadPageFile(path, page).ok) continue;
+    for (const PageControl& c : page.Children) {
+      if (c.ClassName() != "TBitBtn") continue;
+      for (bool letterPage : {false, true})
+        for (const ButtonAction& a : FormButtonActions(e.Key(), UpperAscii(c.Name), letterPage))
+          if (a.Kind == ButtonActionKind::MainCommand) sent.insert(a.Target);
+    }
+  }
+  for (const std::string& item : FormMenuItems())
+    if (ButtonAction a = FormMenuAction(item); a.Kind == ButtonActionKind::MainCommand && !a.Target.empty())
+      sent.insert(a.Target);
+  EXPECT_TRUE(sent.contains("ClientLetter1Click")) << "the letter page's design button";
+  EXPECT_TRUE(sent.contains("PrintForm1Click"));
+  for (const std::string& command : sent) EXPECT_TRUE(TMainForm::HasNamedCommand(command)) << command;
+}
+
+TEST_F(PrintMoreCommands, TheCoveringLetterPrintsAndPrinterSetupShowsTheDialog) {
+  StartProgram();
+  NewReturn();
+  Enter("T3", 1, "MAPLE FAMILY TRUST");
+  // A trust return is offered the trust's letter only.
+  QMenu* print = form->findChild<QMenu*>(QStringLiteral("Print1"));
+  ASSERT_NE(print, nullptr);
+  emit print->aboutToShow();
+  EXPECT_TRUE(form->Action("T3coveringletter1")->isVisible());
+  EXPECT_FALSE(form->Action("Partnershipcoveringletter1")->isVisible());
+  FakePrintDialog dialog(out.File("letter.pdf"));
+  SetPrintDialog(&dialog);
+  Run("T3coveringletter1");
+  EXPECT_EQ(CurrentFormKey, "ALETTER");
+  EXPECT_EQ(dialog.asked, 1);
+  EXPECT_GE(PdfPageCount(out.File("letter.pdf")), 1);
+  Run("PrinterSetup1");
+  EXPECT_EQ(dialog.asked, 2);
+}
+
+// "All Instances" of a form no copy of which is in use asks for no printer,
+// prints nothing and says so.
+TEST_F(PrintMoreCommands, AllInstancesWithNoCopyInUsePrintsNothing) {
+  StartProgram();
+  const int ret = NewReturn();
+  Enter("T3", 1, "MAPLE FAMILY TRUST");
+  FakePrintDialog dialog(out.File("none.pdf"));
+  SetPrintDialog(&dialog);
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("T5INCOME#1"), 0));
+  prompter.shown.clear();
+  Run("CurrentFormAllInstances1");
+  EXPECT_EQ(dialog.asked, 0);
+  EXPECT_FALSE(FileExists(out.File("none.pdf")));
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back(), kNothingToPrint);
 }
 
 }  // namespace

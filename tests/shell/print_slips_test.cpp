@@ -133,12 +133,12 @@ TEST_F(PrintSlips, SlipCommandsShowOnlyWithTheirForms) {
     const char* name;
     bool visible;
   };
-  // The shipped catalogue holds the T3 slips', the partner slips' and pages'
-  // and the T5018 forms, and none of the T2202A print forms.
+  // The shipped catalogue holds the T3 slips', the partner slips' and pages',
+  // the T5018 forms and the T2202A print forms.
   for (const Item& item : {Item{"T3SupplementarySlips1", true}, Item{"T5013Slips1", true},
                            Item{"T5013PartnersS501", true}, Item{"ContractPaymentsT50181", true},
                            Item{"T5018Summary1", true}, Item{"T5018AllGovermentslips1", true},
-                           Item{"T5018AllRecipientslips1", true}, Item{"T2202AEducationSlips1", false}}) {
+                           Item{"T5018AllRecipientslips1", true}, Item{"T2202AEducationSlips1", true}}) {
     QAction* action = form->Action(item.name);
     ASSERT_NE(action, nullptr) << item.name;
     EXPECT_EQ(action->isVisible(), item.visible) << item.name;

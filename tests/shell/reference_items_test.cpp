@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "MainFormFixture.h"
+#include "forms/FormButtons.h"
 #include "core/Options.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST_F(ReferenceItems, GuidesOpenFromTheProgramFolderOrSayTheyAreMissing) {
   for (const Case& c : cases) {
     prompter.shown.clear();
     Run(c.item);
-    EXPECT_EQ(prompter.shown, std::vector<std::string>{std::string("File ") + c.file + " not found "}) << c.item;
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{MissingGuideText(c.file, ProgramDir)}) << c.item;
+    EXPECT_NE(prompter.shown.back().find(program.Path()), std::string::npos) << "where to put it";
   }
   EXPECT_TRUE(catcher.opened.empty());
 

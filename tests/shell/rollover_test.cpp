@@ -162,6 +162,22 @@ TEST_F(RolloverTest, AKnownFileIsTypedAndTheDialogStaysOpen) {
   }
 }
 
+// A return typed by name needs no client table in last year's folder.
+TEST_F(RolloverTest, AFileTypedByNameNeedsNoClientTable) {
+  StartWithLastYear();
+  for (const char* table : {"CLIENTS.DBF", "Clients.DBF", "clients.dbf"}) fs::remove(lastYear.File(table));
+  ASSERT_FALSE(FindFileNoCase(lastYear.Path(), "Clients.DBF"));
+  WithDialog([&](TImport* dialog) {
+    prompter.shown.clear();
+    prompter.inputs.push_back("cedar13.t13");
+    QTest::mouseClick(dialog->DosFileBtn, Qt::LeftButton);
+    Settle();
+  });
+  EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Enter file number", kConverting}));
+  ASSERT_EQ(OpenReturnCount, 1);
+  EXPECT_EQ(Get(OpenReturns.front().ReturnNo, "T3", 1), "CEDAR TRUST");
+}
+
 TEST_F(RolloverTest, TheLastYearFolderIsCheckedWhenLeftAndBeforeARollover) {
   StartWithLastYear();
   WithDialog([&](TImport* dialog) {

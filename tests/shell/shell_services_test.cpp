@@ -226,6 +226,43 @@ TEST_F(ShellOpenTest, PagesMailAndDocumentsOpenOtherAddressesDoNot) {
   EXPECT_EQ(catcher.opened.size(), 3u);
 }
 
+// A web address kept as a setting (an imported set can hold any) opens only
+// over https.
+TEST_F(ShellOpenTest, ASettingsAddressOpensOnlyOverHttps) {
+  struct Case {
+    const char* setting;
+    const char* opened;  // null: refused
+  } cases[] = {
+      {"https://www.example.com/page", "https://www.example.com/page"},
+      {"HTTPS://www.example.com/", "https://www.example.com/"},
+      {"www.example.com/links.asp", "https://www.example.com/links.asp"},
+      {"www.example.com:8443/x", "https://www.example.com:8443/x"},
+      {"file:///etc/passwd", nullptr},
+      {"http://www.example.com/", nullptr},
+      {"mailto:someone@example.com", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"ftp://example.com/file", nullptr},
+      {"https:///no-host", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    catcher.opened.clear();
+    prompter.shown.clear();
+    EXPECT_EQ(OpenWebSite(c.setting), c.opened != nullptr);
+    if (c.opened) {
+      ASSERT_EQ(catcher.opened.size(), 1u);
+      EXPECT_EQ(catcher.opened[0].toString().toStdString(), c.opened);
+      EXPECT_TRUE(prompter.shown.empty());
+    } else {
+      EXPECT_TRUE(catcher.opened.empty());
+      EXPECT_EQ(prompter.shown, std::vector<std::string>{"Only https addresses are opened: " + std::string(c.setting)});
+    }
+  }
+  prompter.shown.clear();
+  EXPECT_FALSE(OpenWebSite(""));
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
 TEST_F(ShellOpenTest, AFileOfTheFolderIsFoundWithoutRegardToCase) {
   WriteBytes(folder.File("Guide.PDF"), "%PDF");
   EXPECT_TRUE(ShellOpenFile(folder.Path(), "guide.pdf"));

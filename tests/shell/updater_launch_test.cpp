@@ -52,7 +52,7 @@ TEST_F(UpdaterLaunch, CommandsStartTheUpdaterWithItsArgumentsAndRecordTheDay) {
   // No address set: the preparer is told, nothing starts.
   Run("Checkupdates1");
   ASSERT_EQ(prompter.shown.size(), 1u);
-  EXPECT_NE(prompter.shown[0].find("UpdateCheckUrl"), std::string::npos);
+  EXPECT_NE(prompter.shown[0].find("\"Internet Updates\""), std::string::npos) << prompter.shown[0];
   EXPECT_TRUE(recorder.starts.empty());
   EXPECT_EQ(ReadLastUpdCheck(), "");
   form.reset();
@@ -91,6 +91,9 @@ TEST_F(UpdaterLaunch, ArgumentsWithBlanksAndQuotesStayWhole) {
 TEST_F(UpdaterLaunch, LogonRemindsUntilTheUpdaterHasStarted) {
   InstallProgramHooks(&prompter, PasswordHashCost::Minimum);
   ASSERT_TRUE(LogonHooks.UpdateCheckDue);
+  OptionValues.UpdateCheckUrl.clear();
+  EXPECT_FALSE(LogonHooks.UpdateCheckDue()) << "no reminder while the address is not set";
+  OptionValues.UpdateCheckUrl = "https://updates.example.org/kxVersions.xml";
   EXPECT_TRUE(LogonHooks.UpdateCheckDue());
   RecordUpdaterStart(Today());
   EXPECT_FALSE(LogonHooks.UpdateCheckDue());

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "LoopbackHttpServer.h"
@@ -21,6 +23,17 @@ struct TOfferedUpdate {
   std::string fileSizeText;  // empty: the body's size
   std::string sha256Text;    // empty: the body's SHA-256
   bool includeApplication = true;
+  std::string expires = DaysFromToday(30);
+
+  // "yyyy/mm/dd" so many days from today (UTC), as the vendor's signing would write it.
+  static std::string DaysFromToday(int days) {
+    using namespace std::chrono;
+    const year_month_day date{floor<std::chrono::days>(system_clock::now()) + std::chrono::days(days)};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d/%02u/%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+  }
 };
 
 class TUpdateSite {
@@ -38,7 +51,7 @@ class TUpdateSite {
             "</description2><description3>EMPTY</description3><fileSize>" +
             (offer.fileSizeText.empty() ? std::to_string(body.size()) : offer.fileSizeText) +
             "</fileSize><fileSha256>" + (offer.sha256Text.empty() ? Sha256Hex(body) : offer.sha256Text) +
-            "</fileSha256></Ostrel-2014>";
+            "</fileSha256><expires>" + offer.expires + "</expires></Ostrel-2014>";
     return "<?xml version=\"1.0\"?><kxVersions><applications><OtherApp><Product>x</Product></OtherApp>" + app +
            "</applications></kxVersions>";
   }

@@ -115,6 +115,26 @@ TEST(UpdateFetchTest, CancelAndSilenceStopADownload) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("s.sh.part")));
 }
 
+// A server that sends a byte now and then is never silent for long: each
+// request still ends at its deadline.
+TEST(UpdateFetchTest, ATrickleEndsAtTheRequestsDeadline) {
+  const std::string body = Body(2000);
+  TempDir dir;
+  TLoopbackHttpServer server;
+  server.Set("/drip", {200, QByteArray::fromStdString(body), 1, 20});
+  TFetchPolicy policy{true, 30000};
+  policy.memoryDeadlineMs = 300;
+  policy.downloadDeadlineMs = 300;
+  TUrlFetcher fetcher(policy);
+  EXPECT_FALSE(fetcher.FetchToMemory(server.Url("/drip"), 100000));
+  EXPECT_EQ(fetcher.lastError(), "the transfer took too long");
+  EXPECT_EQ(fetcher.DownloadToFile(server.Url("/drip"), dir.File("u.sh"), body.size(), Sha256Hex(body), {}),
+            TDownloadResult::Failed);
+  EXPECT_EQ(fetcher.lastError(), "the transfer took too long");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("u.sh")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("u.sh.part")));
+}
+
 TEST(UpdateFetchTest, HttpsServerWithASelfSignedCertificateIsRefused) {
   QFile certFile(QStringLiteral(OSTREL_FIXTURES_DIR "/updater/selfsigned.crt"));
   QFile keyFile(QStringLiteral(OSTREL_FIXTURES_DIR "/updater/selfsigned.key"));

@@ -74,3 +74,23 @@ TEST(UpdateToolsTest, UpdcheckDownloadsTheVerifiedFileAndRunsNothing) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("dl/ostrel-update.sh")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("marker")));
 }
+
+// A write past the process's file-size limit must fail into the error path,
+// not end the program: every program's main ignores the signal first.
+TEST(ProgramMainsTest, EveryProgramIgnoresTheFileSizeSignalFirst) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(OSTREL_FIXTURES_DIR).parent_path().parent_path();
+  std::vector<fs::path> mains = {root / "shell/ostrel2014.cpp", root / "updater/kxUpdater.cpp"};
+  for (const auto& entry : fs::directory_iterator(root / "tools"))
+    if (entry.path().extension() == ".cpp") mains.push_back(entry.path());
+  for (const fs::path& file : mains) {
+    SCOPED_TRACE(file.string());
+    const std::string text = ReadBytes(file.string());
+    const std::size_t body = text.find("int main(");
+    ASSERT_NE(body, std::string::npos);
+    const std::size_t open = text.find('{', body);
+    const std::size_t firstStatement = text.find_first_not_of(" \n", open + 1);
+    EXPECT_EQ(text.compare(firstStatement, 24, "IgnoreFileSizeSignal();\n"), 0)
+        << "first statement: " << text.substr(firstStatement, 60);
+  }
+}

@@ -1,6 +1,12 @@
 // The updater's logic below its windows: the command line, the versions
 // file, the offer, the file name and the checks of signature and download.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
 
 #include "UpdateSite.h"
 #include "support/TempDir.h"
@@ -54,7 +60,7 @@ TEST(VersionsFileTest, ReadsTheApplicationsElementUnderTheFirstChild) {
 }
 
 TEST(VersionsFileTest, RequiredValuesAndTheirForms) {
-  TServerParams good{"P", "2015/04/01", "1.1", "u.sh", "https://h/f/", "", "12", std::string(64, 'a')};
+  TServerParams good{"P", "2015/04/01", "1.1", "u.sh", "https://h/f/", "", "12", std::string(64, 'a'), "2015/05/01"};
   ASSERT_TRUE(verifyServerParams(good));
   struct Case {
     const char* name;
@@ -67,6 +73,8 @@ TEST(VersionsFileTest, RequiredValuesAndTheirForms) {
       {"no location", [](TServerParams& p) { p.fileDownloadLocation = "/"; }, false},
       {"date not a date", [](TServerParams& p) { p.updateDate = "2015/13/01"; }, false},
       {"date with dashes", [](TServerParams& p) { p.updateDate = "2015-04-01"; }, false},
+      {"no expiry", [](TServerParams& p) { p.expires.clear(); }, false},
+      {"expiry not a date", [](TServerParams& p) { p.expires = "2015/02/30"; }, false},
       {"no size", [](TServerParams& p) { p.fileSize.clear(); }, false},
       {"size not digits", [](TServerParams& p) { p.fileSize = "12k"; }, false},
       {"short sha", [](TServerParams& p) { p.fileSha256 = "abc"; }, false},
@@ -85,6 +93,15 @@ TEST(VersionsFileTest, RequiredValuesAndTheirForms) {
     c.change(p);
     EXPECT_EQ(verifyServerParams(p), c.valid) << c.name;
   }
+}
+
+TEST(VersionsFileTest, TheSignedFileIsBelievedUpToItsLastDay) {
+  TServerParams p{"P", "2015/04/01", "1.1", "u.sh", "https://h/f/", "", "12", std::string(64, 'a'), "2015/05/01"};
+  EXPECT_FALSE(VersionsFileExpired(p, "2015/04/30"));
+  EXPECT_FALSE(VersionsFileExpired(p, "2015/05/01"));
+  EXPECT_TRUE(VersionsFileExpired(p, "2015/05/02"));
+  EXPECT_TRUE(VersionsFileExpired(p, "2016/01/01"));
+  EXPECT_TRUE(IsSlashDate(TodaySlashDate()));
 }
 
 TEST(VersionsFileTest, OfferByDateAndFile) {
@@ -151,4 +168,47 @@ TEST(UpdateVerifyTest, SizeAndSha256OfAFile) {
   EXPECT_FALSE(UpdateFileMatches(dir.File("f"), 4, sha));
   EXPECT_FALSE(UpdateFileMatches(dir.File("f"), 3, Sha256Hex("abd")));
   EXPECT_FALSE(UpdateFileMatches(dir.File("missing"), 3, sha));
+}
+
+// The copy that runs is made through one descriptor and hashed as it is
+// copied, while another process keeps swapping the downloaded file: a copy
+// is only ever the announced bytes, in a folder of the user's own.
+TEST(PrivateCopyTest, OnlyTheAnnouncedBytesAreEverCopied) {
+  TempDir downloads, base;
+  const std::string good = "#!/bin/sh\necho good\n", evil = "#!/bin/sh\necho evil\n";
+  const std::string download = downloads.File("u.sh");
+  WriteBytes(download, good);
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    while (!stop) {
+      WriteBytes(download + ".e", evil);
+      std::rename((download + ".e").c_str(), download.c_str());
+      WriteBytes(download + ".g", good);
+      std::rename((download + ".g").c_str(), download.c_str());
+    }
+  });
+  int copies = 0;
+  for (int round = 0; round < 200; ++round) {
+    std::unique_ptr<TPrivateCopy> copy = PrivateVerifiedCopy(download, good.size(), Sha256Hex(good), base.Path());
+    if (!copy) continue;
+    ++copies;
+    EXPECT_EQ(ReadBytes(copy->file), good);
+    struct stat info {};
+    ASSERT_EQ(::lstat(copy->folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_GT(copies, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(base.Path())) << "each copy's folder goes with it";
+
+  // Refused: a link, a folder, the wrong size or bytes.
+  std::filesystem::create_symlink(download, downloads.File("link.sh"));
+  std::filesystem::create_directory(downloads.File("folder.sh"));
+  EXPECT_FALSE(PrivateVerifiedCopy(downloads.File("link.sh"), good.size(), Sha256Hex(good), base.Path()));
+  EXPECT_FALSE(PrivateVerifiedCopy(downloads.File("folder.sh"), 0, Sha256Hex(""), base.Path()));
+  WriteBytes(download, good);
+  EXPECT_FALSE(PrivateVerifiedCopy(download, good.size() - 1, Sha256Hex(good), base.Path()));
+  EXPECT_FALSE(PrivateVerifiedCopy(download, good.size(), Sha256Hex(evil), base.Path()));
+  EXPECT_TRUE(std::filesystem::is_empty(base.Path())) << "a refused copy leaves nothing";
 }

@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "UpdateSite.h"
 #include "support/WidgetShots.h"
@@ -22,6 +25,7 @@
 #include "support/FakePrompter.h"
 #include "updater/ApplyUpdates.h"
 #include "updater/CheckUpdates.h"
+#include "updater/ServerCheck.h"
 
 namespace {
 
@@ -157,9 +161,30 @@ TEST_F(UpdaterWindowsTest, ProgramEndsOnEveryUntrustedOrMissingVersionsFile) {
          s.server.Set("/kxVersions.xml.sig", {200, sig});
        },
        {}, kServerParamsNotFound},
+      {"an older signed file replayed after its last day",
+       [](TUpdateSite& s) {
+         TOfferedUpdate replayed;
+         replayed.expires = TOfferedUpdate::DaysFromToday(-1);
+         s.Publish(replayed, "#!/bin/sh\n");
+       },
+       {}, kVersionsFileExpired},
+      {"a file without its last day",
+       [](TUpdateSite& s) {
+         TOfferedUpdate undated;
+         undated.expires.clear();
+         s.Publish(undated, "#!/bin/sh\n");
+       },
+       {}, kServerParamsNotFound},
+      {"a versions file that trickles past its deadline",
+       [](TUpdateSite& s) {
+         s.server.Set("/kxVersions.xml", {200, QByteArray::fromStdString(s.xml), 1, 50});
+       },
+       {}, "Unable to connect to the Internet"},
       {"connection refused", nullptr, "http://127.0.0.1:1/kxVersions.xml", "Unable to connect to the Internet"},
       {"plain http to another host", nullptr, "http://192.0.2.1/kxVersions.xml", "Unable to connect to the Internet"},
   };
+  // A server that sends a byte now and then is never silent long enough.
+  config.policy.memoryDeadlineMs = 1000;
   for (const Case& c : cases) {
     site.Publish(TOfferedUpdate{}, "#!/bin/sh\n");
     if (c.spoil) c.spoil(site);
@@ -263,6 +288,49 @@ TEST_F(UpdaterWindowsTest, FileNameWithAFolderIsSavedInTheDownloadFolder) {
   QTest::mouseClick(apply->ApplyNowBtn, Qt::LeftButton);
   EXPECT_FALSE(fs::exists(Marker()));
   EXPECT_EQ(apply->StatusLbl->caption(), "Error Unzipping");
+}
+
+// A process that can write the download folder swaps the file over and over
+// while the update is applied: what runs is only ever the file whose hash
+// was checked.
+TEST_F(UpdaterWindowsTest, AFileSwappedInTheDownloadFolderNeverRuns) {
+  const std::string evilMarker = home.Path() + "/evil";
+  site.Publish(TOfferedUpdate{}, UpdateScript(Marker(), 0));
+  auto check = Start();
+  ASSERT_TRUE(check);
+  auto apply = ApplyWindow(*check);
+  apply->DownloadOnly->click();
+  QTest::mouseClick(apply->StartBtn, Qt::LeftButton);
+  const std::string download = Downloads() + "ostrel-update.sh";
+  const std::string good = ReadBytes(download);
+  const std::string evil = "#!/bin/sh\ntouch '" + evilMarker + "'\n";
+
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    const std::string goodTemp = download + ".g", evilTemp = download + ".e";
+    while (!stop) {
+      WriteBytes(evilTemp, evil);
+      fs::permissions(evilTemp, fs::perms::owner_all);
+      std::rename(evilTemp.c_str(), download.c_str());
+      WriteBytes(goodTemp, good);
+      std::rename(goodTemp.c_str(), download.c_str());
+    }
+  });
+  constexpr int kRounds = 40;
+  int ran = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    fs::remove(Marker());
+    prompter.shown.clear();
+    apply->applyNowClick();
+    if (fs::exists(Marker())) ++ran;
+    else
+      EXPECT_EQ(prompter.shown, (std::vector<std::string>{download + " is not the file the web site offers.",
+                                                           "Update not applied"}));
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_FALSE(fs::exists(evilMarker)) << "a swapped file ran";
+  EXPECT_GT(ran, 0) << "the good file never got through";
 }
 
 TEST_F(UpdaterWindowsTest, CancelDuringASlowDownload) {

@@ -157,6 +157,42 @@ const PartnershipCase kSchedules = {
     },
 };
 
+// A slip whose boxes the preparer keys (pair 29/30 at No): every keyed
+// amount stays, box 010 included, and the summary adds them.
+const PartnershipCase kKeyedSlip = {
+    "t5013_keyed_slip.t14",
+    {
+        {"T5013#1", 30, "X"},
+        {"T5013#1", 29, ""},
+        {"T5013#1", 15, "Erin Partner"},  // the partner's data still follow the copy
+        {"T5013#1", 9, "400.00"},
+        {"T5013#1", 7, "600.00"},
+        {"T5013#1", 32, "110"},
+        {"T5013#1", 34, "300.00"},
+        {"T5013SUM", 15, "400.00"},
+        {"T5013SUM", 14, "600.00"},
+        {"T5013SUM", 7, "300.00"},
+    },
+};
+
+// One disposition on PS6 (proceeds 500, cost 300, outlays 50) never
+// calculated on its own: one recalculation carries the gain of 150 to the
+// worksheet and the two partners' slips (40 % and 60 %).
+const PartnershipCase kCapitalGains = {
+    "t5013_capital_gains.t14",
+    {
+        {"PS6", 8, "150.00"},
+        {"PS6", 44, "150.00"},
+        {"PS6", 422, "150.00"},
+        {"T5013WS", 120, "150.00"},
+        {"T5013WS", 122, "150.00"},
+        {"T5013WS", 126, "150.00"},
+        {"T5013#1", 12, "60.00"},
+        {"T5013#2", 12, "90.00"},
+        {"T5013SUM", 264, "150.00"},
+    },
+};
+
 void PrintTo(const PartnershipCase& c, std::ostream* os) { *os << c.file; }
 
 class PartnershipReturn : public FixtureReturnTest, public ::testing::WithParamInterface<PartnershipCase> {};
@@ -189,7 +225,8 @@ std::string CaseName(const ::testing::TestParamInfo<PartnershipCase>& info) {
   return name.substr(0, name.find('.'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PartnershipReturn, ::testing::Values(kTwoPartners, kDividends2013, kRemovedPartner, kSchedules),
+INSTANTIATE_TEST_SUITE_P(Cases, PartnershipReturn, ::testing::Values(kTwoPartners, kDividends2013, kRemovedPartner, kSchedules,
+                                                                     kKeyedSlip, kCapitalGains),
                          CaseName);
 
 // ---- the return's own forms --------------------------------------------------------------

@@ -31,7 +31,7 @@ class T5018Return : public FixtureReturnTest {
 
 TEST_F(T5018Return, SlipsSummaryAndListPagesAfterLoading) {
   Load("t5018_slips.t14");
-  ExpectAll("T5018S", {{10, "X"}, {12, "4"}, {13, "4200.00"}, {17, "5551234"}, {19, TodayText()}});
+  ExpectAll("T5018S", {{10, "X"}, {12, "4"}, {13, "4200.00"}, {17, "555-1234"}, {19, TodayText()}});
   ExpectAll("T5018L#1", {{1, "2014/12/31"}, {16, "Builder Co"}, {15, "CAN"}, {45, "CAN"}, {31, "2014/12/31"},
                          {32, "1000.00"}, {6, ""}, {9, "Sub One Ltd"}});  // a business number: no person's name
   ExpectAll("T5018L#3", {{15, "USA"}, {9, ""}, {7, "Stone"}});         // a SIN: no business name
@@ -81,6 +81,22 @@ TEST_F(T5018Return, StrayValuesOnListPagesAndSlipCopiesGo) {
   Put("T5018L#4", 47, "typed");           // a copy past the slip's last line
   RecalcReturn(ret);
   EXPECT_EQ(Snapshot(kForms), settled);
+}
+
+TEST_F(T5018Return, TheContactsNumberIsKeptAsTheSummaryFilesIt) {
+  Load("t5018_slips.t14");
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  // Typed with a blank, whole, with its dash; what is no seven-digit number
+  // loses its blanks only, and the audit names it.
+  for (const Case& c : {Case{"555 1234", "555-1234"}, Case{"5551234", "555-1234"}, Case{"555-1234", "555-1234"},
+                        Case{"55 51", "5551"}, Case{"", ""}}) {
+    Put("T5018S", 17, c.typed);
+    RecalcReturn(ret);
+    EXPECT_EQ(Get("T5018S", 17), c.kept) << c.typed;
+  }
 }
 
 TEST_F(T5018Return, ReturnWithoutSlipsHasAnEmptyFirstPage) {

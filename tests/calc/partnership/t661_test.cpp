@@ -37,9 +37,18 @@ class T661Claim : public StrictCalcTest {
  protected:
   void SetUp() override {
     StrictCalcTest::SetUp();
-    ProvideForms({"T5013FIN", "T5013SUM"});
-    PutAll("T5013FIN", {{38, "2014/01/01"}, {39, "2014/12/31"}});
-    PutAll("T5013SUM", {{3, "123456789RZ0001"}, {5, "2014/12/31"}, {13, "Lab"}, {14, "Partners"}});
+    // The partnership return as the preparer keys it; the summary is the
+    // order's to fill (its period start and account must not reach the claim).
+    PutAll("T5013FIN", {{1, "123456789RZ0001"},
+                        {7, "Lab Partners"},
+                        {13, "12 Main Street"},
+                        {14, "Ottawa"},
+                        {15, "ON"},
+                        {18, "K1A 0B1"},
+                        {38, "2014/01/01"},
+                        {39, "2014/12/31"},
+                        {62, "123456"}});
+    RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo("T5013FIN"))] = true;
   }
   void Claim(const Cells& cells) {
     PutAll("T661", cells);
@@ -61,6 +70,8 @@ TEST_F(T661Claim, SalaryLimitAndProxySettleInOneRecalculation) {
   ExpectAll("T661", {
                         {3, "Lab Partners"},
                         {4, "123456789RZ0001"},
+                        {5, "2014/12/31"},
+                        {21, "12 Main Street Ottawa ON K1A 0B1"},
                         {677, "52500.00"},
                         {608, "75"},
                         {609, "150000.00"},
@@ -103,11 +114,22 @@ TEST_F(T661Claim, TraditionalMethodZerosTheProxyAndKeepsWhatWasTyped) {
                      {253, "207000.00"}, {611, "75000.00"}});
 }
 
-TEST_F(T661Claim, YearBeforeTheTableKeepsTheEnteredMaximum) {
-  Put("T5013FIN", 39, "1999/12/31");
-  Claim({{677, "36900"}, {25, "X"}, {606, "A. Smith"}, {607, "100000"}, {67, "365"}});
-  RecalcReturn(ret);
-  ExpectAll("T661", {{677, "36900.00"}, {610, "92250.00"}});
+TEST_F(T661Claim, MaximumPensionableEarningsFollowThePeriodEndsYear) {
+  struct Case {
+    const char* periodEnd;
+    const char* maximum;  // 677
+    const char* limit;    // 610: 2.5 times the maximum for a full year
+  };
+  // The account (123456789...) names no year; a year before the table, or
+  // none, keeps what was entered.
+  for (const Case& c : {Case{"2006/06/30", "42100.00", "105250.00"}, Case{"1999/12/31", "36900.00", "92250.00"},
+                        Case{"", "36900.00", "92250.00"}}) {
+    Put("T5013FIN", 38, c.periodEnd[0] ? "2013/07/01" : "");
+    Put("T5013FIN", 39, c.periodEnd);
+    Claim({{677, "36900"}, {25, "X"}, {606, "A. Smith"}, {607, "100000"}, {67, "365"}});
+    CalcForm(ret, "T661");
+    ExpectAll("T661", {{677, c.maximum}, {610, c.limit}});
+  }
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ const RowCase kRowCases[] = {
     {"class 10.1 negative base", "10.1", -500, 0, 0, 0, "", "", "30", 365, {-500, 0, -500, 0, 0, 0, 0}},
     {"class 10.1 disposed of: half a year on the opening", "10.1", 20000, 0, 0, 15000, "", "", "30", 365,
      {0, 0, 0, 0, 0, 3000, 0}},
+    // Additions of 30 000 and proceeds of 10 000: the half-year adjustment
+    // of 10 000 stays beside the disposal year's allowance.
+    {"class 10.1 disposed of keeps its half-year adjustment", "10.1", 20000, 30000, 0, 10000, "H", "", "30", 365,
+     {0, 10000, 0, 0, 0, 3000, 0}},
     {"class 13 without a rate takes a fifth", "13", 10000, 0, 0, 0, "", "", "", 365, {10000, 0, 10000, 0, 0, 2000, 8000}},
     {"13 with a blank is not class 13", "13 ", 10000, 0, 0, 0, "", "", "", 365, {10000, 0, 10000, 0, 0, 0, 10000}},
     {"an empty class zeroes everything", "", 10000, 2000, 300, 50, "H", "T", "20", 365, {0, 0, 0, 0, 0, 0, 0}},

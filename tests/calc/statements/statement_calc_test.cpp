@@ -204,8 +204,24 @@ TEST_F(StatementTest, FarmingStatementLines) {
   EXPECT_EQ(Get("T2042#1", 143), "46800.00");
 }
 
+TEST_F(StatementTest, ShareIncomeIsTypedUntilAT4SlipHoldsAnAmount) {
+  // No T4 slip, or one with only its employer: line 32 is the preparer's.
+  PutAll("T2121#1", {{20, "10000"}, {32, "750"}});
+  Calc("T2121#1");
+  ExpectAll("T2121#1", {{32, "750.00"}, {35, "10750.00"}});
+  PutAll("T4_1#1", {{1, "Harbour Fisheries"}});
+  Calc("T2121#1");
+  ExpectAll("T2121#1", {{32, "750.00"}});
+  // Two slips with share-person amounts: the first statement takes their sum.
+  PutAll("T4_1#1", {{35, "3000"}});
+  AddCopy("T4_1", 2);
+  PutAll("T4_1#2", {{35, "2000"}});
+  Calc("T2121#1");
+  ExpectAll("T2121#1", {{32, "5000.00"}, {35, "15000.00"}});
+}
+
 TEST_F(StatementTest, FishingStatementLines) {
-  PutAll("T4_1", {{35, "3000"}});
+  PutAll("T4_1#1", {{35, "3000"}});
   PutAll("T2121#1", {{20, "20000"},
                      {49, "1000"},
                      {50, "500"},

@@ -182,6 +182,20 @@ const StatementReturnCase kChartTwoRows = {
     },
 };
 
+// The same chart whose first row naming the statement carries a marker
+// (so nothing: its 60 % becomes 0) and whose second row carries 40 %: the
+// statement takes the second row's share, not the first row's marker.
+const StatementReturnCase kChartMarkedRow = {
+    "statements_chart_marked_row.t14",
+    {
+        {"AUTOS#1", 216, ""},
+        {"AUTOS#1", 217, ""},
+        {"AUTOS#1", 223, "1260.00"},      // 40 % of 3 150
+        {"T2125#1", 154, "1260.00"},
+        {"T2125#1", 837, "1260.00"},
+    },
+};
+
 // A duplex (class 1, 4 %) bought in the year for 200 000, owned half with a
 // co-owner; rents of 30 000 and interest of 5 000. The half-year rule halves
 // the base; the trust's half of the allowance is 2 000.
@@ -211,6 +225,20 @@ const StatementReturnCase kRentalBuilding = {
         {"T776#1", 310, "200000.00"},
         {"T3", 112, "30000.00"},
         {"T3", 113, "10500.00"},
+    },
+};
+
+// The duplex with "keep the entered capital cost %" and no percentage
+// entered: the statement claims none of the allowance (0 %, not 100 %).
+const StatementReturnCase kRentalKeptPercent = {
+    "statements_rental_kept_percent.t14",
+    {
+        {"ASSETSB#1", 218, "4000.00"},
+        {"T776#1", 114, "0.0000"},
+        {"T776#1", 104, "12500.00"},      // 50 % ownership
+        {"T776#1", 105, ""},
+        {"T776#1", 101, "12500.00"},
+        {"T3", 113, "12500.00"},
     },
 };
 
@@ -250,7 +278,8 @@ std::string CaseName(const ::testing::TestParamInfo<StatementReturnCase>& info) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatementReturn, ::testing::Values(kFarmLoss, kFishing, kDirectEntry, kBusiness, kBusinessCar,
-                                                           kChartTwoRows, kRentalBuilding, kShortPeriod),
+                                                           kChartTwoRows, kChartMarkedRow, kRentalBuilding,
+                                                           kRentalKeptPercent, kShortPeriod),
                          CaseName);
 
 }  // namespace

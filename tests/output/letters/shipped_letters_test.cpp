@@ -5,6 +5,7 @@
 
 #include "core/Common2.h"
 #include "core/Hooks.h"
+#include "core/Options.h"
 #include "output/letters/DataDict.h"
 #include "output/letters/LetterMerge.h"
 #include "output/letters/TextLetters.h"
@@ -45,15 +46,28 @@ class ShippedLettersTest : public FixtureReturnTest {
     Put("T3", 4, "12 Lake Road");
     Put("T3", 7, "Kingston");
     Put("T3", 8, "K7L 1A1");
+    // The practice's letterhead and the preparer's name come from the options.
+    savedOptions_ = OptionValues;
+    OptionValues.Prp_Name = "Harbour Tax Services";
+    OptionValues.Prp_ContactName = "Pat Quill";
+    OptionValues.Prp_Street = "1 Bay Street";
+    OptionValues.Prp_City = "Toronto";
+    OptionValues.Prp_Prov = "ON";
+    OptionValues.Prp_Postal = "M5H 2N2";
+    OptionValues.Prp_Area = "416";
+    OptionValues.Prp_Tel = "555-0100";
+    CalcForm(ret, "STATUS");
     saved_ = ProgramDir;
     ProgramDir = StagedProgram();
   }
   void TearDown() override {
     ProgramDir = saved_;
+    OptionValues = savedOptions_;
     DataDictList.clear();
     FixtureReturnTest::TearDown();
   }
   std::string saved_;
+  TOptionValues savedOptions_;
 };
 
 TEST_F(ShippedLettersTest, EachTemplateReadsBackAsTheSameModel) {
@@ -78,8 +92,7 @@ TEST_F(ShippedLettersTest, EachTemplateMergesWithAWholeReturn) {
 TEST_F(ShippedLettersTest, TheTextCoverLetterMergesWithAWholeReturn) {
   LoadDataDict();
   std::vector<std::string> lines = ReadTextLines(ResolveFileNoCase(ProgramDir, "COVER1.LTR"));
-  for (std::string& line : lines) ReplaceLetterKeywords(line, 255, ret);
-  ApplyLetterConditions(lines);
+  MergeLetterLines(lines, 255, ret);
   ExpectGolden("COVER1.LTR", WithoutToday(Cp1252ToUtf8(JoinCrlfLines(lines))));
   EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
 }

@@ -101,22 +101,28 @@ TEST_F(TextLetterTest, KeepsTheBranchEachConditionChooses) {
     Lines lines;
     Lines result;
   } cases[] = {
-      {"true with else", {"a", "#If# (1 > 0)", "yes", "#Else#", "no", "#Endif#", "b"}, {"a", "yes", "b"}},
-      {"false with else", {"#If# (0 > 0) x", "yes", "#Else# y", "no", "no2", "#Endif#", "b"}, {"no", "no2", "b"}},
-      {"false without else", {"#If# (0 > 0)", "yes", "#Endif#", "b"}, {"b"}},
-      {"no Endif runs to the end", {"a", "#If# (1 > 0)", "yes", "last"}, {"a", "yes", "last"}},
-      {"an If inside a taken branch is text", {"#If# (1 > 0)", "#If# inner", "#Endif#"}, {"#If# inner"}},
-      {"two blocks", {"#If# (1 > 0)", "x", "#Endif#", "#If# (1 < 0)", "y", "#Else#", "z", "#Endif#"}, {"x", "z"}},
+      {"true with else", {"a", "\\If\\ (1 > 0)", "yes", "\\Else\\", "no", "\\Endif\\", "b"}, {"a ", "yes ", "b "}},
+      {"false with else",
+       {"\\If\\ (0 > 0) x", "yes", "\\Else\\ y", "no", "no2", "\\Endif\\", "b"},
+       {"no ", "no2 ", "b "}},
+      {"false without else", {"\\If\\ (0 > 0)", "yes", "\\Endif\\", "b"}, {"b "}},
+      {"no Endif runs to the end", {"a", "\\If\\ (1 > 0)", "yes", "last"}, {"a ", "yes ", "last "}},
+      {"an If inside a taken branch is text",
+       {"\\If\\ (1 > 0)", "\\If\\ inner", "\\Endif\\"},
+       {"#If# inner "}},
+      {"two blocks",
+       {"\\If\\ (1 > 0)", "x", "\\Endif\\", "\\If\\ (1 < 0)", "y", "\\Else\\", "z", "\\Endif\\"},
+       {"x ", "z "}},
+      {"a condition reads its values", {"\\If\\ (\\Total\\ > 1000)", "big", "\\Endif\\"}, {"big "}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ApplyLetterConditions(c.lines);
+    MergeLetterLines(c.lines, 255, ret);
     EXPECT_EQ(c.lines, c.result);
   }
-  Lines bad{"a", "#If# (5 >= 3)", "x", "#Endif#"};
-  Lines before = bad;
-  ApplyLetterConditions(bad);
-  EXPECT_EQ(bad, before) << "an unreadable condition leaves the blocks unresolved";
+  Lines bad{"a", "\\If\\ (5 >= 3)", "x", "\\Endif\\"};
+  MergeLetterLines(bad, 255, ret);
+  EXPECT_EQ(bad, (Lines{"a ", "#If# (5 >= 3) ", "x ", "#Endif# "})) << "an unreadable condition leaves the blocks unresolved";
   EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Invalid Number"}));
 }
 

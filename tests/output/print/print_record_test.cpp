@@ -4,6 +4,7 @@
 
 #include <QPdfWriter>
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -174,8 +175,7 @@ TEST_F(PrintListTest, EachKindOfReturnPrintsItsOwnForms) {
     e.FormType = type;
     rows.push_back(e);
   };
-  std::erase_if(rows, [](const FormCatEntry& e) { return e.FormType == "PA"; });
-  EXPECT_FALSE(CatalogHoldsFormType("CH"));
+  std::erase_if(rows, [](const FormCatEntry& e) { return e.FormType == "PA" || e.FormType == "CH"; });
   add(791, "T5013SUM", "", "PA");
   add(792, "T5013", "#1", "PA");
   add(793, "PS50", "#1", "PA");
@@ -279,4 +279,17 @@ TEST_F(PrintRunTest, AnAbortStopsAtTheNextFormAndRecordsNothing) {
   ASSERT_EQ(prompter_.shown.size(), 1u);
   EXPECT_NE(prompter_.shown[0].find("Review pending Print Manager jobs?"), std::string::npos);
   EXPECT_EQ(jobListsOpened, 1);
+}
+
+// A list whose forms all have 0 copies sends nothing to the printer, says so
+// and does not record the return as printed.
+TEST_F(PrintRunTest, ARunThatPrintsNoPageSaysSoAndRecordsNothing) {
+  std::string statusBefore = Get("STATUS", 4);
+  FakeProgress progress;
+  EXPECT_FALSE(Run({"0100T3", "0300S8"}, progress));
+  EXPECT_EQ(Get("STATUS", 4), statusBefore);
+  EXPECT_EQ(ClientRow()[1], "");
+  EXPECT_FALSE(std::filesystem::exists(data_.File("run.pdf")));
+  ASSERT_EQ(prompter_.shown.size(), 1u);
+  EXPECT_EQ(prompter_.shown[0], kNothingToPrint);
 }

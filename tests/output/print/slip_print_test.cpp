@@ -144,6 +144,28 @@ TEST_F(SlipPrintTest, SlipsQualifyInCatalogueOrderWhenNamedFilledAndNotNonReside
   EXPECT_EQ(QualifyingT3Slips(ret, {"T3SUPL#4", "Select all"}), (std::vector<std::string>{"T3SUPL#4"}));
 }
 
+// A return past 999 beneficiaries: T3SUPL#1000 is neither cut to T3SUPL#100
+// nor mistaken for it, in the list, the keys checked and the slips printed.
+TEST_F(SlipPrintTest, SlipsPastNineHundredNinetyNineKeepTheirWholeKey) {
+  Slip(100, "ALDER");
+  Slip(1000, "BIRCH");
+  Slip(2000, "CEDAR");
+  RecalcReturn(ret);
+  const std::vector<std::string> choices = T3SlipChoices(ret);
+  EXPECT_EQ(choices, (std::vector<std::string>{"Select all", "T3SUPL#100 ALDER", "T3SUPL#1000 BIRCH",
+                                               "T3SUPL#2000 CEDAR"}));
+  T3SlipCheckList list(choices);
+  EXPECT_EQ(list.CheckedKeys(), (std::vector<std::string>{"Select all", "T3SUPL#100", "T3SUPL#1000", "T3SUPL#2000"}));
+  EXPECT_EQ(QualifyingT3Slips(ret, {"T3SUPL#1000"}), (std::vector<std::string>{"T3SUPL#1000"}));
+  EXPECT_EQ(QualifyingT3Slips(ret, {"T3SUPL#100"}), (std::vector<std::string>{"T3SUPL#100"}));
+
+  std::string pdf = ToPdf("past999", [&](PrintDocument& doc) {
+    EXPECT_EQ(PrintSelectedT3Slips(ret, kT3SlipCRA, list.CheckedKeys(), doc), 1);
+  });
+  const std::string text = PdfPageText(pdf, 1);
+  for (const char* surname : {"ALDER", "BIRCH", "CEDAR"}) EXPECT_EQ(Occurrences(text, surname), 1) << surname;
+}
+
 // --- the pages ----------------------------------------------------------------------------
 
 TEST_F(SlipPrintTest, AgencyPagesHoldThreeSlipsEach) {
