@@ -12,6 +12,7 @@
 
 #include "FakePrintDialog.h"
 #include "MainFormFixture.h"
+#include "calc/Ucalc.h"
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/WebAddresses.h"

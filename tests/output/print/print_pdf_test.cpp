@@ -360,7 +360,7 @@ TEST(PrintPdfTool, ThePdfReplacesThePathWholeAndAFailureLeavesItAlone) {
   std::filesystem::create_symlink(victim, out);
   auto printpdf = [&](const QString& key, const QString& page) {
     QProcess tool;
-    QStringList args{QStringLiteral(OSTREL_PROGRAM_DIR), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
+    QStringList args{QString::fromStdString(StagedProgram()), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
                      QString::fromStdString(out), key};
     if (!page.isEmpty()) args << page;
     tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"), args);
