@@ -8,11 +8,12 @@
 #include "core/ReturnFile.h"
 #include "support/ShippedPages.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 const std::vector<FormCatEntry>& ShippedCatalog() {
   static const std::vector<FormCatEntry> catalog = [] {
     std::string saved = ProgramDir;
-    ProgramDir = OSTREL_PROGRAM_DIR;
+    ProgramDir = StagedProgram();
     LoadFormCatalog();
     LoadCellProps();
     AffectedList = LoadAffectedLines(ProgramDir);
