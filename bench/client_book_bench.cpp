@@ -19,7 +19,7 @@
 #include "core/ClientTable.h"
 #include "core/Options.h"
 #include "platform/DbfTable.h"
-#include "shell/uClientBook.h"
+#include "shell/ClientBook.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "core/Udeclare_Catalog.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
-#include "shell/Ufees.h"
+#include "shell/FeeScheduleDialog.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void BM_OpenFeeScheduleWithEveryFormsFee(benchmark::State& state) {
   static FeeFolder folder;
   for (auto _ : state) {
     TFees dialog;
-    benchmark::DoNotOptimize(dialog.DBGrid1);
+    benchmark::DoNotOptimize(dialog.feeGrid);
   }
   state.counters["forms"] = folder.forms;
 }

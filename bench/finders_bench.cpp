@@ -16,9 +16,9 @@
 
 #include "ShippedProgram.h"
 #include "core/Udeclare_Catalog.h"
-#include "forms/UFindALine.h"
-#include "forms/Ufrmtype.h"
-#include "forms/Usic.h"
+#include "forms/FindAFormDialog.h"
+#include "forms/FormsExplorer.h"
+#include "forms/IndustryPicker.h"
 #include "platform/TextFile.h"
 
 namespace {

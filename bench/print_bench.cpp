@@ -17,8 +17,8 @@
 #include "calc/Ucalc_Orders.h"
 #include "core/Udeclare.h"
 #include "core/Udeclare_Elements.h"
-#include "output/print/SlipPrint.h"
-#include "output/print/Uprint.h"
+#include "print/SlipPrint.h"
+#include "print/PrintDocument.h"
 
 namespace {
 

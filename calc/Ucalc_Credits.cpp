@@ -9,7 +9,7 @@
 #include "calc/Ucalc_IncomeSlips.h"
 #include "calc/Ucalc_S11.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"

@@ -8,7 +8,7 @@
 #include "calc/Ucalc_T3.h"
 #include "platform/NumberText.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 

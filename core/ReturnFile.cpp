@@ -13,7 +13,7 @@
 
 #include "core/ClientTable.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/LoadNotice.h"
 #include "core/Options.h"

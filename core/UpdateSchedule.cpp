@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "platform/FileSys.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 #include "platform/Prompter.h"

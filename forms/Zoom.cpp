@@ -16,7 +16,7 @@
 #include "forms/OpenForm.h"
 #include "forms/PageWidgets.h"
 #include "forms/Strips.h"
-#include "forms/UHeaderFrame.h"
+#include "forms/HeaderFrame.h"
 #include "forms/WidgetCellView.h"
 #include "forms/kxLabel.h"
 #include "forms/kxScrollBox.h"

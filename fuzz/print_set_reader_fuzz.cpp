@@ -11,7 +11,7 @@
 #include "core/Udeclare.h"
 #include "core/Udeclare_Returns.h"
 #include "fuzz/FuzzSupport.h"
-#include "output/print/PrintSets.h"
+#include "print/PrintSets.h"
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/returns/ReturnsCommon.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "output/DiagnosticChecks.h"
 #include "output/Diagnostics.h"
 

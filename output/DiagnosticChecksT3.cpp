@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/Ucalc_Display.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "output/DiagnosticChecks.h"

@@ -2,7 +2,7 @@
 // the T5018 subcontractor summary and slips.
 #include <string>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Udeclare.h"
 #include "output/DiagnosticChecks.h"
 #include "output/Diagnostics.h"

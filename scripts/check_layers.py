@@ -1,11 +1,10 @@
 #!/usr/bin/python3
 """Checks the layering of the source folders.
 
-The layers, lowest first: platform, core, calc, output, forms, output/print,
-shell. A file includes headers of its own layer and the layers below it only,
+The layers, lowest first: platform, core, calc, output, forms, print, shell.
+A file includes headers of its own layer and the layers below it only,
 and the plain-C++ layers (platform, core, calc, output) include no Qt header.
-output/print is the drawing half of output: it draws the form engine's pages
-on Qt, so it stands above forms.
+print draws the form engine's pages on Qt, so it stands above forms.
 
 Beside the layers stand two programs' folders: updater/ (the web updater: Qt,
 platform/ and the label control of forms/, never the tax engine) and tools/
@@ -20,7 +19,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["platform", "core", "calc", "output", "forms", "output/print", "shell"]
+LAYERS = ["platform", "core", "calc", "output", "forms", "print", "shell"]
 PLAIN = {"platform", "core", "calc", "output"}
 # The label control and what it draws with: all the updater may take of forms/.
 LABEL_HEADERS = {"forms/kxLabel.h", "forms/ControlPaint.h", "forms/QtText.h", "forms/TextAlignment.h"}
@@ -34,13 +33,8 @@ QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Z]|q[a-z]+\.h$)")
 
 
 def layer_of(relative):
-    """The layer of a path relative to the source folder: its longest layer prefix."""
-    parts = relative.split("/")
-    for length in (2, 1):
-        candidate = "/".join(parts[:length])
-        if len(parts) > length and candidate in LAYERS:
-            return candidate
-    return parts[0]
+    """The layer of a path relative to the source folder: its top folder."""
+    return relative.split("/")[0]
 
 
 def layer_problem(layer, header, rank):

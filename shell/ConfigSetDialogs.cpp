@@ -61,7 +61,7 @@ QGroupBox* LogBox(const QString& title, QListWidget*& list, QWidget* parent) {
   auto* group = new QGroupBox(title, parent);
   auto* column = new QVBoxLayout(group);
   list = new QListWidget(group);
-  list->setObjectName("ListBox1");
+  list->setObjectName("logList");
   column->addWidget(list);
   return group;
 }
@@ -117,7 +117,7 @@ TExportConfig::TExportConfig(QWidget* parent) : QDialog(parent) {
                           {"1. Preparer information", "2. (not in use)", "3. Print templates", "4. Forms Print Sequence",
                            "5. Fee schedule", "6. Super entry files", "7. Client Letter templates", "8. Data dictionary"},
                           CheckBoxes, CheckAllBtn, this));
-  middle->addWidget(LogBox("Export Log", ListBox1, this), 1);
+  middle->addWidget(LogBox("Export Log", logList, this), 1);
   column->addLayout(middle, 1);
   column->addWidget(Actions(OkBtn, ExitBtn, this));
   connect(CheckAllBtn, &QPushButton::clicked, this, &TExportConfig::CheckAllBtnClick);
@@ -137,7 +137,7 @@ void TExportConfig::CheckAllBtnClick() {
 }
 
 void TExportConfig::OkBtnClick() {
-  ListBox1->clear();
+  logList->clear();
   if (LastConfigDirBox->text().isEmpty()) LastConfigDirBox->setText(QtText(DefaultConfigFolder()));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<std::string> log;
@@ -149,7 +149,7 @@ void TExportConfig::OkBtnClick() {
     return;
   }
   QApplication::restoreOverrideCursor();
-  ShowLog(ListBox1, log);
+  ShowLog(logList, log);
 }
 
 TImportConfig::TImportConfig(QWidget* parent) : QDialog(parent) {
@@ -190,7 +190,7 @@ TImportConfig::TImportConfig(QWidget* parent) : QDialog(parent) {
                            "4. Forms Print Sequence", "5. Fee schedule", "6. Super entry files",
                            "7. Client Letter templates", "8. Data dictionary"},
                           CheckBoxes, CheckAllBtn, this));
-  middle->addWidget(LogBox("Import Log", ListBox1, this), 1);
+  middle->addWidget(LogBox("Import Log", logList, this), 1);
   column->addLayout(middle, 1);
   column->addWidget(Actions(OkBtn, ExitBtn, this));
   connect(CheckAllBtn, &QPushButton::clicked, this, &TImportConfig::CheckAllBtnClick);
@@ -214,7 +214,7 @@ void TImportConfig::ImportFromBoxExit() {
 }
 
 void TImportConfig::OkBtnClick() {
-  ListBox1->clear();
+  logList->clear();
   if (!LastYearBtn->isChecked() && !LastBackupBtn->isChecked()) {
     ShowMessage("You must select a Import From option first");
     return;
@@ -240,5 +240,5 @@ void TImportConfig::OkBtnClick() {
     return;
   }
   QApplication::restoreOverrideCursor();
-  ShowLog(ListBox1, log);
+  ShowLog(logList, log);
 }

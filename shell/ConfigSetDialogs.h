@@ -21,7 +21,7 @@ class TExportConfig : public QDialog {
   QLineEdit* LastConfigDirBox;
   std::array<QCheckBox*, 9> CheckBoxes{};  // 1 to 8
   QPushButton* CheckAllBtn;
-  QListWidget* ListBox1;
+  QListWidget* logList;
   QPushButton* OkBtn;
   QPushButton* ExitBtn;
 
@@ -43,7 +43,7 @@ class TImportConfig : public QDialog {
   QLineEdit* LastConfigDirBox;
   std::array<QCheckBox*, 9> CheckBoxes{};
   QPushButton* CheckAllBtn;
-  QListWidget* ListBox1;
+  QListWidget* logList;
   QPushButton* OkBtn;
   QPushButton* ExitBtn;
 };

@@ -17,7 +17,7 @@ FileRunProgress::FileRunProgress(QWidget* parent, const std::string& caption, co
   window_->SetLabel(3, "File:");
   // A copy cannot pause half-way: only Abort is offered.
   window_->PauseBtn->setVisible(false);
-  window_->ListBox1->setVisible(false);
+  window_->keyList->setVisible(false);
   window_->Gauge1->setRange(0, 1);
   window_->Gauge1->setValue(0);
   window_->show();

@@ -1,8 +1,8 @@
 #include "shell/Main.h"
 #include "shell/PrintProgressWindow.h"
-#include "output/print/PrintRun.h"
-#include "output/print/RtfTextDocument.h"
-#include "output/print/SlipPrint.h"
+#include "print/PrintRun.h"
+#include "print/RtfTextDocument.h"
+#include "print/SlipPrint.h"
 #include "shell/PrintDialog.h"
 
 #include <QApplication>
@@ -36,8 +36,8 @@
 #include "forms/ChildwinNew.h"
 #include "forms/FormMouse.h"
 #include "forms/PageWidgets.h"
-#include "forms/UHeaderFrame.h"
-#include "forms/UmonitorFrame.h"
+#include "forms/HeaderFrame.h"
+#include "forms/MonitorFrame.h"
 #include "forms/kxScrollBox.h"
 #include "forms/kxeditbox.h"
 #include "platform/FileSys.h"
@@ -49,7 +49,7 @@
 #include "shell/ShellOpen.h"
 #include "shell/StartPage.h"
 #include "shell/Startup.h"
-#include "shell/uCopyMovefrm.h"
+#include "shell/CopyMoveDialog.h"
 
 namespace {
 

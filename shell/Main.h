@@ -230,7 +230,7 @@ class TMainForm : public QMainWindow {
   void About1Click();
   // Configuration: the options dialog, the configuration set, and the
   // administrators' editors (shell/Main_Config.cpp).
-  void Options2Click();
+  void ShowGeneralOptions();
   void ExportConfiguration1Click();
   void FeeSchedule1Click();
   void ImportConfiguration1Click();

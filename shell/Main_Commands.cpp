@@ -19,8 +19,8 @@
 #include "forms/ChildwinNew.h"
 #include "forms/FormFinders.h"
 #include "forms/PageWidgets.h"
-#include "forms/UHeaderFrame.h"
-#include "forms/UmonitorFrame.h"
+#include "forms/HeaderFrame.h"
+#include "forms/MonitorFrame.h"
 #include "forms/kxScrollBox.h"
 #include "forms/OpenForm.h"
 #include "forms/ReviewMarks.h"
@@ -32,8 +32,8 @@
 #include "platform/Prompter.h"
 #include "output/efile/InternetFiling.h"
 #include "shell/Main.h"
-#include "shell/Ucopyfrm.h"
-#include "shell/uInternetFrm.h"
+#include "shell/FormCopyDialog.h"
+#include "shell/InternetFilingDialog.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "core/Users.h"
 #include "forms/ChildwinNew.h"
 #include "forms/kxScrollBox.h"
-#include "forms/UmonitorFrame.h"
+#include "forms/MonitorFrame.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "shell/ConfigSetDialogs.h"
 #include "shell/Main.h"
-#include "shell/OptionsFrm.h"
+#include "shell/OptionsDialog.h"
 #include "shell/SupportEditors.h"
-#include "shell/Ufees.h"
+#include "shell/FeeScheduleDialog.h"
 
 namespace {
 
@@ -42,13 +42,13 @@ QMenu* SubMenu(QWidget* owner, const QString& title) {
 void TMainForm::AddConfigActions(QMenu* file, QMenu* configure) {
   QAction* change = new QAction(QStringLiteral("Change &Data Directory..."), file);
   change->setObjectName(QStringLiteral("ChangeDataDirectory1"));
-  connect(change, &QAction::triggered, this, [this] { Options2Click(); });
+  connect(change, &QAction::triggered, this, [this] { ShowGeneralOptions(); });
   file->insertAction(Action("SetReturnPassword1"), change);
 
   QAction* first = configure->actions().isEmpty() ? nullptr : configure->actions().first();
   QAction* options = new QAction(QStringLiteral("General Options...(Preparer, directories, display, etc)"), configure);
   options->setObjectName(QStringLiteral("Options2"));
-  connect(options, &QAction::triggered, this, [this] { Options2Click(); });
+  connect(options, &QAction::triggered, this, [this] { ShowGeneralOptions(); });
   configure->insertAction(first, options);
   // The letter keyword table arrives with the letter designer.
   AddAction(configure, "DataDictionary1", "Data Dictionary...", {}, &TMainForm::DataDictionary1Click)
@@ -79,7 +79,7 @@ void TMainForm::AddConfigActions(QMenu* file, QMenu* configure) {
   advanced->insertAction(developer, specs);
 }
 
-void TMainForm::Options2Click() {
+void TMainForm::ShowGeneralOptions() {
   if (!Commit()) return;
   {
     TOptionsFrm dialog(this);

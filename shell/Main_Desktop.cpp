@@ -26,8 +26,8 @@
 #include "forms/ChildwinNew.h"
 #include "forms/PageWidgets.h"
 #include "forms/QtText.h"
-#include "forms/UHeaderFrame.h"
-#include "forms/UmonitorFrame.h"
+#include "forms/HeaderFrame.h"
+#include "forms/MonitorFrame.h"
 #include "forms/Zoom.h"
 #include "forms/kxScrollBox.h"
 #include "output/ReferenceLinks.h"
@@ -37,7 +37,7 @@
 #include "shell/Main.h"
 #include "shell/ShellOpen.h"
 #include "shell/StartPage.h"
-#include "shell/Uabout.h"
+#include "shell/AboutDialog.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The main window's ways to a form other than the forms tree, and the
 // industry-code list.
 #include "core/WebAddresses.h"
-#include "forms/UFindALine.h"
-#include "forms/Ufrmtype.h"
-#include "forms/Usic.h"
+#include "forms/FindAFormDialog.h"
+#include "forms/FormsExplorer.h"
+#include "forms/IndustryPicker.h"
 #include "shell/Main.h"
 #include "shell/ShellOpen.h"
 

@@ -7,8 +7,8 @@
 #include "core/Udeclare_Returns.h"
 #include "platform/Prompter.h"
 #include "shell/Main.h"
-#include "shell/Ubackupfrm.h"
-#include "shell/Urebuild.h"
+#include "shell/BackupRestoreDialogs.h"
+#include "shell/RebuildMergeDialogs.h"
 
 void TMainForm::AddOfficeActions() {
   auto* utilities = findChild<QMenu*>(QStringLiteral("Utilities1"));

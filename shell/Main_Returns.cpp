@@ -17,8 +17,8 @@
 #include "core/Users.h"
 #include "forms/ChildwinNew.h"
 #include "forms/PageWidgets.h"
-#include "forms/UHeaderFrame.h"
-#include "forms/UmonitorFrame.h"
+#include "forms/HeaderFrame.h"
+#include "forms/MonitorFrame.h"
 #include "forms/kxScrollBox.h"
 #include "forms/OpenForm.h"
 #include "forms/Strips.h"
@@ -27,8 +27,8 @@
 #include "platform/Prompter.h"
 #include "shell/Main.h"
 #include "shell/SaveAsDialog.h"
-#include "shell/Uimport.h"
-#include "shell/uClientBook.h"
+#include "shell/RolloverDialog.h"
+#include "shell/ClientBook.h"
 #include "shell/ShellOpen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QPrinter>
 
 #include "forms/PageWidgets.h"
-#include "output/print/PdfFile.h"
+#include "print/PdfFile.h"
 #include "shell/ShellOpen.h"
 
 namespace {

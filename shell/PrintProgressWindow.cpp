@@ -30,9 +30,9 @@ void WindowPrintProgress::Start(const std::string& title, const std::string& ret
   window_->SetCaption(title);
   window_->SetLabel(1, "Printing Return:");
   window_->SetLabel(2, returnName);
-  window_->ListBox1->clear();
-  for (const std::string& key : keys) window_->ListBox1->addItem(QtText(key));
-  window_->ListBox1->setVisible(!keys.empty());
+  window_->keyList->clear();
+  for (const std::string& key : keys) window_->keyList->addItem(QtText(key));
+  window_->keyList->setVisible(!keys.empty());
   window_->Gauge1->setRange(0, static_cast<int>(keys.size()));
   window_->Gauge1->setValue(0);
   window_->Gauge1->setVisible(!keys.empty());
@@ -45,7 +45,7 @@ void WindowPrintProgress::Form(int index, const std::string& key) {
   window_->SetLabel(4, key);
   window_->SetLabel(5, "");
   window_->SetLabel(6, "");
-  if (index < window_->ListBox1->count()) window_->ListBox1->setCurrentRow(index);
+  if (index < window_->keyList->count()) window_->keyList->setCurrentRow(index);
   QApplication::processEvents();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "output/print/PrintRun.h"
+#include "print/PrintRun.h"
 
 class QWidget;
 class TProgress;

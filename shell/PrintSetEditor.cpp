@@ -14,7 +14,7 @@
 #include "core/Common.h"
 #include "core/Udeclare_Catalog.h"
 #include "forms/QtText.h"
-#include "output/print/PrintSets.h"
+#include "print/PrintSets.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
 #include "shell/HelpWindow.h"
@@ -100,7 +100,7 @@ TPrSet::TPrSet(QWidget* parent) : QDialog(parent) {
   AddAllBtn = button("AddAllBtn", QStringLiteral("Add All "), &TPrSet::AddAllBtnClick);
   RemoveAllBtn = button("RemoveAllBtn", QStringLiteral("Remove All"), &TPrSet::RemoveAllBtnClick);
   buttons->addStretch(1);
-  BitBtn1 = button("BitBtn1", QStringLiteral("Help"), &TPrSet::BitBtn1Click);
+  helpBtn = button("helpBtn", QStringLiteral("Help"), &TPrSet::BitBtn1Click);
   CancelBtn = button("CancelBtn", QStringLiteral("Exit"), &TPrSet::CancelBtnClick);
   column->addLayout(buttons);
 

@@ -29,7 +29,7 @@ class TPrSet : public QDialog {
   QPushButton* AddAllBtn;
   QPushButton* RemoveAllBtn;
   QPushButton* CancelBtn;  // "Exit"
-  QPushButton* BitBtn1;    // help
+  QPushButton* helpBtn;    // help
 
   // The set file being edited, in the program folder.
   std::string PrintSetFileName;

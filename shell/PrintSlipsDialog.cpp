@@ -17,7 +17,7 @@
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "forms/QtText.h"
-#include "output/print/PrintRun.h"
+#include "print/PrintRun.h"
 #include "platform/Prompter.h"
 #include "shell/PrintDialog.h"
 #include "shell/PrintProgressWindow.h"
@@ -140,11 +140,11 @@ TPrT5013::TPrT5013(int ret, QWidget* parent) : QDialog(parent), ret_(ret), rows_
   setObjectName(QStringLiteral("PrT5013"));
   setWindowTitle(QStringLiteral("Printing of T5013 slips"));
   auto* layout = new QVBoxLayout(this);
-  ListBox1 = new QListWidget(this);
-  ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setFont(QFont(QStringLiteral("Courier New")));
-  for (const T5013SlipRow& row : rows_) ListBox1->addItem(QtText(row.line));
-  layout->addWidget(ListBox1, 1);
+  slipList = new QListWidget(this);
+  slipList->setObjectName(QStringLiteral("slipList"));
+  slipList->setFont(QFont(QStringLiteral("Courier New")));
+  for (const T5013SlipRow& row : rows_) slipList->addItem(QtText(row.line));
+  layout->addWidget(slipList, 1);
 
   auto* count = new QHBoxLayout;
   count->addWidget(new QLabel(QStringLiteral("Total number of T5013 slips prepared: "), this));
@@ -173,7 +173,7 @@ TPrT5013::TPrT5013(int ret, QWidget* parent) : QDialog(parent), ret_(ret), rows_
   buttons->addWidget(OkBtn);
   buttons->addWidget(CancelBtn);
   layout->addLayout(buttons);
-  if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+  if (slipList->count() > 0) slipList->setCurrentRow(0);
 
   connect(OkBtn, &QPushButton::clicked, this, &TPrT5013::OkBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -187,7 +187,7 @@ void TPrT5013::OkBtnClick() {
   const std::string copy = T5013CopyOfIndex(CopySelected->checkedId());
   std::vector<std::string> slips;
   if (SlipSelected->checkedId() == 0) {
-    const int row = ListBox1->currentRow();
+    const int row = slipList->currentRow();
     if (row >= 0 && row < static_cast<int>(rows_.size())) slips.push_back(rows_[row].key);
   } else {
     for (const T5013SlipRow& row : rows_) slips.push_back(row.key);

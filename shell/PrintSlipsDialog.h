@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/print/SlipPrint.h"
+#include "print/SlipPrint.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -45,7 +45,7 @@ class TPrT5013 : public QDialog {
  public:
   explicit TPrT5013(int ret, QWidget* parent = nullptr);
 
-  QListWidget* ListBox1;
+  QListWidget* slipList;
   QLineEdit* NumOfT5013Slips;
   QButtonGroup* SlipSelected;
   QButtonGroup* CopySelected;

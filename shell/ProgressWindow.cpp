@@ -38,8 +38,8 @@ TProgress::TProgress(QWidget* parent) : QDialog(parent) {
   Label6 = labels_[5];
   texts->setColumnStretch(1, 1);
 
-  ListBox1 = new QListWidget(this);
-  ListBox1->setObjectName("ListBox1");
+  keyList = new QListWidget(this);
+  keyList->setObjectName("keyList");
   Gauge1 = new QProgressBar(this);
   Gauge1->setObjectName("Gauge1");
   ProgressBar1 = new QProgressBar(this);
@@ -49,22 +49,22 @@ TProgress::TProgress(QWidget* parent) : QDialog(parent) {
 
   PauseBtn = new QPushButton("Pause", this);
   PauseBtn->setObjectName("PauseBtn");
-  BitBtn1 = new QPushButton("Abort", this);
-  BitBtn1->setObjectName("BitBtn1");
+  abortBtn = new QPushButton("Abort", this);
+  abortBtn->setObjectName("abortBtn");
   // Enter must not press a button by accident during a long run.
   PauseBtn->setAutoDefault(false);
-  BitBtn1->setAutoDefault(false);
+  abortBtn->setAutoDefault(false);
   connect(PauseBtn, &QPushButton::clicked, this, [this] { PauseBtnClick(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(abortBtn, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(PauseBtn);
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(abortBtn);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(texts);
-  layout->addWidget(ListBox1, 1);
+  layout->addWidget(keyList, 1);
   layout->addWidget(Gauge1);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttons);

@@ -26,11 +26,11 @@ class TProgress : public QDialog {
   QLabel* Label4;
   QLabel* Label5;
   QLabel* Label6;
-  QListWidget* ListBox1;
+  QListWidget* keyList;
   QProgressBar* Gauge1;        // the caller sets its minimum, maximum and position
   QProgressBar* ProgressBar1;  // 0 to 100
   QPushButton* PauseBtn;
-  QPushButton* BitBtn1;        // abort
+  QPushButton* abortBtn;        // abort
 
   // What the buttons ask of the run; the print engine points them at its
   // abort and pause flags.

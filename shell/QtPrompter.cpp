@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "forms/QtText.h"
-#include "forms/Upoplist.h"
+#include "forms/PickListDialog.h"
 
 namespace {
 

@@ -51,11 +51,11 @@ TFixDBForm::TFixDBForm(const std::string& table, QWidget* parent) : QDialog(pare
   auto* column = new QVBoxLayout(this);
   column->addWidget(Warning("The contents of this data base is critical for the operation of the program.", this));
   column->addWidget(Warning("Changes must not be made unless you have instructions from the software developer.", this));
-  DBGrid1 = new QTableWidget(this);
-  DBGrid1->setObjectName("DBGrid1");
-  DBGrid1->setWordWrap(false);
-  DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
-  column->addWidget(DBGrid1, 1);
+  tableGrid = new QTableWidget(this);
+  tableGrid->setObjectName("tableGrid");
+  tableGrid->setWordWrap(false);
+  tableGrid->verticalHeader()->setDefaultSectionSize(tableGrid->fontMetrics().height() + 6);
+  column->addWidget(tableGrid, 1);
 
   auto* navigator = new QHBoxLayout;
   auto nav = [&](const QString& caption, const char* name, auto action) {
@@ -65,12 +65,12 @@ TFixDBForm::TFixDBForm(const std::string& table, QWidget* parent) : QDialog(pare
     connect(button, &QPushButton::clicked, this, action);
     navigator->addWidget(button);
   };
-  nav("|<", "FirstBtn", [this] { DBGrid1->setCurrentCell(0, std::max(0, DBGrid1->currentColumn())); });
-  nav("<", "PriorBtn", [this] { DBGrid1->setCurrentCell(std::max(0, DBGrid1->currentRow() - 1), std::max(0, DBGrid1->currentColumn())); });
+  nav("|<", "FirstBtn", [this] { tableGrid->setCurrentCell(0, std::max(0, tableGrid->currentColumn())); });
+  nav("<", "PriorBtn", [this] { tableGrid->setCurrentCell(std::max(0, tableGrid->currentRow() - 1), std::max(0, tableGrid->currentColumn())); });
   nav(">", "NextBtn", [this] {
-    DBGrid1->setCurrentCell(std::min(DBGrid1->rowCount() - 1, DBGrid1->currentRow() + 1), std::max(0, DBGrid1->currentColumn()));
+    tableGrid->setCurrentCell(std::min(tableGrid->rowCount() - 1, tableGrid->currentRow() + 1), std::max(0, tableGrid->currentColumn()));
   });
-  nav(">|", "LastBtn", [this] { DBGrid1->setCurrentCell(DBGrid1->rowCount() - 1, std::max(0, DBGrid1->currentColumn())); });
+  nav(">|", "LastBtn", [this] { tableGrid->setCurrentCell(tableGrid->rowCount() - 1, std::max(0, tableGrid->currentColumn())); });
   nav("+", "InsertBtn", [this] { InsertRow(); });
   nav("-", "DeleteBtn", [this] { DeleteRow(); });
   navigator->addStretch(1);
@@ -130,14 +130,14 @@ void TFixDBForm::Load() {
       rows.push_back(std::move(row));
       recNos_.push_back(table.RecNo());
     }
-    DBGrid1->setColumnCount(static_cast<int>(fields_.size()));
-    DBGrid1->setHorizontalHeaderLabels(headers);
-    DBGrid1->setRowCount(static_cast<int>(rows.size()));
+    tableGrid->setColumnCount(static_cast<int>(fields_.size()));
+    tableGrid->setHorizontalHeaderLabels(headers);
+    tableGrid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       for (int c = 0; c < static_cast<int>(fields_.size()); ++c) {
         auto* item = new QTableWidgetItem(QtText(rows[r][c]));
         if (c == 0) item->setData(Qt::UserRole, static_cast<qlonglong>(recNos_[r]));
-        DBGrid1->setItem(r, c, item);
+        tableGrid->setItem(r, c, item);
       }
     }
     opened_ = true;
@@ -154,9 +154,9 @@ void TFixDBForm::SortByClick(int item) {
   const int column = static_cast<int>(at - fields_.begin());
   const bool numeric = item != 0;
   // Rows are taken out whole and put back in order, so each keeps its record number.
-  std::vector<std::vector<QTableWidgetItem*>> rows(static_cast<std::size_t>(DBGrid1->rowCount()));
-  for (int r = 0; r < DBGrid1->rowCount(); ++r)
-    for (int c = 0; c < DBGrid1->columnCount(); ++c) rows[static_cast<std::size_t>(r)].push_back(DBGrid1->takeItem(r, c));
+  std::vector<std::vector<QTableWidgetItem*>> rows(static_cast<std::size_t>(tableGrid->rowCount()));
+  for (int r = 0; r < tableGrid->rowCount(); ++r)
+    for (int c = 0; c < tableGrid->columnCount(); ++c) rows[static_cast<std::size_t>(r)].push_back(tableGrid->takeItem(r, c));
   auto key = [column](const std::vector<QTableWidgetItem*>& row) {
     QTableWidgetItem* cell = row[static_cast<std::size_t>(column)];
     return cell ? cell->text() : QString();
@@ -166,28 +166,28 @@ void TFixDBForm::SortByClick(int item) {
     return key(a).compare(key(b), Qt::CaseInsensitive) < 0;
   });
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < DBGrid1->columnCount(); ++c)
-      DBGrid1->setItem(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-  if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(0, 0);
+    for (int c = 0; c < tableGrid->columnCount(); ++c)
+      tableGrid->setItem(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  if (tableGrid->rowCount() > 0) tableGrid->setCurrentCell(0, 0);
 }
 
 void TFixDBForm::InsertRow() {
-  int row = DBGrid1->rowCount();
-  DBGrid1->insertRow(row);
-  for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+  int row = tableGrid->rowCount();
+  tableGrid->insertRow(row);
+  for (int c = 0; c < tableGrid->columnCount(); ++c) {
     auto* item = new QTableWidgetItem;
     if (c == 0) item->setData(Qt::UserRole, qlonglong(kNewRow));
-    DBGrid1->setItem(row, c, item);
+    tableGrid->setItem(row, c, item);
   }
-  DBGrid1->setCurrentCell(row, 0);
+  tableGrid->setCurrentCell(row, 0);
 }
 
 void TFixDBForm::DeleteRow() {
-  int row = DBGrid1->currentRow();
+  int row = tableGrid->currentRow();
   if (row < 0) return;
-  if (QTableWidgetItem* first = DBGrid1->item(row, 0); first && first->data(Qt::UserRole).toLongLong() >= 0)
+  if (QTableWidgetItem* first = tableGrid->item(row, 0); first && first->data(Qt::UserRole).toLongLong() >= 0)
     deleted_.push_back(static_cast<long>(first->data(Qt::UserRole).toLongLong()));
-  DBGrid1->removeRow(row);
+  tableGrid->removeRow(row);
 }
 
 bool TFixDBForm::SaveBtnClick() {
@@ -196,16 +196,16 @@ bool TFixDBForm::SaveBtnClick() {
     DbfTable table = DbfTable::OpenForChange(folder_, table_);
     auto put = [&](int row) {
       for (int c = 0; c < static_cast<int>(fields_.size()); ++c) {
-        QTableWidgetItem* cell = DBGrid1->item(row, c);
+        QTableWidgetItem* cell = tableGrid->item(row, c);
         table.SetString(fields_[static_cast<std::size_t>(c)], cell ? ProgramText(cell->text()) : std::string());
       }
     };
     auto recNoOf = [&](int row) {
-      QTableWidgetItem* first = DBGrid1->item(row, 0);
+      QTableWidgetItem* first = tableGrid->item(row, 0);
       return first ? static_cast<long>(first->data(Qt::UserRole).toLongLong()) : kNewRow;
     };
     // Every value is tried first, so a bad one leaves the table as it was.
-    for (int row = 0; row < DBGrid1->rowCount(); ++row) {
+    for (int row = 0; row < tableGrid->rowCount(); ++row) {
       long rec = recNoOf(row);
       if (rec != kNewRow) {
         table.GoTo(rec);
@@ -217,12 +217,12 @@ bool TFixDBForm::SaveBtnClick() {
         put(row);
       } catch (...) {
         table.Cancel();
-        DBGrid1->setCurrentCell(row, 0);
+        tableGrid->setCurrentCell(row, 0);
         throw;
       }
       table.Cancel();
     }
-    for (int row = 0; row < DBGrid1->rowCount(); ++row) {
+    for (int row = 0; row < tableGrid->rowCount(); ++row) {
       long rec = recNoOf(row);
       // Only rows changed here are written: another preparer's change to a
       // row left alone stays.
@@ -230,7 +230,7 @@ bool TFixDBForm::SaveBtnClick() {
       if (!changed) {
         const std::vector<std::string>& before = loaded_[rec];
         for (int c = 0; c < static_cast<int>(fields_.size()) && !changed; ++c) {
-          QTableWidgetItem* cell = DBGrid1->item(row, c);
+          QTableWidgetItem* cell = tableGrid->item(row, c);
           changed = before[static_cast<std::size_t>(c)] != (cell ? ProgramText(cell->text()) : "");
         }
         if (!changed) continue;
@@ -246,8 +246,8 @@ bool TFixDBForm::SaveBtnClick() {
       std::vector<std::string>& now = loaded_[written];
       now.clear();
       for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
-        now.push_back(DBGrid1->item(row, c) ? ProgramText(DBGrid1->item(row, c)->text()) : std::string());
-      if (DBGrid1->item(row, 0)) DBGrid1->item(row, 0)->setData(Qt::UserRole, static_cast<qlonglong>(written));
+        now.push_back(tableGrid->item(row, c) ? ProgramText(tableGrid->item(row, c)->text()) : std::string());
+      if (tableGrid->item(row, 0)) tableGrid->item(row, 0)->setData(Qt::UserRole, static_cast<qlonglong>(written));
     }
     for (long rec : deleted_) {
       table.GoTo(rec);

@@ -29,7 +29,7 @@ class TFixDBForm : public QDialog {
   void InsertRow();
   void DeleteRow();
 
-  QTableWidget* DBGrid1;
+  QTableWidget* tableGrid;
   QGroupBox* SortBy;
   QButtonGroup* SortByGroup;
   QPushButton* SaveBtn;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/UpdateSchedule.h"

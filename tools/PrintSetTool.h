@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "output/print/PrintRun.h"
-#include "output/print/PrintSets.h"
+#include "print/PrintRun.h"
+#include "print/PrintSets.h"
 
 namespace printpdf {
 

@@ -8,7 +8,7 @@
 #include "calc/Ucalc_IncomeSlips.h"
 #include "calc/losses/LossForms.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"

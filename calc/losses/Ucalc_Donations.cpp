@@ -7,7 +7,7 @@
 #include "calc/Ucalc_T3.h"
 #include "calc/losses/LossForms.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 

@@ -8,7 +8,7 @@
 #include "calc/Ucalc.h"
 #include "calc/returns/ReturnsCommon.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 

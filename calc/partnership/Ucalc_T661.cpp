@@ -11,7 +11,7 @@
 #include "calc/partnership/T5013.h"
 #include "calc/returns/ReturnsCommon.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 

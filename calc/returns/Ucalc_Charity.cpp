@@ -4,7 +4,7 @@
 
 #include "calc/Ucalc.h"
 #include "calc/returns/ReturnsCommon.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Udeclare.h"
 
 namespace {

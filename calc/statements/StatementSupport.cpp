@@ -10,7 +10,7 @@
 #include "calc/Ucalc_FedRates.h"
 #include "calc/statements/StatementFrame.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"

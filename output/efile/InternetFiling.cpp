@@ -6,7 +6,7 @@
 
 #include "calc/Ucalc_Slips.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Presence.h"

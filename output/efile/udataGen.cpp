@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/Udeclare.h"
 #include "output/efile/udataGen_Text.h"

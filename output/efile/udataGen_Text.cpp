@@ -4,7 +4,7 @@
 
 #include "platform/NumberText.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "platform/AsciiCase.h"
 
 std::string FilingText(std::string_view text) {

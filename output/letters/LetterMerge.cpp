@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Presence.h"

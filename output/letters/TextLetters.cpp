@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Udeclare_Elements.h"
 #include "output/letters/DataDict.h"

@@ -11,7 +11,7 @@
 #include "calc/Ucalc_Affected.h"
 #include "calc/Ucalc_Credits.h"
 #include "calc/Ucalc_IncomeSlips.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/GlobalLists.h"
 #include "support/CalcFixture.h"
 #include "support/TestFolders.h"

@@ -11,7 +11,7 @@
 #include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Affected.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/ReturnFile.h"
 #include "support/CalcFixture.h"

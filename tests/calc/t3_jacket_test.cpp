@@ -13,7 +13,7 @@
 
 #include "calc/Ucalc_FedRates.h"
 #include "calc/Ucalc_T3.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/Presence.h"
 #include "support/CalcFixture.h"

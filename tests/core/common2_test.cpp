@@ -1,4 +1,4 @@
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 
 #include <gtest/gtest.h>
 

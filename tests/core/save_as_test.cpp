@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/SaveAs.h"
 #include "core/ReturnFixture.h"
 

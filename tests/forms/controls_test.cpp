@@ -15,8 +15,8 @@
 
 #include "forms/IdentifierFrames.h"
 #include "forms/PageWidgets.h"
-#include "forms/UHeaderFrame.h"
-#include "forms/UmonitorFrame.h"
+#include "forms/HeaderFrame.h"
+#include "forms/MonitorFrame.h"
 #include "forms/kxLabel.h"
 #include "forms/kxShape.h"
 #include "forms/kxeditbox.h"

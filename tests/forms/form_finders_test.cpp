@@ -9,7 +9,7 @@
 #include "core/PagePrep.h"
 #include "forms/FormFinders.h"
 #include "forms/FormSections.h"
-#include "forms/UHeaderFrame.h"
+#include "forms/HeaderFrame.h"
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "forms/PickLists.h"
-#include "forms/Upoplist.h"
+#include "forms/PickListDialog.h"
 
 namespace {
 
@@ -34,24 +34,24 @@ QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list-
 
 TEST(PopList, TheFirstLineIsChosenUntilAnotherIs) {
   EXPECT_EQ(PickWith([](TPopList& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); }), "1 Individual");
-  EXPECT_EQ(PickWith([](TPopList& d) { QTest::keyClick(d.ListBox1, Qt::Key_Return); }), "1 Individual");
+  EXPECT_EQ(PickWith([](TPopList& d) { QTest::keyClick(d.lineList, Qt::Key_Return); }), "1 Individual");
 }
 
 TEST(PopList, KeysAndMouseChooseTheLineTrimmed) {
   const std::string byKeys = PickWith([](TPopList& d) {
-    QTest::keyClick(d.ListBox1, Qt::Key_Down);
-    QTest::keyClick(d.ListBox1, Qt::Key_Down);
-    QTest::keyClick(d.ListBox1, Qt::Key_Enter);
+    QTest::keyClick(d.lineList, Qt::Key_Down);
+    QTest::keyClick(d.lineList, Qt::Key_Down);
+    QTest::keyClick(d.lineList, Qt::Key_Enter);
   });
   EXPECT_EQ(byKeys, "3 Corporation");
   const std::string byMouse = PickWith([](TPopList& d) {
-    const QPoint at = RowCentre(d.ListBox1, 4);
-    QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(d.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = RowCentre(d.lineList, 4);
+    QTest::mouseClick(d.lineList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(d.lineList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   });
   EXPECT_EQ(byMouse, "5 Government and others");
   const std::string clickThenOk = PickWith([](TPopList& d) {
-    QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(d.ListBox1, 1));
+    QTest::mouseClick(d.lineList->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(d.lineList, 1));
     QTest::mouseClick(d.OKBtn, Qt::LeftButton);
   });
   EXPECT_EQ(clickThenOk, "2 Joint account");
@@ -59,7 +59,7 @@ TEST(PopList, KeysAndMouseChooseTheLineTrimmed) {
 
 TEST(PopList, CancelEscapeAndTheFrameChooseNothing) {
   EXPECT_EQ(PickWith([](TPopList& d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); }), "");
-  EXPECT_EQ(PickWith([](TPopList& d) { QTest::keyClick(d.ListBox1, Qt::Key_Escape); }), "");
+  EXPECT_EQ(PickWith([](TPopList& d) { QTest::keyClick(d.lineList, Qt::Key_Escape); }), "");
   EXPECT_EQ(PickWith([](TPopList& d) { d.close(); }), "");
 }
 
@@ -75,27 +75,27 @@ TEST(PopList, TypedKeysSearchTheListAndAMissIsRefusedWithTheListsName) {
     return dialog.exec() == -1 ? std::string("still open") : dialog.PopResult();
   };
   EXPECT_EQ(pick("Q", [](TPopList& d) {
-              QTest::keyClicks(d.ListBox1, "C");
-              QTest::keyClick(d.ListBox1, Qt::Key_Return);
+              QTest::keyClicks(d.lineList, "C");
+              QTest::keyClick(d.lineList, Qt::Key_Return);
             }),
             "QC Quebec");
-  EXPECT_EQ(pick("c", [](TPopList& d) { QTest::keyClick(d.ListBox1, Qt::Key_Return); }), "CA California");
+  EXPECT_EQ(pick("c", [](TPopList& d) { QTest::keyClick(d.lineList, Qt::Key_Return); }), "CA California");
   std::string shown;
   EXPECT_EQ(pick("X", [&](TPopList& d) {
-              QTest::keyClicks(d.ListBox1, "YZ");
-              QTest::keyClick(d.ListBox1, Qt::Key_Return);
+              QTest::keyClicks(d.lineList, "YZ");
+              QTest::keyClick(d.lineList, Qt::Key_Return);
               QTest::mouseClick(d.OKBtn, Qt::LeftButton);
               shown = d.SearchLabel->text().toStdString();
               EXPECT_TRUE(d.isVisible());
-              QTest::keyClick(d.ListBox1, Qt::Key_Escape);
+              QTest::keyClick(d.lineList, Qt::Key_Escape);
             }),
             "");
   EXPECT_NE(shown.find("XYZ"), std::string::npos) << shown;
   EXPECT_NE(shown.find("State.d"), std::string::npos) << shown;
   EXPECT_EQ(pick("N", [](TPopList& d) {
-              QTest::keyClicks(d.ListBox1, "X");
-              QTest::keyClick(d.ListBox1, Qt::Key_Backspace);
-              QTest::keyClick(d.ListBox1, Qt::Key_Return);
+              QTest::keyClicks(d.lineList, "X");
+              QTest::keyClick(d.lineList, Qt::Key_Backspace);
+              QTest::keyClick(d.lineList, Qt::Key_Return);
             }),
             "NY New York");
 }

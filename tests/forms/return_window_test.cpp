@@ -8,8 +8,8 @@
 
 #include "core/Presence.h"
 #include "forms/Strips.h"
-#include "forms/UHeaderFrame.h"
-#include "forms/UmonitorFrame.h"
+#include "forms/HeaderFrame.h"
+#include "forms/MonitorFrame.h"
 #include "return_window_host.h"
 
 namespace {

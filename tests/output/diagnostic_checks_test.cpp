@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/Overrides.h"
 #include "output/DiagnosticChecks.h"

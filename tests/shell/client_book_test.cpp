@@ -16,11 +16,11 @@
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
 #include "shell/UsersPasswords.h"
-#include "shell/Ucopyfrm.h"
+#include "shell/FormCopyDialog.h"
 #include "output/email/MailReturn.h"
-#include "shell/uClientBook.h"
+#include "shell/ClientBook.h"
 #include "support/FakeMailProgram.h"
-#include "shell/uCopyMovefrm.h"
+#include "shell/CopyMoveDialog.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_F(ClientBookTest, SearchFindsTheNameAndEnterOpensItsReturn) {
   WithBook([&](TClientBook* book) {
     EXPECT_EQ(book->windowTitle(), "Ostrel Clients");
     EXPECT_EQ(book->DataDirBox->text().toStdString(), OptionValues.Dir_Cur);
-    EXPECT_EQ(book->DBGrid1->model()->rowCount(), 4);
+    EXPECT_EQ(book->clientGrid->model()->rowCount(), 4);
     EXPECT_FALSE(book->PrintBtn->isVisible());
     Search(book, "S");
     seen.push_back(Selected(book));
@@ -143,9 +143,9 @@ TEST_F(ClientBookTest, AReturnWithAPartnershipStatementOpensBothTabs) {
     WithBook([&](TClientBook* book) {
       Search(book, name);
       Settle();
-      const QPoint row = book->DBGrid1->visualRect(book->DBGrid1->currentIndex()).center();
-      QTest::mouseClick(book->DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-      QTest::mouseDClick(book->DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+      const QPoint row = book->clientGrid->visualRect(book->clientGrid->currentIndex()).center();
+      QTest::mouseClick(book->clientGrid->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+      QTest::mouseDClick(book->clientGrid->viewport(), Qt::LeftButton, Qt::NoModifier, row);
     });
   }
   ASSERT_EQ(OpenReturnCount, 2);
@@ -220,10 +220,10 @@ TEST_F(ClientBookTest, DeleteAsksThenTakesTheRowAndItsFile) {
     Search(book, "ZETA");
     prompter.answers = {PromptAnswer::No};
     QTest::mouseClick(book->DeleteBtn, Qt::LeftButton);
-    EXPECT_EQ(book->DBGrid1->model()->rowCount(), 4);
+    EXPECT_EQ(book->clientGrid->model()->rowCount(), 4);
     prompter.answers = {PromptAnswer::Yes};
     QTest::mouseClick(book->DeleteBtn, Qt::LeftButton);
-    EXPECT_EQ(book->DBGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(book->clientGrid->model()->rowCount(), 3);
   });
   EXPECT_EQ(std::count(prompter.shown.begin(), prompter.shown.end(), "ZETA FUND\nDelete?"), 2);
   EXPECT_FALSE(FindFileNoCase(folder, "zeta.t14"));
@@ -277,11 +277,11 @@ TEST_F(ClientBookTest, TheFolderChangesOnlyToAFolderWhoseTableOpens) {
       EXPECT_EQ(prompter.shown.size(), 1u);
       EXPECT_EQ(OptionValues.Dir_Cur, first);
       EXPECT_EQ(book->DataDirBox->text().toStdString(), first);
-      EXPECT_EQ(book->DBGrid1->model()->rowCount(), 4);
+      EXPECT_EQ(book->clientGrid->model()->rowCount(), 4);
     }
     typeFolder(book, other.Path());
     EXPECT_EQ(OptionValues.Dir_Cur, other.Path());
-    EXPECT_EQ(book->DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(book->clientGrid->model()->rowCount(), 0);
   });
 }
 
@@ -400,18 +400,18 @@ TEST_F(CopyFormTest, TheFormChosenIsCopiedWithItsRowsIntoTheOtherReturn) {
     EXPECT_EQ(dialog->Frmlist->currentItem()->text(), "T3");  // starts on the current form
     EXPECT_EQ(dialog->CurFormBox->text(), "T3");
     EXPECT_FALSE(dialog->MoveBtn->isVisible());
-    ASSERT_EQ(dialog->ListBox1->count(), 2);
-    EXPECT_EQ(dialog->ListBox2->item(1)->text().toInt(), target);
+    ASSERT_EQ(dialog->fromNames->count(), 2);
+    EXPECT_EQ(dialog->fromNumbers->item(1)->text().toInt(), target);
     // The same return on both sides is refused.
-    Choose(dialog->ListBox1, 1);
-    Choose(dialog->ListBox3, 1);
+    Choose(dialog->fromNames, 1);
+    Choose(dialog->toNames, 1);
     prompter.shown.clear();
     QTest::mouseClick(dialog->CopyBtn, Qt::LeftButton);
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"Form Copy allowed only between different returns in memory"});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Get(target, "T3", 1), "TARGET TRUST");
 
-    Choose(dialog->ListBox1, 0);
+    Choose(dialog->fromNames, 0);
     ChooseForm(dialog, "T3");
     QTest::mouseClick(dialog->CopyBtn, Qt::LeftButton);
   });
@@ -429,8 +429,8 @@ TEST_F(CopyFormTest, TheFormChosenIsCopiedWithItsRowsIntoTheOtherReturn) {
   CopyForm([&](TCopyFrm* dialog) {
     ChooseForm(dialog, "STATUS");
     EXPECT_EQ(dialog->CurFormBox->text(), "STATUS");
-    Choose(dialog->ListBox1, 0);
-    Choose(dialog->ListBox3, 1);
+    Choose(dialog->fromNames, 0);
+    Choose(dialog->toNames, 1);
     QTest::mouseClick(dialog->CopyBtn, Qt::LeftButton);
   });
   EXPECT_EQ(Get(target, "STATUS", 14), "source notes");
@@ -440,8 +440,8 @@ TEST_F(CopyFormTest, TheFormChosenIsCopiedWithItsRowsIntoTheOtherReturn) {
   LockReturn(target);
   StoreElmFNo(source, GetFormNo("T3"), 1, "CHANGED");
   CopyForm([&](TCopyFrm* dialog) {
-    Choose(dialog->ListBox1, 0);
-    Choose(dialog->ListBox3, 1);
+    Choose(dialog->fromNames, 0);
+    Choose(dialog->toNames, 1);
     QTest::mouseClick(dialog->CopyBtn, Qt::LeftButton);
   });
   EXPECT_EQ(Get(target, "T3", 1), "SOURCE TRUST");

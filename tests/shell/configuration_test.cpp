@@ -24,7 +24,7 @@
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
 #include "shell/ConfigSetDialogs.h"
-#include "shell/OptionsFrm.h"
+#include "shell/OptionsDialog.h"
 #include "shell/SupportEditors.h"
 #include "shell/UsersDialog.h"
 
@@ -217,7 +217,7 @@ TEST_F(ConfigurationTest, ExportThenImportRestoresTheOfficesConfigurationWithIts
     Retype(dialog->LastConfigDirBox, folder);
     QTest::mouseClick(dialog->CheckAllBtn, Qt::LeftButton);
     QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
-    exported = Items(dialog->ListBox1);
+    exported = Items(dialog->logList);
     QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
   });
   Run("ExportConfiguration1");
@@ -238,7 +238,7 @@ TEST_F(ConfigurationTest, ExportThenImportRestoresTheOfficesConfigurationWithIts
     QTest::mouseClick(dialog->CheckAllBtn, Qt::LeftButton);
     EXPECT_FALSE(dialog->CheckBoxes[2]->isChecked());
     QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
-    imported = Items(dialog->ListBox1);
+    imported = Items(dialog->logList);
     QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
   });
   Run("ImportConfiguration1");
@@ -335,7 +335,7 @@ TEST_F(ConfigurationTest, FormSpecificationsAreEditedOnlyWithNoReturnOpen) {
   WhenModalShown<TFixDBForm>([&](TFixDBForm* editor) {
     EXPECT_EQ(editor->windowTitle(), "Modify OstrelSCR.DBF");
     EXPECT_TRUE(editor->SortBy->isVisible());
-    QTableWidget* grid = editor->DBGrid1;
+    QTableWidget* grid = editor->tableGrid;
     int nameCol = -1, feeCol = -1;
     for (int c = 0; c < grid->columnCount(); ++c) {
       if (grid->horizontalHeaderItem(c)->text() == "FORMNAME") nameCol = c;
@@ -447,7 +447,7 @@ TEST_F(ConfigurationTest, TheImportRefusesLastYearAndAMissingFolder) {
     prompter.shown.clear();
     QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"Directory " + ProgramDir + "/no-such-set does not exist"});
-    EXPECT_EQ(dialog->ListBox1->count(), 0);
+    EXPECT_EQ(dialog->logList->count(), 0);
     QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
   });
   Run("ImportConfiguration1");

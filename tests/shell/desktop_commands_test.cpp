@@ -18,7 +18,7 @@
 #include "forms/Zoom.h"
 #include "platform/TextFile.h"
 #include "shell/StartPage.h"
-#include "shell/Uabout.h"
+#include "shell/AboutDialog.h"
 
 namespace {
 

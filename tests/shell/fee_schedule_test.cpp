@@ -14,12 +14,12 @@
 #include "MainFormFixture.h"
 #include "calc/Ucalc.h"
 #include "core/Common.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "forms/OpenForm.h"
 #include "platform/DbfTable.h"
 #include "platform/TextFile.h"
-#include "shell/OptionsFrm.h"
-#include "shell/Ufees.h"
+#include "shell/OptionsDialog.h"
+#include "shell/FeeScheduleDialog.h"
 #include "support/PdfRead.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST_F(FeeScheduleTest, FirstOpeningSeedsTheFileAndASaveWritesTableFileAndInvoic
   WhenModalShown<TFees>([&](TFees* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Fee Schedule");
     EXPECT_EQ(dialog->SortBy->checkedId(), 1) << "sorted by fee";
-    QTableWidget* grid = dialog->DBGrid1;
+    QTableWidget* grid = dialog->feeGrid;
     ASSERT_GE(RowOf(grid, "T3"), 0);
     EXPECT_EQ(grid->item(RowOf(grid, "T3"), 1)->text(), "150");
     SetCell(grid, "S2", 1, "33.50");
@@ -133,7 +133,7 @@ TEST_F(FeeScheduleTest, CancelLeavesTableAndFileAsTheyWere) {
   const std::string file = ReadBytes(FeesFile());
   const auto t3 = TableFees("T3");
   WhenModalShown<TFees>([](TFees* dialog) {
-    SetCell(dialog->DBGrid1, "T3", 1, "999");
+    SetCell(dialog->feeGrid, "T3", 1, "999");
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
   });
   Run("FeeSchedule1");
@@ -154,7 +154,7 @@ TEST_F(FeeScheduleTest, AFeeCellTakesAnAmountOnly) {
   const Case cases[] = {{"12.50", "12.50"}, {"abc", "12.50"}, {"1x2", "12"}, {"7.125", "7.12"}, {"12345678", "1234567"}};
   std::vector<std::string> kept;
   WhenModalShown<TFees>([&](TFees* dialog) {
-    QTableWidget* grid = dialog->DBGrid1;
+    QTableWidget* grid = dialog->feeGrid;
     const int row = RowOf(grid, "T3");
     for (int column : {1, 2})
       for (const Case& c : cases) {
@@ -198,7 +198,7 @@ TEST_F(FeeScheduleTest, ExportNeedsAnExistingFolderAndImportSkipsUnknownForms) {
     EXPECT_FALSE(fs::exists(program.File("missing")));
 
     prompter.shown.clear();
-    SetCell(dialog->DBGrid1, "S9", 1, "21");  // shown, not saved yet: exported all the same
+    SetCell(dialog->feeGrid, "S9", 1, "21");  // shown, not saved yet: exported all the same
     dialog->FlBox->setText(QString::fromStdString(program.File("export.txt")));
     QTest::mouseClick(dialog->ExportBtn, Qt::LeftButton);
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"Done"});
@@ -207,8 +207,8 @@ TEST_F(FeeScheduleTest, ExportNeedsAnExistingFolderAndImportSkipsUnknownForms) {
     dialog->FlBox->setText(QString::fromStdString(imported));
     QTest::mouseClick(dialog->ImportBtn, Qt::LeftButton);
     EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Form NOSUCH not found on data base", "Fees imported"}));
-    EXPECT_EQ(dialog->DBGrid1->item(RowOf(dialog->DBGrid1, "S3"), 1)->text(), "44");
-    EXPECT_EQ(dialog->DBGrid1->item(RowOf(dialog->DBGrid1, "S9"), 1)->text(), "21") << "the edit stays";
+    EXPECT_EQ(dialog->feeGrid->item(RowOf(dialog->feeGrid, "S3"), 1)->text(), "44");
+    EXPECT_EQ(dialog->feeGrid->item(RowOf(dialog->feeGrid, "S9"), 1)->text(), "21") << "the edit stays";
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
   });
   Run("FeeSchedule1");

@@ -19,11 +19,11 @@
 #include "forms/FormFinders.h"
 #include "forms/FormSections.h"
 #include "forms/OpenForm.h"
-#include "forms/UHeaderFrame.h"
-#include "forms/UFindALine.h"
-#include "forms/Ufrmtype.h"
-#include "forms/Uoutline.h"
-#include "forms/Usic.h"
+#include "forms/HeaderFrame.h"
+#include "forms/FindAFormDialog.h"
+#include "forms/FormsExplorer.h"
+#include "forms/OutlinePicker.h"
+#include "forms/IndustryPicker.h"
 #include "shell/FormsTree.h"
 #include "support/PdfRead.h"
 
@@ -149,13 +149,13 @@ TEST_F(Finders, ADoubleClickOpensTheLinesWholeKey) {
   // The key runs past column 89: read whole it is still a catalogue form.
   WhenModalShown<TFindALine>([](TFindALine* dialog) {
     QListWidgetItem* item = nullptr;
-    for (int i = 0; i < dialog->ListBox1->count() && !item; ++i)
-      if (dialog->ListBox1->item(i)->text().mid(80).trimmed() == "T3INCOME#1") item = dialog->ListBox1->item(i);
+    for (int i = 0; i < dialog->formList->count() && !item; ++i)
+      if (dialog->formList->item(i)->text().mid(80).trimmed() == "T3INCOME#1") item = dialog->formList->item(i);
     ASSERT_NE(item, nullptr);
-    dialog->ListBox1->scrollToItem(item);
-    const QPoint at = dialog->ListBox1->visualItemRect(item).center();
-    QTest::mouseClick(dialog->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(dialog->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    dialog->formList->scrollToItem(item);
+    const QPoint at = dialog->formList->visualItemRect(item).center();
+    QTest::mouseClick(dialog->formList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(dialog->formList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   });
   Press("LinesBtn");
   EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
@@ -172,7 +172,7 @@ TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(explorer->OpenBtn->isEnabled());
     EXPECT_FALSE(explorer->PrintBtn->isEnabled());
-    EXPECT_TRUE(explorer->BitBtn1->isVisible());
+    EXPECT_TRUE(explorer->agencyFormsBtn->isVisible());
     for (const char* description : {"Schedule 8", "Schedule 2", "Schedule 5"})
       PressItem(list, ItemStarting(list, description));
     EXPECT_EQ(explorer->Marked(), (std::vector<std::string>{"S8", "S2", "S5"}));
@@ -187,7 +187,7 @@ TEST_F(Finders, TheExplorerOpensTheMarkedFormsInMarkingOrder) {
     // "Click here": the agency's fillable forms, the explorer staying open.
     FinderUrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
-    QTest::mouseClick(explorer->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(explorer->agencyFormsBtn, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(catcher.opened, (std::vector<QUrl>{QUrl(QString::fromLatin1(kDefaultFillableFormsUrl.data()))}));
     EXPECT_TRUE(explorer->isVisible());

@@ -10,7 +10,7 @@
 #include "core/Options.h"
 #include "output/Diagnostics.h"
 #include "output/efile/InternetFiling.h"
-#include "shell/uInternetFrm.h"
+#include "shell/InternetFilingDialog.h"
 #include "support/EfileChecks.h"
 
 // Catches what the desktop would be asked to open.

@@ -14,12 +14,12 @@
 
 #include "FakePrintDialog.h"
 #include "MainFormFixture.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "forms/OpenForm.h"
 #include "output/letters/DataDict.h"
 #include "output/letters/LetterMerge.h"
-#include "output/print/URichForm.h"
-#include "output/print/URtfForm.h"
+#include "print/LetterDesigner.h"
+#include "print/LetterFileReader.h"
 #include "shell/HelpWindow.h"
 #include "shell/SupportEditors.h"
 #include "platform/TextFile.h"
@@ -137,7 +137,7 @@ TEST_F(LetterDesigner, TheDataDictionaryButtonEditsTheKeywordsAndTheLetterIsMark
     WhenModalShown<TFixDBForm>([&](TFixDBForm* editor) {
       EXPECT_EQ(editor->windowTitle(), QStringLiteral("Modify DataDict.dbf"));
       EXPECT_EQ(editor->parentWidget(), d) << "the table opens over the designer";
-      QTableWidget* grid = editor->DBGrid1;
+      QTableWidget* grid = editor->tableGrid;
       editor->InsertRow();
       const int row = grid->rowCount() - 1;
       grid->item(row, Column(grid, "KEYWORD"))->setText(QStringLiteral("Fresh_Word"));

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 
 #include "MainFormFixture.h"
-#include "shell/Ucopyfrm.h"
+#include "shell/FormCopyDialog.h"
 #include "core/Common.h"
 #include "core/Overrides.h"
 #include "forms/OpenForm.h"
@@ -343,8 +343,8 @@ TEST_F(MainWindow, CopyFormTakesTheFormFromAnotherReturn) {
   EXPECT_EQ(prompter.shown.back(), "Form Copy allowed only between different returns in memory");
   int second = NewReturn();
   WhenModalShown<TCopyFrm>([](TCopyFrm* dialog) {
-    dialog->ListBox1->setCurrentRow(0);
-    dialog->ListBox3->setCurrentRow(1);
+    dialog->fromNames->setCurrentRow(0);
+    dialog->toNames->setCurrentRow(1);
     QTest::mouseClick(dialog->CopyBtn, Qt::LeftButton);
   });
   Run("CopyForm1");

@@ -16,8 +16,8 @@
 #include "platform/DbfTable.h"
 #include "shell/FileRunProgress.h"
 #include "shell/ProgressWindow.h"
-#include "shell/Ubackupfrm.h"
-#include "shell/Urebuild.h"
+#include "shell/BackupRestoreDialogs.h"
+#include "shell/RebuildMergeDialogs.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST_F(OfficeToolsTest, TheProgressWindowFollowsTheBackupAndItsAbortWritesNothin
         watch.stop();
         gaugeMaximum = progress->Gauge1->maximum();
         caption = progress->windowTitle();
-        QTest::mouseClick(progress->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(progress->abortBtn, Qt::LeftButton);
         return;
       }
   });

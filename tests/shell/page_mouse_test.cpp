@@ -13,7 +13,7 @@
 #include "core/FileServices.h"
 #include "core/Presence.h"
 #include "forms/OpenForm.h"
-#include "forms/Uoutline.h"
+#include "forms/OutlinePicker.h"
 #include "forms/Zoom.h"
 #include "platform/FileSys.h"
 #include "support/ShippedPages.h"

@@ -5,7 +5,7 @@
 #include <QProcess>
 
 #include "MainFormFixture.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "shell/PrintDialog.h"
 
 namespace {

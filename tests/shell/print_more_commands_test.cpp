@@ -8,7 +8,7 @@
 #include "core/PageFile.h"
 #include "forms/FormButtons.h"
 #include "forms/OpenForm.h"
-#include "output/print/PrintRun.h"
+#include "print/PrintRun.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "support/PdfRead.h"

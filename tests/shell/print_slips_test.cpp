@@ -216,9 +216,9 @@ TEST_F(PrintSlips, TheT5013DialogPrintsTheChosenSlipsAndCopies) {
   WhenModalShown<TPrT5013>([&](TPrT5013* dialog) {
     shown = true;
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Printing of T5013 slips"));
-    ASSERT_EQ(dialog->ListBox1->count(), 2);
+    ASSERT_EQ(dialog->slipList->count(), 2);
     EXPECT_EQ(dialog->NumOfT5013Slips->text(), QStringLiteral("2"));
-    EXPECT_EQ(dialog->ListBox1->currentRow(), 0);
+    EXPECT_EQ(dialog->slipList->currentRow(), 0);
     // The selected slip, copy 1.
     QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
     Settle();

@@ -13,7 +13,7 @@
 #include "core/Users.h"
 #include "platform/FileSys.h"
 #include "shell/StartPage.h"
-#include "shell/Uimport.h"
+#include "shell/RolloverDialog.h"
 #include "shell/UsersPasswords.h"
 #include "support/WidgetShots.h"
 
@@ -95,7 +95,7 @@ TEST_F(RolloverTest, TheSelectedReturnOfLastYearOpensConvertedForThisYearsFolder
     EXPECT_EQ(dialog->LastYearDirBox->text().toStdString(), lastYear.Path());
     EXPECT_EQ(dialog->ThisYearDirBox->text().toStdString(), OptionValues.Dir_Cur);
     EXPECT_FALSE(dialog->ThisYearDirBox->isEnabled());
-    EXPECT_EQ(dialog->DBGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(dialog->clientGrid->model()->rowCount(), 3);
     EXPECT_EQ(Selected(dialog), "ADAMS ESTATE");
     QTest::keyClicks(dialog->SearchBox, "ce");
     EXPECT_EQ(Selected(dialog), "CEDAR TRUST");
@@ -186,7 +186,7 @@ TEST_F(RolloverTest, TheLastYearFolderIsCheckedWhenLeftAndBeforeARollover) {
     QTest::keyClick(dialog->LastYearDirBox, Qt::Key_Return);
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"Directory " + gone + " does not exist"});
     EXPECT_EQ(dialog->LastYearDirBox->text().toStdString(), lastYear.Path());
-    EXPECT_EQ(dialog->DBGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(dialog->clientGrid->model()->rowCount(), 3);
     EXPECT_TRUE(dialog->isVisible());
 
     // The old drive letters are taken as present, without a look.
@@ -195,7 +195,7 @@ TEST_F(RolloverTest, TheLastYearFolderIsCheckedWhenLeftAndBeforeARollover) {
     QTest::keyClick(dialog->LastYearDirBox, Qt::Key_Return);
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(dialog->LastYearDirBox->text(), "a:");
-    EXPECT_EQ(dialog->DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(dialog->clientGrid->model()->rowCount(), 0);
 
     // A folder that went away after it was taken stops the rollover.
     dialog->LastYearDirBox->setText(QString::fromStdString(gone));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/ClientTable.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/ReturnFile.h"
 #include "platform/DbfTable.h"

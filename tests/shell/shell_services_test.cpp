@@ -46,7 +46,7 @@ TEST(ProgressWindow, AbortStopsTheRunOnceAndClosesTheWindow) {
   EXPECT_TRUE(progress.isVisible()) << "Pause leaves the window up";
   EXPECT_FALSE(progress.AbortRequested());
 
-  QTest::mouseClick(progress.BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(progress.abortBtn, Qt::LeftButton);
   EXPECT_TRUE(progress.AbortRequested());
   EXPECT_EQ(aborts, 1);
   EXPECT_FALSE(progress.isVisible());

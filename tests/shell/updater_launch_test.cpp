@@ -5,7 +5,7 @@
 #include <QLocalSocket>
 
 #include "MainFormFixture.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/UpdateSchedule.h"
 #include "platform/FileSys.h"
 #include "platform/LocalServerName.h"

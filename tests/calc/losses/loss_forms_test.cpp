@@ -10,7 +10,7 @@
 #include "calc/Ucalc_Affected.h"
 #include "calc/Ucalc_IncomeSlips.h"
 #include "calc/Ucalc_Rollover.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/Presence.h"
 #include "support/CalcFixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/Ucalc_Orders.h"
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "support/CalcFixture.h"
 
 namespace {

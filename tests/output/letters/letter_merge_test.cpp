@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Udeclare_Catalog.h"

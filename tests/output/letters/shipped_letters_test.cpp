@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "output/letters/DataDict.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Common2.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "output/letters/DataDict.h"
 #include "platform/DbfTable.h"

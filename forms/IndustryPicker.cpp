@@ -1,0 +1,107 @@
+#include "forms/IndustryPicker.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/GlobalLists.h"
+#include "core/Hooks.h"
+#include "forms/FormFinders.h"
+#include "forms/QtText.h"
+#include "forms/OutlinePicker.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+
+TSIC::TSIC(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("SIC"));
+  setWindowTitle(QStringLiteral("NAICS (Standard Industry Classification System)"));
+  Label1 = new QLabel(QStringLiteral("NAICS Code  - It indicates the main revenue-generating business activity)"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont bold = Label1->font();
+  bold.setBold(true);
+  Label1->setFont(bold);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Show"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  ShowExpanded = new QRadioButton(QStringLiteral("All expanded"), GroupBox1);
+  ShowExpanded->setObjectName(QStringLiteral("ShowExpanded"));
+  ShowCollapsed = new QRadioButton(QStringLiteral("All collapsed"), GroupBox1);
+  ShowCollapsed->setObjectName(QStringLiteral("ShowCollapsed"));
+  ShowCollapsed->setChecked(true);
+  auto* group = new QButtonGroup(GroupBox1);
+  group->addButton(ShowExpanded);
+  group->addButton(ShowCollapsed);
+  auto* groupRow = new QHBoxLayout(GroupBox1);
+  groupRow->addWidget(ShowExpanded);
+  groupRow->addWidget(ShowCollapsed);
+
+  OkBtn = new QPushButton(QStringLiteral("OK"), this);
+  OkBtn->setObjectName(QStringLiteral("OkBtn"));
+  OkBtn->setDefault(true);
+  CancelBtn = new QPushButton(QStringLiteral("Exit"), this);
+  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+
+  Outline1 = new QTreeWidget(this);
+  Outline1->setObjectName(QStringLiteral("Outline1"));
+  Outline1->setHeaderHidden(true);
+  Outline1->setUniformRowHeights(true);
+  Outline1->setToolTip(QStringLiteral("Click to select and then click on OK"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(GroupBox1);
+  top->addStretch(1);
+  top->addWidget(OkBtn);
+  top->addWidget(CancelBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addLayout(top);
+  layout->addWidget(Outline1, 1);
+  resize(640, 520);
+
+  connect(group, &QButtonGroup::buttonClicked, this, [this] { GroupBox1Click(); });
+  connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+  LoadOutline();
+}
+
+void TSIC::LoadOutline() {
+  std::vector<std::string> lines;
+  try {
+    lines = ReadListFile(ProgramDir, "NAICS.D");
+  } catch (const FileError& e) {
+    ShowMessage(e.what());
+  }
+  Outline1->setUpdatesEnabled(false);
+  FillOutline(Outline1, lines);
+  if (ShowExpanded->isChecked())
+    Outline1->expandAll();
+  else
+    Outline1->collapseAll();
+  Outline1->setUpdatesEnabled(true);
+}
+
+void TSIC::GroupBox1Click() { LoadOutline(); }
+
+void TSIC::OkBtnClick() {
+  const QList<QTreeWidgetItem*> chosen = Outline1->selectedItems();
+  result_ = chosen.isEmpty() ? std::string() : IndustryCodeOf(OutlineItemText(chosen.front()));
+  if (result_.empty()) ShowMessage("No code selected");
+  accept();
+}
+
+void TSIC::CancelBtnClick() {
+  result_.clear();
+  reject();
+}
+
+std::string PickIndustryCode() {
+  TSIC picker(QApplication::activeWindow());
+  picker.exec();
+  return picker.Result();
+}

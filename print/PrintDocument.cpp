@@ -1,0 +1,516 @@
+#include "print/PrintDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "calc/Ucalc_Display.h"
+#include "core/Common.h"
+#include "core/DatesAndIds.h"
+#include "core/Options.h"
+#include "core/Overrides.h"
+#include "core/PageFile.h"
+#include "core/Presence.h"
+#include "core/Settings.h"
+#include "core/Udeclare.h"
+#include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Elements.h"
+#include "forms/CellDisplay.h"
+#include "forms/PageWidgets.h"
+#include "forms/kxShape.h"
+#include "output/letters/LetterMerge.h"
+#include "print/RtfTextDocument.h"
+#include "platform/AsciiCase.h"
+#include "platform/FileSys.h"
+#include "platform/Prompter.h"
+
+bool PrintAbortFlag = false;
+bool PrintPauseFlag = false;
+void (*PrintPauseHook)() = nullptr;
+void (*PrintT5013PS50Hook)(int, std::string_view, PrintDocument&) = nullptr;
+
+void PrintPausePrompt() {
+  if (PrintPauseHook)
+    PrintPauseHook();
+  else
+    ShowMessage("Temporary pause..\rWhen ready, press any key to resume printing...");
+  PrintPauseFlag = false;
+}
+
+// --- the document ---------------------------------------------------------------------------
+
+PrintDocument::PrintDocument(QPagedPaintDevice& device) : device_(device) {}
+
+PrintDocument::~PrintDocument() { End(); }
+
+bool PrintDocument::BeginPage(bool landscape) {
+  QPageLayout::Orientation o = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  const bool newJob = pages_ == 0 || (jobPerPage_ && dynamic_cast<QPrinter*>(&device_) != nullptr);
+  if (newJob && pages_ > 0) painter_.end();
+  device_.setPageOrientation(o);
+  if (newJob) {
+    if (!painter_.begin(&device_)) return false;
+    ++jobs_;
+  } else if (!device_.newPage()) {
+    return false;
+  }
+  ++pages_;
+  return true;
+}
+
+void PrintDocument::End() {
+  if (ended_) return;
+  ended_ = true;
+  if (pages_ > 0) painter_.end();
+}
+
+namespace {
+
+// The page being drawn: the painter and the scale of this page.
+struct Sheet {
+  QPainter& p;
+  PrintScale scale;
+  int right;  // where text must end: a quarter inch inside the paper's edge
+  int X(int v) const { return ScaleBy(v, scale.x); }
+  int Y(int v) const { return ScaleBy(v, scale.y); }
+};
+
+const QColor kPrintShadeColor(230, 230, 230);
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameTextNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+int PointSizeOf(const PageControl& c) {
+  std::int64_t h = c.Int("Font.Height");
+  if (h < 0) return static_cast<int>(std::lround(-h * 72.0 / 96.0));
+  return std::max(1, static_cast<int>(std::lround(h * 0.85 * 72.0 / 96.0)));
+}
+
+bool HasStyle(const PageControl& c, std::string_view style) {
+  for (const std::string& s : c.Get("Font.Style").items)
+    if (SameTextNoCase(s, style)) return true;
+  return false;
+}
+
+QFont PrintFont(int pointSize, const PageControl* styleOf) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(std::max(1, pointSize));
+  if (styleOf) {
+    f.setBold(HasStyle(*styleOf, "fsBold"));
+    f.setItalic(HasStyle(*styleOf, "fsItalic"));
+    f.setUnderline(HasStyle(*styleOf, "fsUnderline"));
+    f.setStrikeOut(HasStyle(*styleOf, "fsStrikeOut"));
+  }
+  return f;
+}
+
+// The text's top-left corner at (x, y), as the toolkit's TextOut places it.
+void TextOut(QPainter& p, int x, int y, const QString& text) {
+  p.drawText(QPointF(x, y + p.fontMetrics().ascent()), text);
+}
+
+// The toolkit's Rectangle between two corners in any order: right and bottom
+// edges excluded, filled with the brush, stroked with the pen.
+void Rectangle(QPainter& p, int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  if (p.brush().style() != Qt::NoBrush) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), p.brush());
+  if (p.pen().style() != Qt::NoPen) DrawOutline(p, x1, y1, x2, y2);
+}
+
+int FontIncrease() { return StrToIntSafe(OptionValues.Prn_FontIncr); }
+
+QColor ColourOf(const PageControl& c, std::string_view prop) { return PageColor(c.Get(prop)); }
+bool IsWhite(const QColor& c) { return c.isValid() && c.rgb() == QColor(Qt::white).rgb(); }
+bool IsBlack(const QColor& c) { return c.isValid() && c.rgb() == QColor(Qt::black).rgb(); }
+
+struct Box {
+  int L, T, R, B;
+};
+Box BoxOf(const PageControl& c) { return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
+
+void PrintLabel(Sheet& s, const PageControl& label) {
+  QPainter& p = s.p;
+  p.setFont(PrintFont(PointSizeOf(label) + FontIncrease(), &label));
+  // A label taking the page's colour stands on white paper.
+  QColor colour = label.Flag("ParentColor") ? QColor(Qt::white) : ColourOf(label, "Color");
+  QColor text = Qt::black;
+  if (label.Flag("Transparent") || IsWhite(colour) || !colour.isValid()) {
+    p.setBrush(Qt::NoBrush);
+  } else if (IsBlack(colour)) {
+    text = Qt::white;
+    p.setBrush(QBrush(Qt::black));
+  } else {
+    p.setBrush(QBrush(kPrintShadeColor));
+  }
+  Box b = BoxOf(label);
+  const std::string& border = label.Text("kxBorderType");
+  p.setPen(QPen(Qt::black, 1));
+  if (border == "kxlblFull") {
+    Rectangle(p, s.X(b.L), s.Y(b.B), s.X(b.R), s.Y(b.T));
+  } else if (border == "kxlblUnderline") {
+    Rectangle(p, s.X(b.L), s.Y(b.B) - 1, s.X(b.R), s.Y(b.B));
+  } else if (p.brush().style() != Qt::NoBrush) {
+    p.fillRect(QRect(QPoint(s.X(b.L), s.Y(b.T)), QPoint(s.X(b.R) - 1, s.Y(b.B) - 1)), p.brush());
+  }
+  QString caption = QtText(label.Text("Caption"));
+  QFontMetrics fm = p.fontMetrics();
+  int th = fm.height(), tw = fm.horizontalAdvance(caption);
+  int y = s.Y(b.T + 1);
+  const std::string& layout = label.Text("Layout");
+  if (layout == "tlCenter") y = (s.Y(b.B) - s.Y(b.T)) / 2 + s.Y(b.T) - th / 2;
+  if (layout == "tlBottom") y = s.Y(b.B) - th;
+  int x = s.X(b.L);
+  const std::string& align = label.Text("Alignment");
+  if (align == "taRightJustify") x = s.X(b.R) - tw;
+  if (align == "taCenter") x = s.X(b.L) + (s.X(b.R) - s.X(b.L) - tw) / 2;
+  p.setPen(text);
+  if (x + tw > s.right && s.X(b.L) < s.right) {
+    // A caption longer than the paper is wide wraps at the paper's edge
+    // instead of running off it.
+    QRect room(QPoint(s.X(b.L), y), QPoint(s.right, y + 20 * th));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  } else {
+    TextOut(p, x, y, caption);
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+void PrintReviewMark(Sheet& s, const Box& b) {
+  s.p.setPen(QPen(Qt::black, 3));
+  s.p.setBrush(Qt::NoBrush);
+  s.p.drawEllipse(QRect(QPoint(s.X(b.L - 7), s.Y(b.T - 5)), QPoint(s.X(b.R + 7), s.Y(b.B + 7))));
+  s.p.setPen(QPen(Qt::black, 1));
+}
+
+std::string CellValue(int ret, int formNo, int element) {
+  try {
+    return FetchElmFNo(ret, formNo, element);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// The text a cell prints: money as its display text (nothing for zero), a SIN
+// grouped, anything else as stored.
+std::string CellPrintText(std::string_view key, const std::string& inputType, const std::string& value) {
+  if (inputType == "kxDollar") {
+    std::string text = FormatDollarText(key, value);
+    std::string digits;
+    for (char ch : text)
+      if (ch != ',') digits += ch;
+    return StrToReal(digits) == 0 ? std::string() : text;
+  }
+  if (inputType == "kxSin") return FormatSin(value);
+  return value;
+}
+
+void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageControl& cell) {
+  QPainter& p = s.p;
+  std::optional<int> element = CellElement(cell);
+  if (!element) return;
+  const int n = *element;
+  int size = PointSizeOf(cell) + FontIncrease() + (!key.empty() && key[0] == 'O' ? 1 : 0);
+  p.setFont(PrintFont(size, &cell));
+  QColor fontColour = ColourOf(cell, "Font.Color");
+  if (!fontColour.isValid()) fontColour = Qt::black;
+  if (PrintPauseFlag) PrintPausePrompt();
+  Box b = BoxOf(cell);
+  const std::string& inputType = cell.Text("kxInputType");
+  QFontMetrics fm = p.fontMetrics();
+
+  if (ShowCellNumbers) {
+    std::string text = "[" + std::to_string(n) + (inputType == "kxDollar" ? "n]" : "]");
+    p.setPen(fontColour);
+    TextOut(p, s.X(b.L), s.Y(b.T + 2), QString::fromStdString(text));
+  } else {
+    QColor colour = ColourOf(cell, "Color");
+    if (colour.isValid() && !IsWhite(colour)) {
+      p.setPen(Qt::NoPen);
+      p.fillRect(QRect(QPoint(s.X(b.L), s.Y(b.T)), QPoint(s.X(b.R) - 1, s.Y(b.B) - 1)), kPrintShadeColor);
+    }
+    bool shadedDec = cell.Flag("kxShadedDec");
+    if (GetFormType(key) == "PA" && !StartsWithNoCase(key, "T5013#") && !StartsWithNoCase(key, "T5013A#"))
+      shadedDec = false;
+    const int w = fm.horizontalAdvance(QStringLiteral(" 00"));
+    if (shadedDec)
+      p.fillRect(QRect(QPoint(s.X(b.R) - w - 1, s.Y(b.T + 1)), QPoint(s.X(b.R) - 1, s.Y(b.B) - 1)),
+                 kPrintShadeColor);
+    p.setBrush(Qt::NoBrush);
+
+    QString text = QtText(CellPrintText(key, inputType, CellValue(ret, formNo, n)));
+    int th = fm.height(), tw = fm.horizontalAdvance(text);
+    int y = s.Y(b.T + 1);
+    const std::string& layout = cell.Text("kxLayout");
+    if (layout == "kxMiddle") y = (s.Y(b.B) - s.Y(b.T)) / 2 + s.Y(b.T) - th / 2;
+    if (layout == "kxBottom") y = s.Y(b.B) - th;
+    int x = s.X(b.L) + 2;
+    const std::string& align = cell.Text("kxAlignment");
+    if (align == "taRightJustify") x = s.X(b.R) - tw - 3;
+    if (align == "taCenter") x = s.X(b.L) + (s.X(b.R) - s.X(b.L) - tw) / 2;
+    p.setPen(fontColour);
+    TextOut(p, x, y, text);
+
+    const std::string& border = cell.Text("kxBorderType");
+    if (inputType == "kxString" || inputType == "kxDollar") {
+      QString prefix = QtText(cell.Text("kxPrefix"));
+      if (!prefix.isEmpty()) TextOut(p, s.X(b.L), s.Y(b.B) - fm.height(), prefix);
+      if (cell.Flag("kxVertSeparator")) {
+        p.setPen(QPen(Qt::black, 1));
+        int bottom = border == "kxDoubleUnderLine" ? s.Y(b.B) - 3 : s.Y(b.B);
+        Rectangle(p, s.X(b.R) - w - 1, s.Y(b.T), s.X(b.R) - w - 2, bottom);
+      }
+    }
+    const int t = static_cast<int>(cell.Int("kxPenThickness"));
+    p.setBrush(Qt::NoBrush);
+    if (border == "kxFull") {
+      p.setPen(QPen(Qt::black, 2 * t));
+      Rectangle(p, s.X(b.L), s.Y(b.T), s.X(b.R), s.Y(b.B));
+    } else if (border == "kxsides") {
+      p.setPen(QPen(Qt::black, t));
+      Rectangle(p, s.X(b.L), s.Y(b.T), s.X(b.L) + 1, s.Y(b.B));
+      Rectangle(p, s.X(b.L), s.Y(b.B), s.X(b.R), s.Y(b.B) - 1);
+      Rectangle(p, s.X(b.R) - 1, s.Y(b.T), s.X(b.R), s.Y(b.B));
+    } else if (border == "kxUnderline" || border == "kxDoubleUnderLine") {
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(QBrush(Qt::black));
+      Rectangle(p, s.X(b.L), s.Y(b.B) + 1, s.X(b.R), s.Y(b.B) + 2 + t);
+      if (border == "kxDoubleUnderLine") Rectangle(p, s.X(b.L), s.Y(b.B) + 10, s.X(b.R), s.Y(b.B) + 11 + t);
+      p.setBrush(Qt::NoBrush);
+    } else if (border == "kxTopBottomLine") {
+      p.setPen(QPen(Qt::black, t));
+      Rectangle(p, s.X(b.L), s.Y(b.B) - 1, s.X(b.R), s.Y(b.B));
+      Rectangle(p, s.X(b.L), s.Y(b.T) + 1, s.X(b.R), s.Y(b.T));
+    }
+  }
+  if (IsReviewMarked(ret, formNo, n)) PrintReviewMark(s, b);
+}
+
+void PrintShape(Sheet& s, const PageControl& shape) {
+  QPainter& p = s.p;
+  if (PrintPauseFlag) PrintPausePrompt();
+  int penWidth = static_cast<int>(shape.Int("Pen.Width"));
+  if (penWidth >= 2) penWidth *= 5;
+  QColor penColour = ColourOf(shape, "Pen.Color");
+  QColor brushColour = ColourOf(shape, "Brush.Color");
+  QPen pen(penColour.isValid() ? penColour : QColor(Qt::black), penWidth);
+  pen.setStyle(PenStyleFromName(shape.Text("Pen.Style")));
+  QBrush brush(Qt::NoBrush);
+  if (shape.Text("Brush.Style") == "bsSolid") {
+    if (IsWhite(brushColour))
+      brush = QBrush(Qt::white);
+    else if (IsBlack(brushColour))
+      brush = QBrush(Qt::black);
+    else
+      brush = QBrush(kPrintShadeColor);
+  }
+  if (IsWhite(penColour)) {
+    brush = QBrush(Qt::white);
+    pen.setColor(Qt::white);
+  }
+  p.setPen(pen);
+  p.setBrush(brush);
+  Box b = BoxOf(shape);
+  const int X = s.X(b.L), Y = s.Y(b.T);
+  DrawShapeOutline(p, ShapeTypeFromName(shape.Text("Shape")), X, Y, s.X(b.R) - X, s.Y(b.B) - Y,
+                   std::min(shape.Width(), shape.Height()));
+  p.setBrush(Qt::NoBrush);
+}
+
+// Text laid out across printer pages: the first part at the control's place,
+// the rest from the top of further pages, down to half an inch above the end.
+void PrintTextFlow(Sheet& s, int ret, std::string_view key, int pageLength, PrintDocument& doc, const PageControl& c,
+                   QTextDocument& text, int left, int width) {
+  QPainter& p = s.p;
+  QPagedPaintDevice& dev = doc.Device();
+  const int dpi = dev.logicalDpiY();
+  const int pageBottom = dev.height() - dpi / 2;
+  text.documentLayout()->setPaintDevice(&dev);
+  text.setTextWidth(std::max(1, width));
+  const int total = static_cast<int>(std::ceil(text.size().height()));
+  int done = 0;
+  int top = s.Y(c.Top());
+  while (done < total) {
+    int room = pageBottom - top;
+    if (room <= 0) room = pageBottom;
+    int slice = std::min(room, total - done);
+    // Whole lines only: end the slice at the last line that fits.
+    if (done + slice < total) {
+      int fitted = 0;
+      for (QTextBlock blk = text.begin(); blk.isValid(); blk = blk.next()) {
+        QRectF r = text.documentLayout()->blockBoundingRect(blk);
+        QTextLayout* lay = blk.layout();
+        for (int i = 0; i < lay->lineCount(); ++i) {
+          int lineBottom = static_cast<int>(std::ceil(r.top() + lay->lineAt(i).rect().bottom()));
+          if (lineBottom <= done + slice) fitted = std::max(fitted, lineBottom);
+        }
+      }
+      if (fitted > done) slice = fitted - done;
+    }
+    p.save();
+    p.translate(left, top - done);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = QRectF(0, done, width, slice);
+    p.setClipRect(ctx.clip);
+    ctx.palette.setColor(QPalette::Text, Qt::black);
+    text.documentLayout()->draw(&p, ctx);
+    p.restore();
+    done += slice;
+    if (done < total) {
+      if (PrintAbortFlag || !doc.BeginPage(FormIsLandscape(key))) return;
+      top = 0;
+    }
+  }
+}
+
+void PrintRichText(Sheet& s, int ret, std::string_view key, int pageLength, PrintDocument& doc, const PageControl& c,
+                   int width) {
+  QTextDocument text;
+  QFont f = PrintFont(PointSizeOf(c) + FontIncrease(), &c);
+  text.setDefaultFont(f);
+  if (!IsLetterForm(key) || !MergedLetterDocument(ret, std::string(key), text)) {
+    QString body;
+    for (const std::string& line : c.Get("Lines.Strings").items) body += QtText(line) + QLatin1Char('\n');
+    if (body.endsWith(QLatin1Char('\n'))) body.chop(1);
+    text.setPlainText(body);
+  }
+  const int dpiX = doc.Device().logicalDpiX();
+  int lMargin = static_cast<int>(std::lround(StrToReal(OptionValues.Prn_LMargin)));
+  int rMargin = static_cast<int>(std::lround(StrToReal(OptionValues.Prn_RMargin)));
+  int left = lMargin * dpiX + s.X(c.Left());
+  int right = s.X(width) + s.X(c.Left()) - rMargin * dpiX;
+  PrintTextFlow(s, ret, key, pageLength, doc, c, text, left, right - left);
+}
+
+void PrintFrameImages(Sheet& s, const PageControl& frame) {
+  for (const PageControl& child : frame.Children) {
+    if (child.ClassName() != "TImage") continue;
+    const std::string& file = child.Text("Picture");
+    if (file.empty() || !IsPlainFileName(file)) continue;
+    std::string path = ResolveFileNoCase(FormFilesDir(), file);
+    if (path.empty()) continue;
+    QImage picture(QString::fromStdString(path));
+    if (picture.isNull()) continue;
+    int left = s.X(frame.Left()), top = s.Y(frame.Top());
+    s.p.drawImage(QRect(left, top, s.X(picture.width()), s.Y(picture.height())), picture);
+  }
+}
+
+bool IsFrame(const PageControl& c) { return c.Class().container && StartsWithNoCase(c.ClassName(), "T") &&
+                                             (c.ClassName() == "TFrame" || c.ClassName().find("Flag") != std::string::npos); }
+
+void PrintHeader(Sheet& s, int ret, std::string_view key) {
+  QPainter& p = s.p;
+  p.setFont(PrintFont(8, nullptr));
+  p.setPen(Qt::black);
+  const TOptionValues& o = OptionValues;
+  if (FormShowHdr(key)) {
+    if (o.Prn_NameH)
+      TextOut(p, s.X(10), 0, QtText(GetReturnName(ret) + "     Y/E " + GetReturnYearEnd(ret)));
+    if (o.Prn_DateH) {
+      auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+      TextOut(p, s.X(270), 0, QtText(" Date Printed: " + LongDateText(today)));
+    }
+    if (o.Prn_NameH || o.Prn_SinH || o.Prn_DateH) {
+      p.setPen(QPen(Qt::black, 1));
+      int y = s.scale.y * 12 / 100;
+      p.drawLine(s.scale.x * 10 / 100, y, s.scale.x * 600 / 100, y);
+    }
+  }
+  if (ShowCellNumbers) TextOut(p, s.X(400), 0, QtText(std::string(key)));
+}
+
+}  // namespace
+
+void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageControl>& page, int pageLength,
+                     PrintDocument& doc) {
+  const std::string key = UpperAscii(AllTrim(formKey));
+  if (PrintAbortFlag) return;
+  const int formNo = GetFormNo(key);
+  if (formNo == 0) return;
+  const bool landscape = FormIsLandscape(key);
+  if (const ARetData* record = RetData(ret); !record || !record->HoldsForm(formNo)) return;
+  if (!RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
+  if (!doc.BeginPage(landscape)) return;
+
+  QPagedPaintDevice& dev = doc.Device();
+  const QRect full = dev.pageLayout().fullRectPixels(dev.logicalDpiX());
+  Sheet s{doc.Painter(), ComputePrintScale(kFormResolutionPercent, full.width(), full.height(), landscape, pageLength),
+          full.width() - dev.logicalDpiX() / 4};
+  s.p.setBackgroundMode(Qt::TransparentMode);
+  PrintHeader(s, ret, key);
+
+  // A letter page prints its letter alone: the page's title and rules are
+  // for the screen.
+  const bool letter = IsLetterForm(key) || StartsWithNoCase(key, "LETR_");
+  for (const PageControl& c : page)
+    if (!letter && c.ClassName() == "TkxLabel" && c.Flag("kxBlackBox") && c.Flag("kxIsPrintable")) PrintLabel(s, c);
+  for (const PageControl& c : page)
+    if (!letter && c.ClassName() == "TkxShape" && c.Flag("kxIsPrintable")) PrintShape(s, c);
+  for (auto it = page.rbegin(); it != page.rend(); ++it) {
+    const PageControl& c = *it;
+    const std::string& cls = c.ClassName();
+    if (cls == "TkxLabel") {
+      if (letter) continue;
+      if (c.Flag("kxIsPrintable") && !c.Flag("kxBlackBox")) PrintLabel(s, c);
+    } else if (cls == "TkxEdit") {
+      if (c.Flag("kxIsPrintable")) PrintCell(s, ret, key, formNo, c);
+    } else if (cls == "TwwDBRichEdit") {
+      PrintRichText(s, ret, key, pageLength, doc, c, c.Width());
+    } else if (cls == "TMemo") {
+      PrintRichText(s, ret, key, pageLength, doc, c, 185);  // a new rich edit's width
+    } else if (IsFrame(c)) {
+      PrintFrameImages(s, c);
+    }
+  }
+}
+
+namespace {
+
+// Every requested page of the form's page file, cut at its page breaks.
+void PrintPageFile(int ret, const std::string& key, int page, PrintDocument& doc) {
+  try {
+    std::string path = GetPageFileName(key);
+    if (path.empty() || !std::filesystem::is_regular_file(path)) return;
+    PageControl form(PrintFormClass(), "PrintForm");
+    if (!ReadPageFile(path, form).ok) ShowMessage("Form " + path + " is damaged. Contact Dalvenor");
+    std::vector<int> tops = PageTops(form, GetFormHeight(key));
+    for (int i : PagesToPrint(PageCountOf(tops), page)) {
+      if (PrintAbortFlag) return;
+      RenderPrintPage(ret, key, CutPage(form, tops, i), tops[i + 1] - tops[i], doc);
+    }
+  } catch (const std::exception&) {
+    ShowMessage(key + " encountered printing problem");
+  }
+}
+
+}  // namespace
+
+void PrintFormPages(int ret, std::string_view formKey, int page, PrintDocument& doc) {
+  std::string key(formKey.substr(0, 12));
+  if (StartsWithNoCase(key, "LETR_")) {
+    PrintCoverLetterForm(ret, key, page, doc);
+    return;
+  }
+  if (StartsWithNoCase(key, "PS50#")) {
+    if (PrintT5013PS50Hook) PrintT5013PS50Hook(ret, key, doc);
+    return;
+  }
+  PrintPageFile(ret, key, page, doc);
+}
+
+// The letter's lines are the form's element lines, filled by the calculation;
+// its page prints like any other page.
+void PrintCoverLetterForm(int ret, std::string_view formKey, int page, PrintDocument& doc) {
+  PrintPageFile(ret, std::string(formKey), page, doc);
+}
