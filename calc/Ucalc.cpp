@@ -95,16 +95,6 @@ void CalcFormPages(int ret, std::string_view key) {
   for (int page = 1; page <= pages; ++page) CalcForm(ret, name + "_" + std::to_string(page) + suffix);
 }
 
-void ClearAndCalcForm(int ret, std::string_view key) {
-  int formNo = GetFormNo(key);
-  if (formNo < 1) return;
-  ARetData* record = RetData(ret);
-  if (!record || !record->FormLists[formNo].HasLines()) return;
-  int fields = GetFormFields(key);
-  for (int element = 1; element <= fields; ++element) StoreElmFNo(ret, formNo, element, "");
-  CalcForm(ret, key);
-}
-
 double SumValueRange(int first, int last, int step) {
   if (first < 1 || first > kWorkValueCount) return 0;
   double sum = WorkValues[first];

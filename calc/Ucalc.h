@@ -35,15 +35,13 @@ void StoreDollarFields(int ret, std::string_view key, int formNo);
 extern bool CheckUnstoredWorkValues;
 extern std::vector<std::string> UnstoredWorkValues;
 
-// The routine the dispatcher runs for a key (null when no test takes it or its
-// form's calculation is not built).
+// The routine the dispatcher runs for a key (null when no test takes it).
 CalcRoutine FindCalcRoutine(std::string_view key);
 void CalcForm(int ret, std::string_view key);
 // A cell its form calculates that takes the preparer's entry as the form
 // stands now (a PS8 class row under its override).
 bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element);
 void CalcFormPages(int ret, std::string_view key);
-void ClearAndCalcForm(int ret, std::string_view key);
 
 // Working-array helpers.
 double SumValueRange(int first, int last, int step);

@@ -148,24 +148,6 @@ TEST(CalcWorkingArray, SumsAndFreeSlots) {
   WorkValues.fill(0);
 }
 
-TEST_F(CalcFrame, ClearAndCalcFormBlanksThenCalculates) {
-  Put("TESTFRM", 2, "old text");
-  Put("TESTFRM", 5, "40");
-  Put("TESTFRM", 10003, "25");  // Amount column of table 1, row 1
-  ClearAndCalcForm(ret, "TESTFRM");
-  EXPECT_EQ(Get("TESTFRM", 2), "");
-  EXPECT_EQ(Get("TESTFRM", 5), "");
-  EXPECT_EQ(Get("TESTFRM", 10003), "25") << "table cells are not elements of the page";
-  EXPECT_EQ(Get("TESTFRM", 1), "25.00");
-}
-
-TEST_F(CalcFrame, ClearAndCalcFormSkipsAPageNeverPrepared) {
-  int copy = AddCopy("FLDMEM", 5);
-  ClearAndCalcForm(ret, "FLDMEM#5");
-  EXPECT_FALSE(RetData(ret)->FormLists[copy].HasLines()) << "not calculated either";
-  ClearAndCalcForm(ret, "NOSUCH");
-}
-
 TEST_F(CalcFrame, FetchValueReadsOtherFormsAsNumbers) {
   Put("TESTFRM", 5, "12.5");
   Put("TESTFRM", 2, "abc");
