@@ -206,5 +206,5 @@ bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element) 
 void CalcForm(int ret, std::string_view key) {
   std::string copy(key.substr(0, 255));
   CalcRoutine routine = FindCalcRoutine(copy);
-  if (routine) routine(ret, copy, GetFormNo(copy));
+  if (routine) RunCalcRoutine(routine, ret, copy, GetFormNo(copy));
 }

@@ -1,5 +1,6 @@
 #include "support/CalcFixture.h"
 
+#include "calc/Ucalc.h"
 #include "core/CellProps.h"
 #include "core/Common.h"
 #include "core/GlobalLists.h"
@@ -28,6 +29,7 @@ const std::vector<FormCatEntry>& ShippedCatalog() {
 void CalcTest::SetUp() {
   ResetModel(ShippedCatalog());
   InstallCalcHooks();
+  CloseWorkFrame();  // a test that stopped in the middle of a calculation
   CheckReadsAgainstShippedPages();
   ret = OpenReturnSlot();
   ASSERT_GT(ret, 0);
