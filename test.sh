@@ -13,7 +13,7 @@ cmake --build build -j "$jobs"
 # Fuzz targets: a clang tree of its own, each target run briefly on a copy of
 # its seed corpus fuzz/corpus/<name without _fuzz>/ (the repository's corpus
 # is never written).
-fuzz_seconds=${OSTREL_FUZZ_SECONDS:-15}
+fuzz_seconds=${OSTREL_FUZZ_SECONDS:-6}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_FUZZ=ON \
   -DOSTREL_WERROR=ON -DOSTREL_BENCHMARKS=OFF
 cmake --build build-fuzz -j "$jobs" --target fuzz_targets

@@ -13,20 +13,21 @@ namespace {
 constexpr std::size_t kMessageWidth = 60;
 constexpr std::size_t kKeyWidth = 10;
 constexpr std::size_t kElementWidth = 4;
-constexpr std::size_t kLongestKey = 14;  // a 10-character name and a 4-character copy suffix
+constexpr std::size_t kCopyDigits = 5;   // copies are numbered up to kMaxCopyFormNo
+constexpr std::size_t kLongestKey = kKeyWidth + 1 + kCopyDigits;
 
 bool AllBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// A form name of at most 10 characters, optionally followed by "#" and up to
-// three digits.
+// A form name of at most 10 characters, optionally followed by "#" and the
+// copy number, up to five digits.
 bool LooksLikeKey(std::string_view key) {
   if (key.find(' ') != std::string_view::npos) return false;
   std::size_t hash = key.find('#');
   if (hash == std::string_view::npos) return key.size() <= kKeyWidth;
   std::string_view copy = key.substr(hash + 1);
-  return hash >= 1 && hash <= kKeyWidth && !copy.empty() && copy.size() <= 3 &&
+  return hash >= 1 && hash <= kKeyWidth && !copy.empty() && copy.size() <= kCopyDigits &&
          std::all_of(copy.begin(), copy.end(), IsDigit);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Common.h"
@@ -21,6 +23,10 @@ class DiagLinesTest : public ModelTest {
     ResetModel({CatalogRow(20, "T3"), CatalogRow(30, "T3SUPL", "#1"), CatalogRow(31, "T3SUPL", "#10"),
                 CatalogRow(32, "T3SUPL", "#100"), CatalogRow(40, "T3INCOME", "#1"),
                 CatalogRow(41, "T3INCOME", "#12")});
+    // Copies past the catalogue's own are added while running, as a return of
+    // many slips adds them.
+    for (const auto& [name, copy] : {std::pair{"T3SUPL", "#1000"}, {"T3SUPL", "#10000"}, {"T3INCOME", "#10000"}})
+      ASSERT_TRUE(AddFormInstance(name, copy)) << name << copy;
     ret = OpenReturnSlot();
   }
   void Add(const std::string& message, const std::string& key, int element) {
@@ -91,6 +97,22 @@ TEST_F(DiagLinesTest, LongKeysAndTableElementsStayOnTheirOwnCell) {
   EXPECT_EQ(FindCellDiagnostic("200", CellDiagList), -1);
 }
 
+// Copies are numbered up to five digits: each copy's lines stay on that copy,
+// whatever the element's width.
+TEST_F(DiagLinesTest, EveryCopyNumberWidthKeepsItsOwnLines) {
+  const std::string copies[] = {"#1", "#10", "#100", "#1000", "#10000"};
+  for (std::size_t i = 0; i < std::size(copies); ++i) {
+    Add("E-Page line of " + copies[i], "T3SUPL" + copies[i], 12);
+    Add("E-Table cell of " + copies[i], "T3SUPL" + copies[i], 70400);
+  }
+  for (const std::string& copy : copies) {
+    GetFormDiagnostics(ret, "T3SUPL" + copy);
+    ASSERT_EQ(CellDiagList.size(), 2u) << copy;
+    EXPECT_EQ(CellDiagList[0], "12  " + PadTrim("E-Page line of " + copy, 60)) << copy;
+    EXPECT_EQ(CellDiagList[1], "70400 " + PadTrim("E-Table cell of " + copy, 60)) << copy;
+  }
+}
+
 TEST_F(DiagLinesTest, SplitReadsBackWhatWasWritten) {
   struct Case {
     std::string message, key;
@@ -107,6 +129,11 @@ TEST_F(DiagLinesTest, SplitReadsBackWhatWasWritten) {
       {longMessage, "T3", 9},
       {longMessage, "T3INCOME#12", 40001},
       {"N-Not a catalogue form", "ZZFORM#123", 10001},
+      {"E-Thousandth copy", "T3SUPL#1000", 7},
+      {"E-Ten-thousandth copy", "T3SUPL#10000", 1018},
+      {"E-Ten-thousandth copy, table", "T3INCOME#10000", 70400},
+      {longMessage, "T3INCOME#10000", 5},
+      {"N-Longest name, last copy", "ABCDEFGHIJ#32767", 40001},
       {"N-No form", "", 0},
   };
   for (const Case& c : cases) {

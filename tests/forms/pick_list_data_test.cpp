@@ -19,6 +19,7 @@
 #include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "forms/FormButtons.h"
+#include "forms/FormFinders.h"
 #include "forms/PickLists.h"
 #include "forms/CellEntry.h"
 #include "platform/AsciiCase.h"
@@ -245,6 +246,59 @@ TEST_F(ShippedLists, ListsHoldTheCodeTheirCellsKeep) {
     EXPECT_FALSE(AllTrim(line.substr(0, 30)).empty()) << line;
     EXPECT_GT(StrToReal(AllTrim(line.substr(30, 12))), 0) << line;
   }
+}
+
+// The industry outline: one blank per level below the sector, each code one
+// digit longer than its parent's and starting with it, siblings in code order
+// and never twice, every industry broken down to the six-digit codes the
+// picker gives back.
+TEST_F(ShippedLists, TheIndustryOutlineNestsEachCodeUnderItsParent) {
+  const std::string path = ResolveFileNoCase(ProgramDir, "NAICS.D");
+  const std::string bytes = ReadBytes(path);
+  ASSERT_FALSE(bytes.empty());
+  for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+    EXPECT_TRUE(at > 0 && bytes[at - 1] == '\r') << "a line ends in LF alone";
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+  std::vector<std::string> parents;  // the code of each level above the line
+  std::vector<std::string> previous(5);
+  std::set<std::string> codes;
+  std::string lastIndustry;  // a five-digit code with no six-digit code under it yet
+  for (const std::string& line : ReadTextLines(path)) {
+    const std::size_t level = line.find_first_not_of(' ');
+    ASSERT_LT(level, 5u) << line;
+    const std::size_t blank = line.find(' ', level);
+    ASSERT_NE(blank, std::string::npos) << line;
+    const std::string code = line.substr(level, blank - level);
+    EXPECT_GT(line.size(), blank + 1) << line << ": no title";
+    EXPECT_NE(line[blank + 1], ' ') << line;
+    EXPECT_TRUE(codes.insert(code).second) << code << " twice";
+    if (level == 0) {
+      // A sector: two digits, or a range such as 31-33.
+      EXPECT_TRUE(code.size() == 2 || (code.size() == 5 && code[2] == '-')) << line;
+    } else {
+      ASSERT_GE(parents.size(), level) << line << ": a level skipped";
+      const std::string& parent = parents[level - 1];
+      EXPECT_EQ(code.size(), level + 2) << line;
+      EXPECT_TRUE(IsDigitsOrDash(code) && code.find('-') == std::string::npos) << line;
+      const std::string head = code.substr(0, 2);
+      const bool inSector = level > 1 ? code.rfind(parent, 0) == 0
+                                      : head >= parent.substr(0, 2) && head <= parent.substr(parent.size() - 2);
+      EXPECT_TRUE(inSector) << line << " is not under " << parent;
+    }
+    EXPECT_GT(code, previous[level]) << line << ": out of order";
+    previous[level] = code;
+    for (std::size_t deeper = level + 1; deeper < previous.size(); ++deeper) previous[deeper].clear();
+    parents.resize(level);
+    parents.push_back(code);
+    if (level == 4) lastIndustry.clear();
+    EXPECT_TRUE(lastIndustry.empty()) << lastIndustry << " has no six-digit code";
+    if (level == 3) lastIndustry = code;
+    if (level == 4) EXPECT_EQ(IndustryCodeOf(line), code) << line;
+    else EXPECT_EQ(IndustryCodeOf(line), "") << line << ": a heading is not a code the picker gives back";
+  }
+  EXPECT_TRUE(lastIndustry.empty()) << lastIndustry << " has no six-digit code";
+  for (const char* needed : {"11", "111110", "53", "531111"}) EXPECT_EQ(codes.count(needed), 1u) << needed;
 }
 
 // The financial-statement lists of the partnership schedules and summary:

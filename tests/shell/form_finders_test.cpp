@@ -325,9 +325,7 @@ TEST_F(Finders, EveryIndustryCodeCellKeepsTheCodePicked) {
     const char* key;
     int element;
   };
-  // The other industry cells (T2121 11, T2042 17, T5011 2, T5013FIN 2) are
-  // pick-list cells routed to the same picker: ShippedLists checks them.
-  const Case cases[] = {{"T2125#1", 12}};
+  const Case cases[] = {{"T2125#1", 12}, {"T2121#1", 11}, {"T2042#1", 17}, {"T5011", 2}, {"T5013FIN", 2}};
   for (const Case& c : cases) {
     form->CloseAllReturns();
     const int ret = NewReturn();
@@ -335,8 +333,12 @@ TEST_F(Finders, EveryIndustryCodeCellKeepsTheCodePicked) {
     Settle();
     TkxEdit* cell = Cell(c.key, c.element);
     ASSERT_NE(cell, nullptr) << c.key;
+    // The picker of the case before handed the window back: it takes keys again.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, cell->height() / 2));
     Settle();
+    ASSERT_EQ(QApplication::focusWidget(), cell) << c.key << ": the click gives the cell the keys";
     int shown = 0;
     WhenModalShown<TSIC>([&](TSIC* picker) {
       ++shown;
