@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "core/CellProps.h"
 #include "core/Common.h"
@@ -14,6 +16,18 @@ bool CheckUnstoredWorkValues = false;
 std::vector<std::string> UnstoredWorkValues;
 
 namespace {
+
+// The key of the form whose frame is open; empty when none is.
+std::string openFrameKey;
+
+void OpenFrame(std::string_view key) {
+#ifndef NDEBUG
+  if (!openFrameKey.empty())
+    throw std::logic_error("the working values of " + openFrameKey + " are still in use when " + std::string(key) +
+                           " is loaded");
+#endif
+  openFrameKey = key.empty() ? std::string("?") : std::string(key);
+}
 
 ElementList* PreparedPage(int ret, int formNo) {
   ARetData* record = RetData(ret);
@@ -29,7 +43,25 @@ std::string MoneyText(double value) {
   return value == 0.0 ? std::string() : FixedText(value, 2);
 }
 
+void CloseWorkFrame() { openFrameKey.clear(); }
+
+void RunCalcRoutine(CalcRoutine routine, int ret, const std::string& key, int formNo) {
+  struct Restore {
+    std::string before = openFrameKey;
+    ~Restore() { openFrameKey = std::move(before); }
+  } restore;
+  routine(ret, key, formNo);
+}
+
+OwnWorkFrame::OwnWorkFrame() : values_(WorkValues), openKey_(std::exchange(openFrameKey, {})) {}
+
+OwnWorkFrame::~OwnWorkFrame() {
+  WorkValues = values_;
+  openFrameKey = std::move(openKey_);
+}
+
 void LoadDollarFields(int ret, std::string_view key, int formNo) {
+  OpenFrame(key);
   WorkValues.fill(0.0);
   if (ret == 0 || formNo == 0) return;
   try {
@@ -63,6 +95,7 @@ void NoteUnstoredValues(std::string_view key, const std::vector<int>& money) {
 }  // namespace
 
 void StoreDollarFields(int ret, std::string_view key, int formNo) {
+  CloseWorkFrame();
   if (ret == 0 || formNo == 0) return;
   ElementList* page = PreparedPage(ret, formNo);
   if (!page) return;
@@ -93,16 +126,6 @@ void CalcFormPages(int ret, std::string_view key) {
   std::string name = LeftStr(FormBaseName(FormNameOf(key)), 10);
   std::string suffix = FormInstPart(key);
   for (int page = 1; page <= pages; ++page) CalcForm(ret, name + "_" + std::to_string(page) + suffix);
-}
-
-void ClearAndCalcForm(int ret, std::string_view key) {
-  int formNo = GetFormNo(key);
-  if (formNo < 1) return;
-  ARetData* record = RetData(ret);
-  if (!record || !record->FormLists[formNo].HasLines()) return;
-  int fields = GetFormFields(key);
-  for (int element = 1; element <= fields; ++element) StoreElmFNo(ret, formNo, element, "");
-  CalcForm(ret, key);
 }
 
 double SumValueRange(int first, int last, int step) {

@@ -24,9 +24,33 @@ using CalcRoutine = void (*)(int ret, const std::string& key, int formNo);
 // empty for exactly zero (and for a value that is not a number).
 std::string MoneyText(double value);
 
-// Zeros the working array, then copies the form's money cells into it.
+// Zeros the working array, then copies the form's money cells into it. The
+// load opens the working frame of that form's calculation; its store, or the
+// end of the routine the dispatcher ran, closes it. Loading while a frame is
+// open would lose the open one's values: in a debug build it throws
+// std::logic_error naming both forms.
 void LoadDollarFields(int ret, std::string_view key, int formNo);
 void StoreDollarFields(int ret, std::string_view key, int formNo);
+// Closes the open frame without storing it.
+void CloseWorkFrame();
+// Runs a form's calculation routine; the frame it opens ends with it, whether
+// it stored, stopped early or threw, and the frame open before is open again.
+void RunCalcRoutine(CalcRoutine routine, int ret, const std::string& key, int formNo);
+
+// A frame of its own for a calculation run in the middle of another's: while it
+// lives no frame is open, and on leaving it the working array and the open
+// frame are as they were.
+class OwnWorkFrame {
+ public:
+  OwnWorkFrame();
+  ~OwnWorkFrame();
+  OwnWorkFrame(const OwnWorkFrame&) = delete;
+  OwnWorkFrame& operator=(const OwnWorkFrame&) = delete;
+
+ private:
+  std::array<double, kWorkValueCount + 1> values_;
+  std::string openKey_;
+};
 
 // A value a calculation left in the working array at an element that is not a
 // money cell of its form is not stored: the page types the cell wrongly, or the
@@ -35,15 +59,13 @@ void StoreDollarFields(int ret, std::string_view key, int formNo);
 extern bool CheckUnstoredWorkValues;
 extern std::vector<std::string> UnstoredWorkValues;
 
-// The routine the dispatcher runs for a key (null when no test takes it or its
-// form's calculation is not built).
+// The routine the dispatcher runs for a key (null when no test takes it).
 CalcRoutine FindCalcRoutine(std::string_view key);
 void CalcForm(int ret, std::string_view key);
 // A cell its form calculates that takes the preparer's entry as the form
 // stands now (a PS8 class row under its override).
 bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element);
 void CalcFormPages(int ret, std::string_view key);
-void ClearAndCalcForm(int ret, std::string_view key);
 
 // Working-array helpers.
 double SumValueRange(int first, int last, int step);

@@ -34,8 +34,6 @@ namespace {
 
 // One test of the dispatcher: a plain test takes the key that equals the text,
 // a prefix test every key that begins with it (case-sensitive, no trimming).
-// A null routine is a form whose calculation is not built yet: the key is
-// taken by its test and nothing runs.
 struct DispatchTest {
   std::string_view text;
   bool prefix;
@@ -43,7 +41,7 @@ struct DispatchTest {
 };
 
 // In this order; no key passes two tests, so the order only decides how many
-// comparisons a key costs. The comment names the routine of an unbuilt entry.
+// comparisons a key costs.
 constexpr DispatchTest kDispatchTests[] = {
     {"T3", false, CalcT3},  // 1
     {"PS50PG1", false, CalcPS50PG1},  // 2
@@ -208,5 +206,5 @@ bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element) 
 void CalcForm(int ret, std::string_view key) {
   std::string copy(key.substr(0, 255));
   CalcRoutine routine = FindCalcRoutine(copy);
-  if (routine) routine(ret, copy, GetFormNo(copy));
+  if (routine) RunCalcRoutine(routine, ret, copy, GetFormNo(copy));
 }

@@ -259,12 +259,7 @@ bool TaxedAtTopRate(int ret) {
   return flatRate == "Y";
 }
 
-double S12Elm301Rate(int ret) {
-  double rate = FetchValue(ret, "S12", 301);
-  return rate > 0 ? rate : FederalFiguresOf(ret).CapitalGainsInclusionRate;
-}
-
-void ProvincialFormName(int unused, std::string_view code, std::string& formName) {
+void ProvincialFormName(std::string_view code, std::string& formName) {
   static constexpr std::string_view kWithForm[] = {"NL", "PE", "NS", "NB", "ON", "MB",
                                                    "SK", "AB", "BC", "NT", "YT", "NU"};
   for (std::string_view withForm : kWithForm)

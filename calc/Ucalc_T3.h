@@ -20,11 +20,10 @@ double T3Elm256(int ret);
 bool IsTestamentaryTrust(int ret);
 bool IsInterVivosTrust(int ret);
 bool TaxedAtTopRate(int ret);
-// S12 301 when above 0, else the year's inclusion rate. S12 301 holds an
-// amount of schedule 12, not a rate: no calculation takes the capital-gains
-// inclusion rate from here, they read the year's figures.
-double S12Elm301Rate(int ret);
-void ProvincialFormName(int unused, std::string_view code, std::string& formName);
+// The provincial trust form of a province code: "T3" and the code for a
+// province or territory with a form of its own, empty for QC and ZZ, and
+// formName left as it was for any other code.
+void ProvincialFormName(std::string_view code, std::string& formName);
 
 // The position in IncomeSlipTotals of an income-slip total the jacket reads,
 // named as "T5013INC 63+15" or, for a total split by foreign-tax copy,

@@ -82,6 +82,4 @@ void InitCalcSwitches() { AutoCalc = true; }
 
 void StartupExtras() {}
 
-bool MemoryOverloaded() { return false; }
-
 void MemGaugeAction() {}

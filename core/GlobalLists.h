@@ -65,5 +65,4 @@ TreeViewFile SplitTreeViewLines(const std::vector<std::string>& lines);
 void InitGlobalLists();
 void InitCalcSwitches();
 void StartupExtras();
-bool MemoryOverloaded();
 void MemGaugeAction();

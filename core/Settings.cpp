@@ -125,9 +125,3 @@ std::string FormFilesDir() {
   if (FindFileNoCase(ProgramDir, kFormDesignMarker)) return JoinPath(ProgramDir, "OstrelForms");
   return ProgramDir;
 }
-
-std::string ReadIniString(std::string_view, std::string_view, std::string_view) { return "Not Found"; }
-
-std::string ReadRegString(std::string_view, std::string_view, std::string_view) { return {}; }
-
-std::string WindowsFolder() { return {}; }

@@ -51,8 +51,3 @@ std::string NextBackupDir(std::string_view path);
 inline constexpr std::string_view kFormDesignMarker = "FormDesign.dev";
 std::string FormFilesDir();
 
-// Windows look-ups, kept for their callers: there is no INI profile or
-// registry here, so they give their "not found" answers.
-std::string ReadIniString(std::string_view file, std::string_view section, std::string_view key);
-std::string ReadRegString(std::string_view root, std::string_view keyPath, std::string_view valueName);
-std::string WindowsFolder();

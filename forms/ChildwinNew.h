@@ -142,7 +142,6 @@ class TMyChild : public QWidget {
   void FormMouseDown(QWidget* sender, Qt::MouseButton button);
   void FormMouseWheelDown();
   void FormMouseWheelUp();
-  void FormClick() {}
   void FormDblClick(QObject*) {}
   void Pg1Click(TPanel* sender);
   void FormButtonClick(QAbstractButton* button);

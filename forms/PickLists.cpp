@@ -81,7 +81,7 @@ void AddBusinessStatements(PickListLines& list, int ret) {
 std::string ProvincialTrustForm(int ret) {
   const ARetData* record = RetData(ret);
   std::string name;
-  if (record) ProvincialFormName(0, record->Province, name);
+  if (record) ProvincialFormName(record->Province, name);
   return name;
 }
 

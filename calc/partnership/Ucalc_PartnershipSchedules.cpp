@@ -371,10 +371,12 @@ void CalcPS125(int ret, const std::string& key, int formNo) {
   const std::string copy = FormInstPart(key);
   const bool consolidates = copy == "#1" && CountPS125Copies(ret) > 1;
   // The consolidation adds every copy's results: the others first, so that one
-  // calculation of the first copy leaves it right.
+  // calculation of the first copy leaves it right. Each in a frame of its own.
   if (consolidates) {
     ForEachCopyInUse(ret, "PS125", [&](int other) {
-      if (other != formNo) CalcPS125(ret, GetFormKey(other), other);
+      if (other == formNo) return;
+      OwnWorkFrame frame;
+      CalcPS125(ret, GetFormKey(other), other);
     });
   }
   LoadDollarFields(ret, key, formNo);

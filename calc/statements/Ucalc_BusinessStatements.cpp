@@ -9,7 +9,7 @@ void CalcBusinessStatements(int ret) {
   for (const char* name : {"ASSETSB", "AUTOS", "T2125", "T776", "T2042", "T2121"}) {
     ForEachCopyInUse(ret, name, [&](int formNo) {
       const std::string key = GetFormKey(formNo);
-      if (CalcRoutine routine = FindCalcRoutine(key)) routine(ret, key, formNo);
+      CalcForm(ret, key);
     });
   }
 }

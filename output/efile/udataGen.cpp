@@ -287,17 +287,6 @@ void WriteT5018Summary(Writer& w, const std::vector<T5018SlipRecord>& slips, con
 
 }  // namespace
 
-std::string XmlEscape(std::string_view text) {
-  std::string escaped = EscapeEntities(text);
-  std::erase(escaped, '.');
-  if (escaped.size() <= kMaxText) return escaped;
-  // Cut before an entity that the limit would split.
-  std::size_t cut = kMaxText;
-  std::size_t amp = escaped.rfind('&', cut - 1);
-  if (amp != std::string::npos && escaped.find(';', amp) >= cut) cut = amp;
-  return escaped.substr(0, cut);
-}
-
 void WriteSubmissionTag(std::string_view mode, XmlLines& list) {
   if (SameTextNoCase(mode, "BEGIN")) {
     list.push_back("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");

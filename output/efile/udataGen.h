@@ -29,10 +29,6 @@ using XmlLines = std::vector<std::string>;
 // An amount in cents; nullopt for an empty element (not written).
 using Cents = std::optional<std::int64_t>;
 
-// Entities for & < " > ' and every period removed; at most 255 characters, never
-// cutting an entity in two.
-std::string XmlEscape(std::string_view text);
-
 // "BEGIN" (any case): the declaration and the Submission start tag; "END": its
 // end tag; anything else writes nothing and says "Submission tag error".
 void WriteSubmissionTag(std::string_view mode, XmlLines& list);

@@ -14,6 +14,7 @@
 #include "core/DatesAndIds.h"
 #include "core/GlobalLists.h"
 #include "support/CalcFixture.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(CreditsTest, CopiesOtherThanOneToThreeAreLeftAsLoaded) {
 // An edit of the foreign investment statement reaches each country's copy,
 // and a copy's credit reaches the provincial credit, through the shipped chains.
 TEST_F(CreditsTest, TheShippedChainsCarryAnEditToTheCredits) {
-  AffectedList = LoadAffectedLines(OSTREL_PROGRAM_DIR);
+  AffectedList = LoadAffectedLines(StagedProgram());
   PutAll({{"T3", 256, "50000"}, {"S11", 104, "8000"}, {"FINVSTM", 1, "United States"}, {"FINVSTM", 2, "France"},
           {"FINVSTM", 5, "2000"}, {"FINVSTM", 6, "300"}, {"FINVSTM", 7, "1"}, {"FINVSTM", 9, "1000"},
           {"FINVSTM", 10, "500"}, {"FINVSTM", 11, "2"}, {"T3PFT", 35, "Y"}, {"T3PFT", 9, "4000"}});

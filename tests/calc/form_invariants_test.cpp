@@ -182,18 +182,6 @@ class FormInvariants : public CalcTest {
   }
 };
 
-// One case a page file of the program folder, so that a page added later is
-// covered and the pages run side by side.
-std::vector<std::string> ShippedPageFiles() {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(OSTREL_PROGRAM_DIR)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 5 && name.front() == 'u' && name.ends_with(".DFM")) files.push_back(name.substr(1, name.size() - 5));
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 class TypedValues : public FormInvariants, public ::testing::WithParamInterface<std::string> {};
 
 // Each cell typed alone into a fresh return, saved, loaded (which recalculates
@@ -214,8 +202,7 @@ TEST_P(TypedValues, SurviveAWholeRecalculationAndASave) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShippedPage, TypedValues, ::testing::ValuesIn(ShippedPageFiles()),
-                         [](const ::testing::TestParamInfo<std::string>& page) { return page.param; });
+INSTANTIATE_TEST_SUITE_P(EveryShippedPage, TypedValues, ::testing::ValuesIn(ShippedPageNames()), PageCaseName);
 
 // Forms that opening a form puts in use on purpose, each with the reason.
 struct OpenedInUse {

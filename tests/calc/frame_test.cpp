@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,46 @@ TEST_F(CalcFrame, CopiesTakeTheCellTypesOfTheirFirstCopy) {
   EXPECT_EQ(Get("TESTFRM#2", 5), "12.00");
 }
 
+#ifndef NDEBUG
+TEST_F(CalcFrame, LoadingWhileAFrameIsOpenFailsUntilItIsStoredOrClosed) {
+  LoadDollarFields(ret, "TESTFRM", testfrm());
+  WorkValues[5] = 40;
+  EXPECT_THROW(LoadDollarFields(ret, "S1", GetFormNo("S1")), std::logic_error);
+  EXPECT_EQ(WorkValues[5], 40) << "the failed load leaves the open frame alone";
+  StoreDollarFields(ret, "TESTFRM", testfrm());
+  EXPECT_EQ(Get("TESTFRM", 5), "40.00");
+  LoadDollarFields(ret, "TESTFRM", testfrm());
+  CloseWorkFrame();
+  EXPECT_NO_THROW(LoadDollarFields(ret, "TESTFRM", testfrm()));
+}
+
+TEST_F(CalcFrame, ACalculationRunInTheMiddleOfAnotherKeepsTheOthersValues) {
+  Put("PS125#1", 8, "1000");
+  LoadDollarFields(ret, "TESTFRM", testfrm());
+  WorkValues[5] = 40;
+  EXPECT_THROW(CalcForm(ret, "PS125#1"), std::logic_error) << "not without a frame of its own";
+  {
+    OwnWorkFrame frame;
+    CalcForm(ret, "PS125#1");
+  }
+  EXPECT_EQ(Get("PS125#1", 67), "1000.00");
+  EXPECT_EQ(WorkValues[5], 40);
+  EXPECT_THROW(LoadDollarFields(ret, "S1", GetFormNo("S1")), std::logic_error) << "the outer frame is open again";
+  StoreDollarFields(ret, "TESTFRM", testfrm());
+  EXPECT_EQ(Get("TESTFRM", 5), "40.00");
+}
+
+TEST_F(CalcFrame, ARoutineThatStopsEarlyEndsItsFrame) {
+  // The dispatcher closes the frame of a routine however it ends.
+  LoadDollarFields(ret, "TESTFRM", testfrm());
+  CalcForm(ret, "NOSUCH");  // no routine: the open frame stays open
+  EXPECT_THROW(LoadDollarFields(ret, "S1", GetFormNo("S1")), std::logic_error);
+  CloseWorkFrame();
+  RunCalcRoutine([](int r, const std::string& k, int f) { LoadDollarFields(r, k, f); }, ret, "TESTFRM", testfrm());
+  EXPECT_NO_THROW(LoadDollarFields(ret, "S1", GetFormNo("S1")));
+}
+#endif
+
 TEST(CalcMoneyText, TwoDecimalsPointAndSign) {
   EXPECT_EQ(MoneyText(1234.5), "1234.50");
   EXPECT_EQ(MoneyText(-12), "-12.00");
@@ -146,24 +187,6 @@ TEST(CalcWorkingArray, SumsAndFreeSlots) {
   WorkValues[48] = 1;
   EXPECT_EQ(NextFreeOtherInfoBox(), 0);
   WorkValues.fill(0);
-}
-
-TEST_F(CalcFrame, ClearAndCalcFormBlanksThenCalculates) {
-  Put("TESTFRM", 2, "old text");
-  Put("TESTFRM", 5, "40");
-  Put("TESTFRM", 10003, "25");  // Amount column of table 1, row 1
-  ClearAndCalcForm(ret, "TESTFRM");
-  EXPECT_EQ(Get("TESTFRM", 2), "");
-  EXPECT_EQ(Get("TESTFRM", 5), "");
-  EXPECT_EQ(Get("TESTFRM", 10003), "25") << "table cells are not elements of the page";
-  EXPECT_EQ(Get("TESTFRM", 1), "25.00");
-}
-
-TEST_F(CalcFrame, ClearAndCalcFormSkipsAPageNeverPrepared) {
-  int copy = AddCopy("FLDMEM", 5);
-  ClearAndCalcForm(ret, "FLDMEM#5");
-  EXPECT_FALSE(RetData(ret)->FormLists[copy].HasLines()) << "not calculated either";
-  ClearAndCalcForm(ret, "NOSUCH");
 }
 
 TEST_F(CalcFrame, FetchValueReadsOtherFormsAsNumbers) {

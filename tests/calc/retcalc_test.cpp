@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -63,18 +64,10 @@ RunResult RunRetcalc(const TempDir& work, const std::vector<std::string>& args, 
   return result;
 }
 
-// A copy of the staged program folder, so the tool's start-up writes nothing
-// into the build tree.
-void CopyProgramFolder(const TempDir& to) {
-  for (const auto& entry : std::filesystem::directory_iterator(OSTREL_PROGRAM_DIR))
-    if (entry.is_regular_file())
-      std::filesystem::copy_file(entry.path(), to.Path() + "/" + entry.path().filename().string());
-}
-
 TEST(Retcalc, RecalculatesAReturnFileIntoTheOutputPath) {
   TempDir program;
   TempDir work;
-  CopyProgramFolder(program);
+  CopyStagedProgram(program.Path());
   std::filesystem::copy_file(std::string(OSTREL_FIXTURES_DIR) + "/small_return.t14", work.File("in.t14"));
   std::string output = work.File("out.t14");
   RunResult run = RunRetcalc(work, {program.Path(), work.File("in.t14"), output});
@@ -95,7 +88,7 @@ TEST(Retcalc, RecalculatesAReturnFileIntoTheOutputPath) {
 TEST(Retcalc, ConvertsAReturnOfLastYear) {
   TempDir program;
   TempDir work;
-  CopyProgramFolder(program);
+  CopyStagedProgram(program.Path());
   std::filesystem::copy_file(std::string(OSTREL_FIXTURES_DIR) + "/returns/earlier/cedar13.t13", work.File("in.t13"));
   std::string output = work.File("out.t14");
   RunResult run = RunRetcalc(work, {program.Path(), work.File("in.t13"), output});
@@ -110,7 +103,7 @@ TEST(Retcalc, ConvertsAReturnOfLastYear) {
 TEST(Retcalc, RefusesWhatItCannotRead) {
   TempDir program;
   TempDir work;
-  CopyProgramFolder(program);
+  CopyStagedProgram(program.Path());
   {
     std::ofstream(work.File("notes.txt")) << "just some notes\r\n";
   }
@@ -135,7 +128,7 @@ TEST(Retcalc, RefusesWhatItCannotRead) {
 TEST(Retcalc, AWritePastTheFileSizeLimitIsAFailedSave) {
   TempDir program;
   TempDir work;
-  CopyProgramFolder(program);
+  CopyStagedProgram(program.Path());
   std::string input = ReadFile(std::string(OSTREL_FIXTURES_DIR) + "/small_return.t14");
   input += "F\x7FT3\x7F\x7F\r\n";
   for (int cell = 1; cell <= 120; ++cell)

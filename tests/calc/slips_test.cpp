@@ -378,7 +378,8 @@ TEST_F(SlipPrint, EachPositionFillsItsOwnBlock) {
   FillSlip(1);
   for (int position : {1, 2, 3}) {
     SCOPED_TRACE(position);
-    ClearAndCalcForm(ret, "T3SL1");
+    for (int element = 1; element <= GetFormFields("T3SL1"); ++element) Put("T3SL1", element, "");
+    CalcForm(ret, "T3SL1");
     CopyT3SlipToPrint(ret, SlipKey(1), Print("T3SL1"), "T3SL1", position);
     const int o = (position - 1) * 50;
     const std::map<int, std::string> block = {

@@ -382,20 +382,12 @@ TEST_F(T3JacketTest, TaxedAtTopRateReadsTheFlatRateAnswerInCapitals) {
   }
 }
 
-TEST_F(T3JacketTest, TheInclusionRateIsScheduleTwelvesWhenAboveZero) {
-  const std::pair<const char*, double> cases[] = {{"0.75", 0.75}, {"", 0.5}, {"0", 0.5}, {"-1", 0.5}, {"abc", 0.5}};
-  for (const auto& [typed, rate] : cases) {
-    Put("S12", 301, typed);
-    EXPECT_DOUBLE_EQ(S12Elm301Rate(ret), rate) << typed;
-  }
-}
-
 TEST(T3JacketServices, ProvincialFormName) {
   const std::pair<const char*, const char*> cases[] = {
       {"ON", "T3ON"}, {"NU", "T3NU"}, {"NL", "T3NL"}, {"QC", ""}, {"ZZ", ""}, {"XX", "keep"}, {"on", "keep"}, {"", "keep"}};
   for (const auto& [code, name] : cases) {
     std::string formName = "keep";
-    ProvincialFormName(0, code, formName);
+    ProvincialFormName(code, formName);
     EXPECT_EQ(formName, name) << code;
   }
 }

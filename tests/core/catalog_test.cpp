@@ -6,6 +6,7 @@
 #include "platform/DbfTable.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(CatalogTest, LoadsTheTableInFormNumberOrderWithItsRules) {
 
 TEST_F(CatalogTest, TheShippedCatalogueLoads) {
   TempDir dir;
-  std::filesystem::copy_file(std::string(OSTREL_PROGRAM_DIR) + "/OstrelSCR.DBF", dir.File("OstrelSCR.DBF"));
+  std::filesystem::copy_file(StagedProgram() + "/OstrelSCR.DBF", dir.File("OstrelSCR.DBF"));
   std::string saved = ProgramDir;
   ProgramDir = dir.Path();
   ASSERT_TRUE(LoadFormCatalog());

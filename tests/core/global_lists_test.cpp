@@ -60,7 +60,6 @@ TEST_F(GlobalListsTest, StartUpLoadsTheListsAndWritesTheFormsTree) {
   EXPECT_FALSE(AutoCalc);
   InitCalcSwitches();
   EXPECT_TRUE(AutoCalc);
-  EXPECT_FALSE(MemoryOverloaded());
 }
 
 TEST_F(GlobalListsTest, MissingOrEmptyListFilesLoadAsEmptyLists) {

@@ -27,25 +27,16 @@
 #include "platform/FileSys.h"
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
+#include "support/ShippedPages.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFormsDir = std::string(OSTREL_FIXTURES_DIR) + "/../../data/forms";
-const std::string kProgramDir = OSTREL_PROGRAM_DIR;
+const std::string kProgramDir = StagedProgram();
 const std::string kMkpages = std::string(OSTREL_TOOLS_DIR) + "/mkpages";
-
-std::vector<std::string> FormDefinitions() {
-  std::vector<std::string> forms;
-  for (const auto& entry : fs::directory_iterator(kFormsDir))
-    if (entry.path().extension() == ".form") forms.push_back(entry.path().string());
-  std::sort(forms.begin(), forms.end());
-  return forms;
-}
-
-std::string FormOf(const std::string& definition) { return fs::path(definition).stem().string(); }
 
 PageControl ReadStagedPage(const std::string& form) {
   PageControl page(ScrollBoxClass(), "");
@@ -83,25 +74,24 @@ ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, c
   return run;
 }
 
-TEST(PageFormsTest, EveryDefinitionBuildsIntoACurrentPageThatKeepsThePageRules) {
-  auto forms = FormDefinitions();
-  ASSERT_FALSE(forms.empty());
-  TempDir fresh;
-  for (const std::string& definition : forms) {
-    std::string form = FormOf(definition);
-    SCOPED_TRACE(form);
-    std::string staged = JoinPath(kProgramDir, "u" + form + ".DFM");
-    ASSERT_TRUE(FileExists(staged));
-    PageControl page = ReadStagedPage(form);
-    EXPECT_EQ(PageRuleProblems(form, page), std::vector<std::string>{});
-    EXPECT_TRUE(PageFileText(page) == ReadBytes(staged)) << "the page does not read back as written";
-    EXPECT_FALSE(PageBreaksFromTop(page).empty());
+class EveryDefinition : public ::testing::TestWithParam<std::string> {};
 
-    ToolRun run = RunTool(kMkpages, {fresh.Path(), definition}, fresh.File("out.txt"));
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(ReadBytes(fresh.File("u" + form + ".DFM")) == ReadBytes(staged)) << "the staged page is out of date";
-  }
+TEST_P(EveryDefinition, BuildsIntoACurrentPageThatKeepsThePageRules) {
+  const std::string& form = GetParam();
+  TempDir fresh;
+  std::string staged = JoinPath(kProgramDir, "u" + form + ".DFM");
+  ASSERT_TRUE(FileExists(staged));
+  PageControl page = ReadStagedPage(form);
+  EXPECT_EQ(PageRuleProblems(form, page), std::vector<std::string>{});
+  EXPECT_TRUE(PageFileText(page) == ReadBytes(staged)) << "the page does not read back as written";
+  EXPECT_FALSE(PageBreaksFromTop(page).empty());
+
+  ToolRun run = RunTool(kMkpages, {fresh.Path(), PageDefinition(form)}, fresh.File("out.txt"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(ReadBytes(fresh.File("u" + form + ".DFM")) == ReadBytes(staged)) << "the staged page is out of date";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, ::testing::ValuesIn(ShippedPageNames()), PageCaseName);
 
 TEST(PageFormsTest, TheTestPageHoldsWhatTheFormEngineIsTestedWith) {
   PageControl page = ReadStagedPage("TESTFRM");
@@ -204,8 +194,7 @@ TEST(PageFormsTest, TheBoxTickedByDefaultReadsAsTheUsualAnswer) {
 TEST(PageFormsTest, NoPageCarriesPlaceholderWording) {
   const std::vector<std::string> placeholders = {"answer to the", "first question", "second question",
                                                  "elections made by the trust", "further amounts"};
-  for (const std::string& definition : FormDefinitions()) {
-    std::string form = FormOf(definition);
+  for (const std::string& form : ShippedPageNames()) {
     if (form == "TESTFRM") continue;  // the form engine's own test page
     PageControl page = ReadStagedPage(form);
     ForEachControl(page, [&](const PageControl& c) {

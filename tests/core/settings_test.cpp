@@ -213,10 +213,4 @@ TEST_F(SettingsTest, FormPagesMoveToTheirSubfolderWhileTheMarkerIsThere) {
   EXPECT_EQ(FormFilesDir(), dir.File("OstrelForms"));
 }
 
-TEST_F(SettingsTest, WindowsLookupsGiveTheirNotFoundAnswers) {
-  EXPECT_EQ(ReadIniString("/etc/win.ini", "intl", "sShortDate"), "Not Found");
-  EXPECT_EQ(ReadRegString("HKEY_LOCAL_MACHINE", "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "SystemRoot"), "");
-  EXPECT_EQ(WindowsFolder(), "");
-}
-
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/TextFile.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 class FakePage;
 
@@ -113,7 +114,7 @@ class FakePage final : public PageView {
   // The page of the key's form, read from the shipped page file, its form
   // prepared in the return and its cells filled, as opening the form leaves it.
   FakePage(int ret, std::string key) : model(ScrollBoxClass(), ""), ret_(ret), key_(std::move(key)) {
-    std::string path = ResolveFileNoCase(OSTREL_PROGRAM_DIR, "u" + FormBaseName(key_) + ".DFM");
+    std::string path = ResolveFileNoCase(StagedProgram(), "u" + FormBaseName(key_) + ".DFM");
     PageReadResult read = ReadPageFile(path, model);
     EXPECT_TRUE(read.ok) << read.message;
     int formNo = GetFormNo(key_);

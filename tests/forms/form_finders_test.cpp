@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ namespace {
 // The shipped outline: each entry's code one digit longer than its parent's
 // and beginning with it, so the picker's tree is the classification's.
 TEST(Outline, TheShippedNaicsOutlineNestsItsCodes) {
-  const std::vector<OutlineEntry> entries = OutlineEntries(ReadTextLines(std::string(OSTREL_PROGRAM_DIR) + "/NAICS.D"));
+  const std::vector<OutlineEntry> entries = OutlineEntries(ReadTextLines(StagedProgram() + "/NAICS.D"));
   ASSERT_FALSE(entries.empty());
   std::vector<std::string> parents;
   int codes = 0;

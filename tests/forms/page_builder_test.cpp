@@ -22,10 +22,11 @@
 #include "platform/FileSys.h"
 #include "support/TempDir.h"
 #include "support/WidgetShots.h"
+#include "support/TestFolders.h"
 
 namespace {
 
-std::string StagedPage(const std::string& form) { return JoinPath(OSTREL_PROGRAM_DIR, "u" + form + ".DFM"); }
+std::string StagedPage(const std::string& form) { return JoinPath(StagedProgram(), "u" + form + ".DFM"); }
 
 PageControl ReadModel(const std::string& path) {
   PageControl root(ScrollBoxClass(), "");

@@ -27,6 +27,7 @@
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +43,7 @@ class ShippedLists : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     saved_ = ProgramDir;
-    for (const auto& entry : fs::directory_iterator(OSTREL_PROGRAM_DIR))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir_.Path()) / entry.path().filename());
+    CopyStagedProgram(dir_.Path());
     ProgramDir = dir_.Path();
     ASSERT_TRUE(LoadFormCatalog());
     for (const auto& entry : fs::directory_iterator(ProgramDir)) {

@@ -15,6 +15,7 @@
 
 #include "cell_fake_page.h"
 #include "support/WidgetShots.h"
+#include "support/TestFolders.h"
 #include "forms/ChildwinNew.h"
 #include "forms/OpenForm.h"
 #include "forms/PageWidgets.h"
@@ -30,7 +31,7 @@ class WindowTest : public CellTest {
   void SetUp() override {
     CellTest::SetUp();
     // The page files beside the test's own list files.
-    for (const std::string& path : ListFiles(OSTREL_PROGRAM_DIR, "u*.DFM"))
+    for (const std::string& path : ListFiles(StagedProgram(), "u*.DFM"))
       CopyFileBlocks(path, JoinPath(lists.Path(), std::filesystem::path(path).filename().string()));
     CheckBoxPauseMs = 0;
     OptionValues.FormZoom = 100;

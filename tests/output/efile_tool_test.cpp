@@ -7,6 +7,7 @@
 #include "support/EfileChecks.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ const std::string kReturn = std::string(OSTREL_FIXTURES_DIR) + "/efile/filing_re
 // A copy of the staged program folder with the preparer's settings, minus
 // the keys a case leaves out.
 void MakeProgramFolder(const TempDir& program, const std::string& without = "") {
-  for (const auto& entry : std::filesystem::directory_iterator(OSTREL_PROGRAM_DIR))
-    if (entry.is_regular_file())
-      std::filesystem::copy_file(entry.path(), program.Path() + "/" + entry.path().filename().string());
+  CopyStagedProgram(program.Path());
   const std::vector<std::pair<std::string, std::string>> settings = {
       {"PRP_NAME", "Ledger & Finch Tax Services"}, {"PRP_CONTACTNAME", "Ann O'Neil"},
       {"PRP_STREET", "200 Bay St."},                {"PRP_CITY", "Toronto"},

@@ -392,19 +392,7 @@ TEST(EfileWriter, AmountsAreTheirValueInOnePattern) {
     EXPECT_EQ(CentsText(CentsOf(c.held)), c.written) << c.held;
 }
 
-TEST(EfileWriter, EscapingAndStripping) {
-  struct Case {
-    std::string text;
-    std::string escaped;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"Smith & Sons' Co.", "Smith &amp; Sons&apos; Co"},
-           {"A &amp; B", "A &amp;amp; B"},
-           {"<\"x\">", "&lt;&quot;x&quot;&gt;"},
-           {std::string(300, 'a'), std::string(255, 'a')},
-           {std::string(253, 'a') + "&b", std::string(253, 'a')},  // never half an entity
-       })
-    EXPECT_EQ(XmlEscape(c.text), c.escaped) << c.text;
+TEST(EfileWriter, Stripping) {
   EXPECT_EQ(StripSpacesAndDashes(" K1A - 0B1 "), "K1A0B1");
   EXPECT_EQ(FilingText("a\tb\r\nc\x01" "d\x7F"), "abcd\x7F");
 }

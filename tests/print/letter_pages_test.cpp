@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "support/PdfRead.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(LetterPages, TheClientLetterPrintsMergedWithTheReturn) {
   std::string out = work.File("letter.pdf");
   QProcess tool;
   tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"),
-             {QStringLiteral(OSTREL_PROGRAM_DIR), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/testamentary_interest.t14"),
+             {QString::fromStdString(StagedProgram()), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/testamentary_interest.t14"),
               QString::fromStdString(out), "CLETTER"});
   ASSERT_TRUE(tool.waitForFinished(60000));
   ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();

@@ -28,6 +28,7 @@
 #include "support/CalcFixture.h"
 #include "support/PdfRead.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class PrintToPdf : public CalcTest {
     savedOptions_ = OptionValues;
     ProgramDir = OSTREL_FIXTURES_DIR;
     ASSERT_EQ(LoadReturnFile(ret, std::string(OSTREL_FIXTURES_DIR) + "/returns", "eligible_dividends.t14"), 0);
-    ProgramDir = OSTREL_PROGRAM_DIR;  // the page files
+    ProgramDir = StagedProgram();  // the page files
   }
   void TearDown() override {
     ShowCellNumbers = false;
@@ -317,7 +318,7 @@ TEST(PrintPdfTool, PrintsAFormOfAReturnFile) {
   std::string out = work.File("t3.pdf");
   QProcess tool;
   tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"),
-             {QStringLiteral(OSTREL_PROGRAM_DIR), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
+             {QString::fromStdString(StagedProgram()), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
               QString::fromStdString(out), "T3", "2"});
   ASSERT_TRUE(tool.waitForFinished(60000));
   ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
@@ -327,7 +328,7 @@ TEST(PrintPdfTool, PrintsAFormOfAReturnFile) {
 
   QProcess bad;
   bad.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"),
-            {QStringLiteral(OSTREL_PROGRAM_DIR), QString::fromStdString(work.File("missing.t14")),
+            {QString::fromStdString(StagedProgram()), QString::fromStdString(work.File("missing.t14")),
              QString::fromStdString(out), "T3"});
   ASSERT_TRUE(bad.waitForFinished(60000));
   EXPECT_EQ(bad.exitCode(), 1);
@@ -344,7 +345,7 @@ TEST(PrintPdfTool, ThePdfReplacesThePathWholeAndAFailureLeavesItAlone) {
   std::filesystem::create_symlink(victim, out);
   auto printpdf = [&](const QString& key, const QString& page) {
     QProcess tool;
-    QStringList args{QStringLiteral(OSTREL_PROGRAM_DIR), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
+    QStringList args{QString::fromStdString(StagedProgram()), QStringLiteral(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14"),
                      QString::fromStdString(out), key};
     if (!page.isEmpty()) args << page;
     tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"), args);

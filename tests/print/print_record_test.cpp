@@ -25,6 +25,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ class PrintRecordTest : public CalcTest {
     savedLogin_ = LoginId;
     ProgramDir = OSTREL_FIXTURES_DIR;
     ASSERT_EQ(LoadReturnFile(ret, std::string(OSTREL_FIXTURES_DIR) + "/returns", "eligible_dividends.t14"), 0);
-    ProgramDir = OSTREL_PROGRAM_DIR;
-    ASSERT_TRUE(CopyClientTable(OSTREL_PROGRAM_DIR, data_.Path()));
+    ProgramDir = StagedProgram();
+    ASSERT_TRUE(CopyClientTable(StagedProgram(), data_.Path()));
     ASSERT_EQ(SaveReturnFile(ret, data_.Path(), "CEDAR.T14", true, false), 0);
     LoginId = "ALICEBOOKKEEPER";
   }

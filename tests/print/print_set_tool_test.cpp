@@ -7,6 +7,7 @@
 
 #include "support/PdfRead.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ ToolRun PrintPdf(const std::string& programDir, const std::string& input, const 
 TEST(PrintPdfSet, PrintsTheSetsFormsInSequenceWithTheirCopiesAndRecordsNothing) {
   namespace fs = std::filesystem;
   TempDir program, work;
-  for (const auto& entry : fs::directory_iterator(OSTREL_PROGRAM_DIR)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Data" || name == "Options.txt") continue;
-    fs::copy(entry.path(), fs::path(program.Path()) / name, fs::copy_options::recursive);
-  }
+  CopyStagedProgram(program.Path());
   WriteBytes(program.File("Oth1Set.d"), "2S8\r\n1T3\r\n9T1135\r\n");  // T1135 holds no data here
   const std::string input = work.File("trust.t14");
   fs::copy_file(OSTREL_FIXTURES_DIR "/returns/eligible_dividends.t14", input);

@@ -22,6 +22,7 @@
 #include "support/CalcFixture.h"
 #include "support/PdfRead.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class ReturnPrintTest : public CalcTest {
     savedKind_ = PrintJobKind;
     InstallLetterHooks();  // the cover letter's keywords, as start-up installs them
     ASSERT_EQ(LoadFixtureReturn("whole_print_return.t14"), 0);
-    ProgramDir = OSTREL_PROGRAM_DIR;  // the page files, the sets and the letter
+    ProgramDir = StagedProgram();  // the page files, the sets and the letter
     RecalcReturn(ret);
     RefreshFormsPresent(ret);
   }

@@ -24,6 +24,7 @@
 #include "support/CalcFixture.h"
 #include "support/PdfRead.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class SlipPrintTest : public CalcTest {
   void SetUp() override {
     CalcTest::SetUp();
     savedDir_ = ProgramDir;
-    ProgramDir = OSTREL_PROGRAM_DIR;  // the page files
+    ProgramDir = StagedProgram();  // the page files
     InstallSlipPrinting();
     Put("T3", 1, "MAPLE FAMILY TRUST");  // a return without a name is not calculated
   }
@@ -584,7 +585,7 @@ TEST(PrintPdfTool, PrintsTheT3SlipsOfAReturnFile) {
   auto run = [&](const std::string& recipient, const std::string& out) {
     QProcess tool;
     tool.start(QStringLiteral(OSTREL_TOOLS_DIR "/printpdf"),
-               {QStringLiteral(OSTREL_PROGRAM_DIR),
+               {QString::fromStdString(StagedProgram()),
                 QStringLiteral(OSTREL_FIXTURES_DIR "/returns/designated_equal_shares.t14"),
                 QString::fromStdString(out), "--t3slips", QString::fromStdString(recipient)});
     tool.waitForFinished(60000);

@@ -41,18 +41,14 @@
 #include "support/FakePrompter.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetModel();
     savedProgramDir_ = ProgramDir;
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(OSTREL_PROGRAM_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (name == "ostrel2014" || name == "Options.txt" || name == "Data") continue;
-      fs::copy(entry.path(), fs::path(program.Path()) / name, fs::copy_options::recursive);
-    }
+    CopyStagedProgram(program.Path());
     ProgramDir = program.Path();
     LoggedOn = false;
     LoginId.clear();

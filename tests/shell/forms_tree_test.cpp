@@ -15,10 +15,11 @@
 #include "shell/ShellTestSupport.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
-const std::string kShippedTree = std::string(OSTREL_PROGRAM_DIR) + "/Treeview.d";
+const std::string kShippedTree = StagedProgram() + "/Treeview.d";
 
 // A tree file line: the text with its indentation in columns 1-61, the key
 // in 62-76.
@@ -200,7 +201,7 @@ TEST_F(FormsTreeTest, TheShippedTreeNamesFormsOfTheShippedCatalogue) {
     ++leaves;
     EXPECT_GT(GetFormNo(key), 0) << key << " is not in the catalogue";
     const std::string page = "u" + FormBaseName(key) + ".DFM";
-    EXPECT_TRUE(FindFileNoCase(OSTREL_PROGRAM_DIR, page)) << key << " has no page " << page;
+    EXPECT_TRUE(FindFileNoCase(StagedProgram(), page)) << key << " has no page " << page;
   }
   EXPECT_GE(leaves, 20);
 

@@ -7,8 +7,6 @@
 #include <QTreeWidget>
 #include <QScrollBar>
 #include <QWindow>
-#include <filesystem>
-#include <set>
 
 #include "MainFormFixture.h"
 #include "core/Common.h"
@@ -16,9 +14,9 @@
 #include "core/Presence.h"
 #include "forms/OpenForm.h"
 #include "forms/OutlinePicker.h"
-#include "forms/OutlinePicker.h"
 #include "forms/Zoom.h"
 #include "platform/FileSys.h"
+#include "support/ShippedPages.h"
 
 namespace {
 
@@ -39,20 +37,12 @@ void ClickAt(QWidget* widget, QPoint local) {
 }
 void ClickCentre(QWidget* widget) { ClickAt(widget, widget->rect().center()); }
 
-// One key of the catalogue for each page file of the program folder.
-std::vector<std::string> ShippedPageKeys() {
-  std::vector<std::string> keys;
-  std::set<std::string> seen;
-  for (const std::string& path : ListFiles(ProgramDir, "u*.DFM")) {
-    std::string page = std::filesystem::path(path).stem().string().substr(1);
-    for (const FormCatEntry& entry : FormCatalog) {
-      const std::string key = entry.Key();
-      if (GetPageFileName(key) != path || !seen.insert(page).second) continue;
-      keys.push_back(key);
-      break;
-    }
-  }
-  return keys;
+// The first key of the catalogue that shows the page; empty when none does.
+std::string KeyShowing(const std::string& page) {
+  const std::string path = JoinPath(ProgramDir, "u" + page + ".DFM");
+  for (const FormCatEntry& entry : FormCatalog)
+    if (GetPageFileName(entry.Key()) == path) return entry.Key();
+  return {};
 }
 
 // The cells of the shown page a click should enter, and those it did not.
@@ -74,24 +64,40 @@ std::vector<std::string> CellsMissedByAClick(TkxScrollBox* box, const std::strin
   return missed;
 }
 
-TEST_F(PageMouse, AClickAtTheCentreOfEveryVisibleCellOfEveryShippedPageEntersIt) {
-  StartProgram();
-  const int ret = NewReturn();
-  ASSERT_GT(ret, 0);
-  const std::vector<std::string> keys = ShippedPageKeys();
-  ASSERT_GE(keys.size(), 20u);
+// Each shipped page on its own, in a new return of the started program.
+class EveryPage : public MainFormTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // Starts the program and shows the page; the key it is shown under.
+  std::string StartOnThePage() {
+    StartProgram();
+    ret = NewReturn();
+    EXPECT_GT(ret, 0);
+    const std::string key = KeyShowing(GetParam());
+    if (!key.empty()) Show(key);
+    return key;
+  }
+  void Show(const std::string& key) {
+    EXPECT_TRUE(OpenFormFNo(ret, GetFormNo(key), 0)) << key;
+    Settle();
+    box = FindScrollBox(WindowOfReturn(ret), key);
+    ASSERT_NE(box, nullptr) << key;
+  }
+  int ret = 0;
+  TkxScrollBox* box = nullptr;
+};
+
+TEST_P(EveryPage, AClickAtTheCentreOfEveryVisibleCellEntersIt) {
+  const std::string key = StartOnThePage();
+  if (key.empty()) GTEST_SKIP() << "no form of the catalogue shows this page";
+  ASSERT_NE(box, nullptr);
   std::vector<std::string> missed;
   for (int zoom : {100, 150}) {
     OptionValues.FormZoom = zoom;
     ReloadAllPages();
     Settle();
-    for (const std::string& key : keys) {
-      ASSERT_TRUE(OpenFormFNo(ret, GetFormNo(key), 0)) << key;
-      Settle();
-      TkxScrollBox* box = FindScrollBox(WindowOfReturn(ret), key);
-      ASSERT_NE(box, nullptr) << key;
-      for (std::string& m : CellsMissedByAClick(box, key, zoom)) missed.push_back(std::move(m));
-    }
+    Show(key);
+    ASSERT_NE(box, nullptr);
+    for (std::string& m : CellsMissedByAClick(box, key, zoom)) missed.push_back(std::move(m));
   }
   EXPECT_TRUE(missed.empty()) << missed.size() << " cells missed, first: " << missed.front();
 }
@@ -133,26 +139,23 @@ TEST_F(PageMouse, AClickIntoAnAmountSelectsItSoTypingReplacesIt) {
   EXPECT_EQ(Get(ret, "T3", 114), "25.00");
 }
 
-TEST_F(PageMouse, EveryAmountCellShowsTheLargestAmountWhole) {
-  StartProgram();
-  const int ret = NewReturn();
+TEST_P(EveryPage, EveryAmountCellShowsTheLargestAmountWhole) {
+  const std::string key = StartOnThePage();
+  if (key.empty()) GTEST_SKIP() << "no form of the catalogue shows this page";
+  ASSERT_NE(box, nullptr);
   std::vector<std::string> cut;
-  for (const std::string& key : ShippedPageKeys()) {
-    ASSERT_TRUE(OpenFormFNo(ret, GetFormNo(key), 0)) << key;
-    Settle();
-    TkxScrollBox* box = FindScrollBox(WindowOfReturn(ret), key);
-    ASSERT_NE(box, nullptr) << key;
-    for (QWidget* w : box->Components()) {
-      auto* cell = qobject_cast<TkxEdit*>(w);
-      if (!cell || cell->kxInputType() != TinputType::kxDollar || !cell->kxPrefix().empty() || cell->hasFocus() ||
-          !cell->isVisibleTo(box))
-        continue;
-      cell->setTextCp1252("999,999,999.99");
-      if (InkAtTheLeftEdge(cell)) cut.push_back(key + " " + cell->objectName().toStdString());
-    }
+  for (QWidget* w : box->Components()) {
+    auto* cell = qobject_cast<TkxEdit*>(w);
+    if (!cell || cell->kxInputType() != TinputType::kxDollar || !cell->kxPrefix().empty() || cell->hasFocus() ||
+        !cell->isVisibleTo(box))
+      continue;
+    cell->setTextCp1252("999,999,999.99");
+    if (InkAtTheLeftEdge(cell)) cut.push_back(key + " " + cell->objectName().toStdString());
   }
   EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << cut.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryPage, ::testing::ValuesIn(ShippedPageNames()), PageCaseName);
 
 TEST_F(PageMouse, AClickTicksAndUnticksACheckBoxAndAnswersAYesNoCell) {
   StartProgram();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include "core/Common.h"
@@ -23,8 +22,8 @@
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,8 +32,7 @@ class WholeKeys : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     saved_ = ProgramDir;
-    for (const auto& entry : fs::directory_iterator(OSTREL_PROGRAM_DIR))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir_.Path()) / entry.path().filename());
+    CopyStagedProgram(dir_.Path());
     ProgramDir = dir_.Path();
     ASSERT_TRUE(LoadFormCatalog());
     ret_ = OpenReturnSlot();

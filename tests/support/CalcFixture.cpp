@@ -1,5 +1,6 @@
 #include "support/CalcFixture.h"
 
+#include "calc/Ucalc.h"
 #include "core/CellProps.h"
 #include "core/Common.h"
 #include "core/GlobalLists.h"
@@ -8,11 +9,12 @@
 #include "core/ReturnFile.h"
 #include "support/ShippedPages.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 const std::vector<FormCatEntry>& ShippedCatalog() {
   static const std::vector<FormCatEntry> catalog = [] {
     std::string saved = ProgramDir;
-    ProgramDir = OSTREL_PROGRAM_DIR;
+    ProgramDir = StagedProgram();
     LoadFormCatalog();
     LoadCellProps();
     AffectedList = LoadAffectedLines(ProgramDir);
@@ -27,6 +29,7 @@ const std::vector<FormCatEntry>& ShippedCatalog() {
 void CalcTest::SetUp() {
   ResetModel(ShippedCatalog());
   InstallCalcHooks();
+  CloseWorkFrame();  // a test that stopped in the middle of a calculation
   CheckReadsAgainstShippedPages();
   ret = OpenReturnSlot();
   ASSERT_GT(ret, 0);

@@ -12,6 +12,7 @@
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 #include "support/CalcFixture.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const ShippedPage* PageOfFile(const std::string& file) {
   auto found = pages.find(file);
   if (found == pages.end()) {
     std::optional<ShippedPage> page;
-    const std::string path = std::string(OSTREL_PROGRAM_DIR) + "/u" + file + ".DFM";
+    const std::string path = StagedProgram() + "/u" + file + ".DFM";
     if (std::filesystem::exists(path)) {
       const std::string key = FirstKeyOf(file);
       if (!key.empty()) {
@@ -70,7 +71,7 @@ const ShippedPage* PageOfFile(const std::string& file) {
 
 std::vector<ShippedPage> ReadShippedPages() {
   std::vector<ShippedPage> pages;
-  std::vector<std::string> paths = ListFiles(OSTREL_PROGRAM_DIR, "u*.DFM");
+  std::vector<std::string> paths = ListFiles(StagedProgram(), "u*.DFM");
   std::sort(paths.begin(), paths.end());
   for (const std::string& path : paths)
     if (const ShippedPage* page = PageOfFile(std::filesystem::path(path).stem().string().substr(1)))
@@ -128,3 +129,18 @@ void CheckReadsAgainstShippedPages() {
   UnknownCellReads.clear();
   CheckElementCell = ReadNamesShippedCell;
 }
+
+const std::vector<std::string>& ShippedPageNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(OSTREL_FORMS_DIR))
+      if (entry.path().extension() == ".form") found.push_back(entry.path().stem().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }();
+  return names;
+}
+
+std::string PageDefinition(const std::string& page) { return std::string(OSTREL_FORMS_DIR) + "/" + page + ".form"; }
+
+std::string PageCaseName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

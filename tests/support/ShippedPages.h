@@ -3,6 +3,8 @@
 // every read a calculation makes (a cell no page has reads as nothing).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -45,3 +47,15 @@ bool IsReadOfNoCellStillMade(std::string_view key, int element);
 // Installs CheckElementCell with the shipped pages (the form of a read must
 // have a page and the page the cell) and empties UnknownCellReads.
 void CheckReadsAgainstShippedPages();
+
+// The names of the form definitions (data/forms/*.form, "T3" for T3.form),
+// sorted; the staged page of each is u<name>.DFM. The sweeps over every page
+// run as one case per name, so a failure names its page and the cases spread
+// over the test run's workers.
+const std::vector<std::string>& ShippedPageNames();
+
+// The definition a page is built from.
+std::string PageDefinition(const std::string& page);
+
+// The case name of a page: the page's own name.
+std::string PageCaseName(const ::testing::TestParamInfo<std::string>& info);

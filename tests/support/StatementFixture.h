@@ -6,10 +6,11 @@
 
 #include "core/GlobalLists.h"
 #include "core/Hooks.h"
+#include "support/TestFolders.h"
 
 inline void LoadShippedCCARates() {
   std::string saved = ProgramDir;
-  ProgramDir = OSTREL_PROGRAM_DIR;
+  ProgramDir = StagedProgram();
   LoadCCARates();
   ProgramDir = saved;
 }

@@ -20,6 +20,7 @@
 #include "core/ReturnFile.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -410,7 +411,7 @@ TEST(T5013BoxList, WorksheetPageTagsEachLineWithItsBox) {
   }
   std::set<std::string> listed;
   std::string saved = ProgramDir;
-  ProgramDir = OSTREL_PROGRAM_DIR;
+  ProgramDir = StagedProgram();
   for (const T5013BoxEntry& entry : ParseT5013BoxLines(ReadListFile(ProgramDir, "T5013Boxes.d")))
     listed.insert(entry.Box + " " + entry.Line);
   ProgramDir = saved;

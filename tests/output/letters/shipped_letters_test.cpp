@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class ShippedLettersTest : public FixtureReturnTest {
     OptionValues.Prp_Tel = "555-0100";
     CalcForm(ret, "STATUS");
     saved_ = ProgramDir;
-    ProgramDir = OSTREL_PROGRAM_DIR;
+    ProgramDir = StagedProgram();
   }
   void TearDown() override {
     ProgramDir = saved_;
