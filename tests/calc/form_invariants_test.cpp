@@ -182,13 +182,22 @@ class FormInvariants : public CalcTest {
   }
 };
 
-class TypedValues : public FormInvariants, public ::testing::WithParamInterface<std::string> {};
+class TypedValues : public FormInvariants, public ::testing::WithParamInterface<PageRun> {
+ protected:
+  void TypedValuesSurvive(const ShippedPage& page);
+};
 
 // Each cell typed alone into a fresh return, saved, loaded (which recalculates
 // the whole return) and read back.
 TEST_P(TypedValues, SurviveAWholeRecalculationAndASave) {
-  const ShippedPage* page = ShippedPageOf(GetParam());
-  if (!page) GTEST_SKIP() << "no catalogue form shows " << GetParam();
+  for (const std::string& name : GetParam()) {
+    SCOPED_TRACE(name);
+    if (const ShippedPage* page = ShippedPageOf(name)) TypedValuesSurvive(*page);
+  }
+}
+
+void TypedValues::TypedValuesSurvive(const ShippedPage& shipped) {
+  const ShippedPage* page = &shipped;
   for (const ShippedCell& cell : page->cells) {
     const FilledOnPurpose* onPurpose = FilledOnPurposeOf(page->file, cell.element);
     if (!IsTypedCell(cell) || (onPurpose && !onPurpose->kept)) continue;
@@ -202,7 +211,7 @@ TEST_P(TypedValues, SurviveAWholeRecalculationAndASave) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShippedPage, TypedValues, ::testing::ValuesIn(ShippedPageNames()), PageCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryShippedPage, TypedValues, ::testing::ValuesIn(ShippedPageRuns()), PageRunName);
 
 // Forms that opening a form puts in use on purpose, each with the reason.
 struct OpenedInUse {

@@ -74,24 +74,26 @@ ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, c
   return run;
 }
 
-class EveryDefinition : public ::testing::TestWithParam<std::string> {};
+class EveryDefinition : public ::testing::TestWithParam<PageRun> {};
 
 TEST_P(EveryDefinition, BuildsIntoACurrentPageThatKeepsThePageRules) {
-  const std::string& form = GetParam();
-  TempDir fresh;
-  std::string staged = JoinPath(kProgramDir, "u" + form + ".DFM");
-  ASSERT_TRUE(FileExists(staged));
-  PageControl page = ReadStagedPage(form);
-  EXPECT_EQ(PageRuleProblems(form, page), std::vector<std::string>{});
-  EXPECT_TRUE(PageFileText(page) == ReadBytes(staged)) << "the page does not read back as written";
-  EXPECT_FALSE(PageBreaksFromTop(page).empty());
+  for (const std::string& form : GetParam()) {
+    SCOPED_TRACE(form);
+    TempDir fresh;
+    std::string staged = JoinPath(kProgramDir, "u" + form + ".DFM");
+    ASSERT_TRUE(FileExists(staged));
+    PageControl page = ReadStagedPage(form);
+    EXPECT_EQ(PageRuleProblems(form, page), std::vector<std::string>{});
+    EXPECT_TRUE(PageFileText(page) == ReadBytes(staged)) << "the page does not read back as written";
+    EXPECT_FALSE(PageBreaksFromTop(page).empty());
 
-  ToolRun run = RunTool(kMkpages, {fresh.Path(), PageDefinition(form)}, fresh.File("out.txt"));
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(ReadBytes(fresh.File("u" + form + ".DFM")) == ReadBytes(staged)) << "the staged page is out of date";
+    ToolRun run = RunTool(kMkpages, {fresh.Path(), PageDefinition(form)}, fresh.File("out.txt"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(ReadBytes(fresh.File("u" + form + ".DFM")) == ReadBytes(staged)) << "the staged page is out of date";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, ::testing::ValuesIn(ShippedPageNames()), PageCaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, ::testing::ValuesIn(ShippedPageRuns()), PageRunName);
 
 TEST(PageFormsTest, TheTestPageHoldsWhatTheFormEngineIsTestedWith) {
   PageControl page = ReadStagedPage("TESTFRM");

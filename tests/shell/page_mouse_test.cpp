@@ -64,17 +64,28 @@ std::vector<std::string> CellsMissedByAClick(TkxScrollBox* box, const std::strin
   return missed;
 }
 
-// Each shipped page on its own, in a new return of the started program.
-class EveryPage : public MainFormTest, public ::testing::WithParamInterface<std::string> {
+// A run of shipped pages, each shown in turn in a new return of the started
+// program.
+class EveryPage : public MainFormTest, public ::testing::WithParamInterface<PageRun> {
  protected:
-  // Starts the program and shows the page; the key it is shown under.
-  std::string StartOnThePage() {
+  // Starts the program once for the run; then, for each page of the run
+  // that a catalogue form shows, shows it in a new return and does `check`
+  // with the key it is shown under.
+  template <typename Check>
+  void OnEveryPage(Check check) {
     StartProgram();
-    ret = NewReturn();
-    EXPECT_GT(ret, 0);
-    const std::string key = KeyShowing(GetParam());
-    if (!key.empty()) Show(key);
-    return key;
+    for (const std::string& page : GetParam()) {
+      SCOPED_TRACE(page);
+      const std::string key = KeyShowing(page);
+      if (key.empty()) continue;
+      ret = NewReturn();
+      ASSERT_GT(ret, 0);
+      Show(key);
+      ASSERT_NE(box, nullptr);
+      check(key);
+      form->CloseAllReturns();
+      Settle();
+    }
   }
   void Show(const std::string& key) {
     EXPECT_TRUE(OpenFormFNo(ret, GetFormNo(key), 0)) << key;
@@ -87,19 +98,21 @@ class EveryPage : public MainFormTest, public ::testing::WithParamInterface<std:
 };
 
 TEST_P(EveryPage, AClickAtTheCentreOfEveryVisibleCellEntersIt) {
-  const std::string key = StartOnThePage();
-  if (key.empty()) GTEST_SKIP() << "no form of the catalogue shows this page";
-  ASSERT_NE(box, nullptr);
-  std::vector<std::string> missed;
-  for (int zoom : {100, 150}) {
-    OptionValues.FormZoom = zoom;
+  OnEveryPage([this](const std::string& key) {
+    std::vector<std::string> missed;
+    for (int zoom : {100, 150}) {
+      OptionValues.FormZoom = zoom;
+      ReloadAllPages();
+      Settle();
+      Show(key);
+      ASSERT_NE(box, nullptr);
+      for (std::string& m : CellsMissedByAClick(box, key, zoom)) missed.push_back(std::move(m));
+    }
+    OptionValues.FormZoom = 100;
     ReloadAllPages();
     Settle();
-    Show(key);
-    ASSERT_NE(box, nullptr);
-    for (std::string& m : CellsMissedByAClick(box, key, zoom)) missed.push_back(std::move(m));
-  }
-  EXPECT_TRUE(missed.empty()) << missed.size() << " cells missed, first: " << missed.front();
+    EXPECT_TRUE(missed.empty()) << missed.size() << " cells missed, first: " << missed.front();
+  });
 }
 
 // Whether any glyph of the cell's text reaches its two left columns (a text
@@ -140,22 +153,21 @@ TEST_F(PageMouse, AClickIntoAnAmountSelectsItSoTypingReplacesIt) {
 }
 
 TEST_P(EveryPage, EveryAmountCellShowsTheLargestAmountWhole) {
-  const std::string key = StartOnThePage();
-  if (key.empty()) GTEST_SKIP() << "no form of the catalogue shows this page";
-  ASSERT_NE(box, nullptr);
-  std::vector<std::string> cut;
-  for (QWidget* w : box->Components()) {
-    auto* cell = qobject_cast<TkxEdit*>(w);
-    if (!cell || cell->kxInputType() != TinputType::kxDollar || !cell->kxPrefix().empty() || cell->hasFocus() ||
-        !cell->isVisibleTo(box))
-      continue;
-    cell->setTextCp1252("999,999,999.99");
-    if (InkAtTheLeftEdge(cell)) cut.push_back(key + " " + cell->objectName().toStdString());
-  }
-  EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << cut.front();
+  OnEveryPage([this](const std::string& key) {
+    std::vector<std::string> cut;
+    for (QWidget* w : box->Components()) {
+      auto* cell = qobject_cast<TkxEdit*>(w);
+      if (!cell || cell->kxInputType() != TinputType::kxDollar || !cell->kxPrefix().empty() || cell->hasFocus() ||
+          !cell->isVisibleTo(box))
+        continue;
+      cell->setTextCp1252("999,999,999.99");
+      if (InkAtTheLeftEdge(cell)) cut.push_back(key + " " + cell->objectName().toStdString());
+    }
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << cut.front();
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryPage, ::testing::ValuesIn(ShippedPageNames()), PageCaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryPage, ::testing::ValuesIn(ShippedPageRuns()), PageRunName);
 
 TEST_F(PageMouse, AClickTicksAndUnticksACheckBoxAndAnswersAYesNoCell) {
   StartProgram();

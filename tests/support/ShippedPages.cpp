@@ -144,3 +144,20 @@ const std::vector<std::string>& ShippedPageNames() {
 std::string PageDefinition(const std::string& page) { return std::string(OSTREL_FORMS_DIR) + "/" + page + ".form"; }
 
 std::string PageCaseName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+const std::vector<PageRun>& ShippedPageRuns() {
+  constexpr std::size_t kPagesARun = 12;
+  static const std::vector<PageRun> runs = [] {
+    std::vector<PageRun> found;
+    const std::vector<std::string>& names = ShippedPageNames();
+    for (std::size_t first = 0; first < names.size(); first += kPagesARun)
+      found.emplace_back(names.begin() + static_cast<std::ptrdiff_t>(first),
+                         names.begin() + static_cast<std::ptrdiff_t>(std::min(first + kPagesARun, names.size())));
+    return found;
+  }();
+  return runs;
+}
+
+std::string PageRunName(const ::testing::TestParamInfo<PageRun>& info) {
+  return info.param.front() + "_to_" + info.param.back();
+}

@@ -59,3 +59,13 @@ std::string PageDefinition(const std::string& page);
 
 // The case name of a page: the page's own name.
 std::string PageCaseName(const ::testing::TestParamInfo<std::string>& info);
+
+// The page names in runs of consecutive names. A sweep over every page runs
+// one case a run: each test process pays for its start (the program started,
+// the pages read) once a run rather than once a page, the runs still spread
+// over the test run's workers, and a failure names its page in its trace.
+using PageRun = std::vector<std::string>;
+const std::vector<PageRun>& ShippedPageRuns();
+
+// The case name of a run: its first and last page.
+std::string PageRunName(const ::testing::TestParamInfo<PageRun>& info);
