@@ -14,6 +14,11 @@
 
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
+// The program's tax year, as the forms write it, and as a number.
+inline constexpr std::string_view kTaxYear = "2014";
+inline constexpr int kTaxYearNumber = (kTaxYear[0] - '0') * 1000 + (kTaxYear[1] - '0') * 100 +
+                                      (kTaxYear[2] - '0') * 10 + (kTaxYear[3] - '0');
+
 // --- shapes shared by the jurisdictions --------------------------------------------------
 
 // One band of a credit table: for an amount (rounded to the dollar) up to
@@ -125,7 +130,7 @@ struct FederalFigures {
 };
 
 inline constexpr FederalFigures kFederal2014{
-    .Dates = {.Year = "2014", .FirstDay = "2014-01-01", .LastDay = "2014-12-31", .PriorYear = "2013",
+    .Dates = {.Year = kTaxYear, .FirstDay = "2014-01-01", .LastDay = "2014-12-31", .PriorYear = "2013",
               .PriorYearEnd = "2013-12-31"},
     .Rates = {.TopRate = 29.0,
               .Thresh1 = 43953,
@@ -176,6 +181,9 @@ inline constexpr FederalFigures kFederal2014{
                      .RateTwoThirds = 2.0 / 3,
                      .RateThreeQuarters = 0.75},
 };
+
+static_assert(kFederal2014.Dates.FirstDay.starts_with(kTaxYear) && kFederal2014.Dates.LastDay.starts_with(kTaxYear),
+              "the year's days are days of the tax year");
 
 // By a return's tax-year index: 0 for 2014 and earlier, 1 for a later year,
 // which is taxed on the rates proposed for the next year. Those are not known
@@ -417,8 +425,8 @@ struct SmallReturnFigures {
 };
 
 inline constexpr SmallReturnFigures kSmallReturns2014{
-    .FormYear = "2014",
-    .TaxYear = 2014,
+    .FormYear = kTaxYear,
+    .TaxYear = kTaxYearNumber,
     .CharityFirstYearEnd = "2013-01-01",
     .CharityLastYearEnd = "2016-12-31",
     .DaysInYear = 365,
@@ -441,7 +449,11 @@ struct StatementFigures {
   double RestrictedFarmLossHalfCap;   // at most this of half the loss above the base
   double EligibleCapitalInclusion;    // of eligible capital expenditures and proceeds
   double EligibleCapitalRate;         // annual allowance on the balance
+  std::string_view EligibleCapitalRateText;  // the same rate in percent, as the partnership schedule shows it
   double EligibleCapitalGainFactor;   // of the gain above recaptured allowances
+  std::string_view EligibleCapitalGainFactorText;  // the same fraction as the schedule shows it
+  double EligibleCapitalHalfShare;    // the half the partnership schedule takes of its subtotal and of its excess
+  std::string_view MealsAllowedPercent;  // the part of meals and entertainment deductible when none is typed
 };
 
 inline constexpr StatementFigures kStatements2014{
@@ -449,8 +461,19 @@ inline constexpr StatementFigures kStatements2014{
     .RestrictedFarmLossHalfCap = 15000,
     .EligibleCapitalInclusion = 0.75,
     .EligibleCapitalRate = 0.07,
+    .EligibleCapitalRateText = "7",
     .EligibleCapitalGainFactor = 2.0 / 3.0,
+    .EligibleCapitalGainFactorText = "2/3",
+    .EligibleCapitalHalfShare = 0.5,
+    .MealsAllowedPercent = "50",
 };
+
+// The capital cost allowance schedules.
+struct CapitalCostFigures {
+  double HalfYearShare;  // of the net additions held back from the base in the year they are made
+  double LeaseholdRate;  // class 13 (leasehold improvements), which has no rate in the class table
+};
+inline constexpr CapitalCostFigures kCapitalCost2014{.HalfYearShare = 0.5, .LeaseholdRate = 0.2};
 
 // --- capital cost allowance and motor vehicles ---------------------------------------------
 

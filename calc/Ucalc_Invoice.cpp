@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_T3.h"
 #include "platform/NumberText.h"
@@ -56,7 +57,7 @@ void CalcINVFORMS(int ret, const std::string& key, int formNo) {
   auto& e = WorkValues;
   LoadDollarFields(ret, key, formNo);
   Put(ret, formNo, 1, GetReturnName(ret));
-  Put(ret, formNo, 2, "2014");
+  Put(ret, formNo, 2, std::string(kTaxYear));
   e[3] = TotalPrepFees(ret);
 
   std::vector<std::string> names, counts;

@@ -217,8 +217,8 @@ void CalcT5013FIN(int ret, const std::string& key, int formNo) {
   tick(40, 41, 40);
   tick(42, 43, 43);
   // Only an empty date takes the calendar year: what was typed stays.
-  if (text(38).empty()) put(38, "2014/01/01");
-  if (text(39).empty()) put(39, "2014/12/31");
+  if (text(38).empty()) put(38, std::string(kTaxYear) + "/01/01");
+  if (text(39).empty()) put(39, std::string(kTaxYear) + "/12/31");
   // A later period end belongs to a later version of the program: the audit
   // names it, and nothing is worked out for it.
   if (text(39) > std::to_string(StrToIntSafe(FederalFiguresOf(ret).Dates.Year) + 1) + "/12/31") return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
 #include "calc/returns/ReturnsCommon.h"
 #include "calc/statements/CapitalCost.h"
@@ -272,15 +273,16 @@ void CalcPS10(int ret, const std::string& key, int formNo) {
   if (e[6] < e[7] || e[8] <= 0) StoreElmFNo(ret, formNo, 67, "N");
   if (ElementIs(ret, formNo, 67, "Y") && e[6] > e[7]) e[17] = e[7];
   if (e[13] < 0) e[13] = 0;
-  e[15] = e[14] * 0.75;
+  const StatementFigures& f = kStatements2014;
+  e[15] = e[14] * f.EligibleCapitalInclusion;
   e[16] = e[13] + e[15];
   e[20] = e[17] + e[18] + e[19];
-  e[21] = e[20] * 0.75;
+  e[21] = e[20] * f.EligibleCapitalInclusion;
   e[22] = e[16] - e[21];
   if (e[22] > 0) {
     e[23] = e[22];
     const std::string typedRate = FetchElmFNo(ret, formNo, 58);
-    StoreElmFNo(ret, formNo, 5, typedRate.empty() ? "7" : typedRate);
+    StoreElmFNo(ret, formNo, 5, typedRate.empty() ? std::string(f.EligibleCapitalRateText) : typedRate);
     const double rate = StrToReal(FetchElmFNo(ret, formNo, 5));
     e[24] = rate * e[23] / 100 * (T5013SumPeriodDays(ret) / 365.0);
     e[27] = std::max(e[22] - e[24], 0.0);
@@ -298,7 +300,7 @@ void CalcPS10(int ret, const std::string& key, int formNo) {
   } else {
     e[28] = std::fabs(e[22]);
   }
-  StoreElmFNo(ret, formNo, 49, "2/3");  // a text cell: the fraction the line applies
+  StoreElmFNo(ret, formNo, 49, std::string(f.EligibleCapitalGainFactorText));  // a text cell: the fraction the line applies
   e[33] = std::max(e[31] - e[32], 0.0);
   e[34] = e[33];
   e[35] = e[29] + e[30] + e[33];
@@ -310,16 +312,16 @@ void CalcPS10(int ret, const std::string& key, int formNo) {
   e[42] = e[28];
   e[43] = e[41];
   e[44] = e[34];
-  e[45] = e[44] * 0.5;
+  e[45] = e[44] * f.EligibleCapitalHalfShare;
   e[46] = e[43] + e[45];
   e[47] = e[46];
   e[48] = std::max(e[42] - e[47], 0.0);
-  e[50] = e[48] * 2 / 3;
+  e[50] = e[48] * f.EligibleCapitalGainFactor;
   e[72] = e[71] + e[50];
   e[55] = e[53] + e[54];
   e[56] = e[55];
   e[57] = std::max(e[52] - e[56], 0.0);
-  e[59] = e[57] * 0.5;
+  e[59] = e[57] * f.EligibleCapitalHalfShare;
   e[62] = e[60] + e[61];
   e[63] = e[62];
   e[64] = std::max(e[51] + e[59] - e[63], 0.0);

@@ -201,7 +201,7 @@ double MaxPensionableEarnings(int year) {
 
 double ProxyPercent(std::string_view start, std::string_view end) {
   std::optional<sys_days> from = ReadDate(start), to = ReadDate(end);
-  if (!from || !to || *from > *to) return RateOfYear(YearOf(end).value_or(2014));
+  if (!from || !to || *from > *to) return RateOfYear(YearOf(end).value_or(kTaxYearNumber));
   double weighted = 0;
   const int boundaryYear = kProxyRates.FromYear;
   const sys_days yearStart = sys_days(year_month_day{std::chrono::year(boundaryYear), std::chrono::January, std::chrono::day(1)});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/Figures2014.h"
 #include "core/Common.h"
 #include "core/GlobalLists.h"
 #include "platform/AsciiCase.h"
@@ -32,7 +33,7 @@ CCAClassRowResult CalcCCAClassRow(std::string_view cls, double opening, double a
   const double percent = StrToReal(rate);
 
   row.Ucc = opening + additions + adjustments - proceeds;
-  row.HalfYear = FlagIs(halfYearFlag, "H") ? Whole(MaxReal(0, (additions - proceeds) * 0.5)) : 0;
+  row.HalfYear = FlagIs(halfYearFlag, "H") ? Whole(MaxReal(0, (additions - proceeds) * kCapitalCost2014.HalfYearShare)) : 0;
   row.Base = row.Ucc - row.HalfYear;
 
   if (FlagIs(terminalFlag, "T")) {
@@ -40,7 +41,7 @@ CCAClassRowResult CalcCCAClassRow(std::string_view cls, double opening, double a
   } else {
     row.Cca = Whole(percent * row.Base / 100 * (days / 365.0));
     // Class 13 (leasehold improvements) has no rate in the table.
-    if (cls == "13" && row.Cca == 0) row.Cca = Whole(0.2 * row.Base * days / 365);
+    if (cls == "13" && row.Cca == 0) row.Cca = Whole(kCapitalCost2014.LeaseholdRate * row.Base * days / 365);
     row.Closing = MaxReal(0, row.Ucc - row.Cca);
   }
 

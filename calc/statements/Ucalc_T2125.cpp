@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "calc/Figures2014.h"
 #include "calc/Ucalc.h"
 #include "calc/statements/StatementAreas.h"
 #include "calc/statements/StatementSupport.h"
@@ -86,7 +87,7 @@ void CalcT2125(int ret, const std::string& key, int formNo) {
   e[168] = schedules.cca;
   e[180] = schedules.terminalLoss;
   e[169] = loaded652;
-  if (copy.IsEmpty(36)) copy.Store(36, "50");
+  if (copy.IsEmpty(36)) copy.Store(36, std::string(kStatements2014.MealsAllowedPercent));
   if (StrToReal(copy.Text(36)) > 100) copy.Store(36, "100");
   e[153] = RoundCents(e[165] * StrToReal(copy.Text(36)) / 100);  // meals
   e[154] = copy.IsY(178) ? e[179] : VehicleExpenses();
