@@ -164,8 +164,8 @@ inline constexpr FederalFigures kFederal2014{
                    .GiftGainsShare = 0.3,
                    .DividendCreditShare = 66.67},
     .PartXII2Rate = 0.36,
-    .NonResidentSurtax = {"48", 48},
-    .QuebecAbatement = {"16.5", 16.5},
+    .NonResidentSurtax = {.Text = "48", .Percent = 48},
+    .QuebecAbatement = {.Text = "16.5", .Percent = 16.5},
     .DeathBenefitExemption = 10000,
     // 75 % of the first 400, 50 % of the next 350, 33 1/3 % of the next 525.
     .PoliticalCredit = {{
@@ -228,18 +228,18 @@ inline constexpr CreditBand kPoliticalBandsNT2014[] = {
 };
 
 inline constexpr ProvincialFigures kProvincial2014[] = {
-    {"NL", {}, 51.3},
-    {"NS", kPoliticalBandsNS2014, 57.5},
-    {"NB", {}, 57.0},
-    {"PE", kPoliticalBandsBCPEYTNU2014, 57.5},
-    {"ON", {}, 33.67},
-    {"MB", kPoliticalBandsMBSK2014, 50.0},
-    {"SK", kPoliticalBandsMBSK2014, 50.0},
-    {"AB", kPoliticalBandsAB2014, 35.0},
-    {"BC", kPoliticalBandsBCPEYTNU2014, 33.7},
-    {"NU", kPoliticalBandsBCPEYTNU2014, 45.0},
-    {"NT", kPoliticalBandsNT2014, 45.0},
-    {"YT", kPoliticalBandsBCPEYTNU2014, 44.0},
+    {.Code = "NL", .PoliticalCredit = {}, .MinTaxRate = 51.3},
+    {.Code = "NS", .PoliticalCredit = kPoliticalBandsNS2014, .MinTaxRate = 57.5},
+    {.Code = "NB", .PoliticalCredit = {}, .MinTaxRate = 57.0},
+    {.Code = "PE", .PoliticalCredit = kPoliticalBandsBCPEYTNU2014, .MinTaxRate = 57.5},
+    {.Code = "ON", .PoliticalCredit = {}, .MinTaxRate = 33.67},
+    {.Code = "MB", .PoliticalCredit = kPoliticalBandsMBSK2014, .MinTaxRate = 50.0},
+    {.Code = "SK", .PoliticalCredit = kPoliticalBandsMBSK2014, .MinTaxRate = 50.0},
+    {.Code = "AB", .PoliticalCredit = kPoliticalBandsAB2014, .MinTaxRate = 35.0},
+    {.Code = "BC", .PoliticalCredit = kPoliticalBandsBCPEYTNU2014, .MinTaxRate = 33.7},
+    {.Code = "NU", .PoliticalCredit = kPoliticalBandsBCPEYTNU2014, .MinTaxRate = 45.0},
+    {.Code = "NT", .PoliticalCredit = kPoliticalBandsNT2014, .MinTaxRate = 45.0},
+    {.Code = "YT", .PoliticalCredit = kPoliticalBandsBCPEYTNU2014, .MinTaxRate = 44.0},
 };
 
 // The tax rates of a province or territory for a trust's provincial form. A
@@ -265,59 +265,159 @@ struct ProvincialRates {
 };
 
 inline constexpr ProvRateRecord kRatesON2014{
-    {40120, 80242, 150000, 220000}, {0, 2026, 5697, 13482, 21994}, {"5.05", "9.15", "11.16", "12.16", "13.16"},
-    5.05, 11.16, 29.5, 36.3158, 22.5};
-inline constexpr ProvRateRecord kRatesAB2014{{}, {}, {"10"}, 10, 21, 20.31, 36.32, 17.5};
+    .Thresh = {40120, 80242, 150000, 220000},
+    .CumTax = {0, 2026, 5697, 13482, 21994},
+    .RateTxt = {"5.05", "9.15", "11.16", "12.16", "13.16"},
+    .LowRate = 5.05,
+    .DonHighRate = 11.16,
+    .DtcOtherPct = 29.5,
+    .DtcEligPct = 36.3158,
+    .DtcOther13Pct = 22.5,
+};
+inline constexpr ProvRateRecord kRatesAB2014{
+    .Thresh = {},
+    .CumTax = {},
+    .RateTxt = {"10"},
+    .LowRate = 10,
+    .DonHighRate = 21,
+    .DtcOtherPct = 20.31,
+    .DtcEligPct = 36.32,
+    .DtcOther13Pct = 17.5,
+};
 inline constexpr ProvRateRecord kRatesMB2014{
-    {31000, 67000}, {0, 3348, 7938}, {"10.8", "12.75", "17.4"}, 10.8, 17.4, 5.4411, 29.0526, 8.75};
-inline constexpr ProvRateRecord kRatesBC2014{{37606, 75213, 86354, 104858, 150000},
-                                             {0, 1903, 4799, 5969, 8243, 14879},
-                                             {"5.06", "7.7", "10.5", "12.29", "14.7", "16.8"},
-                                             5.06,
-                                             14.7,
-                                             17,
-                                             36.32,
-                                             0};
+    .Thresh = {31000, 67000},
+    .CumTax = {0, 3348, 7938},
+    .RateTxt = {"10.8", "12.75", "17.4"},
+    .LowRate = 10.8,
+    .DonHighRate = 17.4,
+    .DtcOtherPct = 5.4411,
+    .DtcEligPct = 29.0526,
+    .DtcOther13Pct = 8.75,
+};
+inline constexpr ProvRateRecord kRatesBC2014{
+    .Thresh = {37606, 75213, 86354, 104858, 150000},
+    .CumTax = {0, 1903, 4799, 5969, 8243, 14879},
+    .RateTxt = {"5.06", "7.7", "10.5", "12.29", "14.7", "16.8"},
+    .LowRate = 5.06,
+    .DonHighRate = 14.7,
+    .DtcOtherPct = 17,
+    .DtcEligPct = 36.32,
+    .DtcOther13Pct = 0,
+};
 inline constexpr ProvRateRecord kRatesNL2014{
-    {34254, 68508}, {0, 2638, 6919}, {"7.7", "12.5", "13.3"}, 7.7, 13.3, 4.1, 11, 0};
+    .Thresh = {34254, 68508},
+    .CumTax = {0, 2638, 6919},
+    .RateTxt = {"7.7", "12.5", "13.3"},
+    .LowRate = 7.7,
+    .DonHighRate = 13.3,
+    .DtcOtherPct = 4.1,
+    .DtcEligPct = 11,
+    .DtcOther13Pct = 0,
+};
 inline constexpr ProvRateRecord kRatesNL2015{
-    {34254, 68508}, {0, 2638, 6920}, {"7.7", "12.5", "13.3"}, 7.7, 13.3, 4.1, 11, 0};
+    .Thresh = {34254, 68508},
+    .CumTax = {0, 2638, 6920},
+    .RateTxt = {"7.7", "12.5", "13.3"},
+    .LowRate = 7.7,
+    .DonHighRate = 13.3,
+    .DtcOtherPct = 4.1,
+    .DtcEligPct = 11,
+    .DtcOther13Pct = 0,
+};
 inline constexpr ProvRateRecord kRatesSK2014{
-    {43292, 123692}, {0, 4762, 15214}, {"11", "13", "15"}, 11, 15, 22.29, 39.95, 20};
+    .Thresh = {43292, 123692},
+    .CumTax = {0, 4762, 15214},
+    .RateTxt = {"11", "13", "15"},
+    .LowRate = 11,
+    .DonHighRate = 15,
+    .DtcOtherPct = 22.29,
+    .DtcEligPct = 39.95,
+    .DtcOther13Pct = 20,
+};
 inline constexpr ProvRateRecord kRatesNT2014{
-    {39808, 79618, 129441}, {0, 2349, 5772, 11850}, {"5.9", "8.6", "12.2", "14.05"}, 5.9, 14.05, 39.3333, 41.7632, 30};
+    .Thresh = {39808, 79618, 129441},
+    .CumTax = {0, 2349, 5772, 11850},
+    .RateTxt = {"5.9", "8.6", "12.2", "14.05"},
+    .LowRate = 5.9,
+    .DonHighRate = 14.05,
+    .DtcOtherPct = 39.3333,
+    .DtcEligPct = 41.7632,
+    .DtcOther13Pct = 30,
+};
 inline constexpr ProvRateRecord kRatesNB2014{
-    {39305, 78609, 127802}, {0, 3805, 9630, 17756}, {"9.68", "14.82", "16.52", "17.84"}, 9.68, 17.95, 34.74, 43.58, 26.5};
+    .Thresh = {39305, 78609, 127802},
+    .CumTax = {0, 3805, 9630, 17756},
+    .RateTxt = {"9.68", "14.82", "16.52", "17.84"},
+    .LowRate = 9.68,
+    .DonHighRate = 17.95,
+    .DtcOtherPct = 34.74,
+    .DtcEligPct = 43.58,
+    .DtcOther13Pct = 26.5,
+};
 inline constexpr ProvRateRecord kRatesPE2014{
-    {31984, 63969}, {0, 3134, 7548}, {"9.8", "13.8", "16.7"}, 9.8, 16.7, 21, 38.13, 14.5};
+    .Thresh = {31984, 63969},
+    .CumTax = {0, 3134, 7548},
+    .RateTxt = {"9.8", "13.8", "16.7"},
+    .LowRate = 9.8,
+    .DonHighRate = 16.7,
+    .DtcOtherPct = 21,
+    .DtcEligPct = 38.13,
+    .DtcOther13Pct = 14.5,
+};
 inline constexpr ProvRateRecord kRatesNU2014{
-    {41909, 83818, 136270}, {0, 1676, 4610, 9331}, {"4", "7", "9", "11.5"}, 4, 11.5, 20, 20, 0};
+    .Thresh = {41909, 83818, 136270},
+    .CumTax = {0, 1676, 4610, 9331},
+    .RateTxt = {"4", "7", "9", "11.5"},
+    .LowRate = 4,
+    .DonHighRate = 11.5,
+    .DtcOtherPct = 20,
+    .DtcEligPct = 20,
+    .DtcOther13Pct = 0,
+};
 inline constexpr ProvRateRecord kRatesYT2014{
-    {43953, 87907, 136270}, {0, 3094, 7349, 12882}, {"7.04", "9.68", "11.44", "12.76"}, 7.04, 12.76, 26.39, 54.76, 22.57};
-inline constexpr ProvRateRecord kRatesNS2014{{29590, 59180, 93000, 150000},
-                                             {0, 2601, 7025, 12662, 22637},
-                                             {"8.79", "14.95", "16.67", "17.5", "21"},
-                                             8.79,
-                                             21,
-                                             38.5,
-                                             32.14,
-                                             0};
-inline constexpr ProvRateRecord kRatesNS2015{{29590, 59180, 93000, 150000},
-                                             {0, 2601, 7025, 12663, 22638},
-                                             {"8.79", "14.95", "16.67", "17.5", "21"},
-                                             8.79,
-                                             21,
-                                             38.5,
-                                             32.14,
-                                             0};
+    .Thresh = {43953, 87907, 136270},
+    .CumTax = {0, 3094, 7349, 12882},
+    .RateTxt = {"7.04", "9.68", "11.44", "12.76"},
+    .LowRate = 7.04,
+    .DonHighRate = 12.76,
+    .DtcOtherPct = 26.39,
+    .DtcEligPct = 54.76,
+    .DtcOther13Pct = 22.57,
+};
+inline constexpr ProvRateRecord kRatesNS2014{
+    .Thresh = {29590, 59180, 93000, 150000},
+    .CumTax = {0, 2601, 7025, 12662, 22637},
+    .RateTxt = {"8.79", "14.95", "16.67", "17.5", "21"},
+    .LowRate = 8.79,
+    .DonHighRate = 21,
+    .DtcOtherPct = 38.5,
+    .DtcEligPct = 32.14,
+    .DtcOther13Pct = 0,
+};
+inline constexpr ProvRateRecord kRatesNS2015{
+    .Thresh = {29590, 59180, 93000, 150000},
+    .CumTax = {0, 2601, 7025, 12663, 22638},
+    .RateTxt = {"8.79", "14.95", "16.67", "17.5", "21"},
+    .LowRate = 8.79,
+    .DonHighRate = 21,
+    .DtcOtherPct = 38.5,
+    .DtcEligPct = 32.14,
+    .DtcOther13Pct = 0,
+};
 
 inline constexpr ProvincialRates kProvincialRates2014[] = {
-    {"ON", {kRatesON2014, kRatesON2014}}, {"AB", {kRatesAB2014, kRatesAB2014}},
-    {"MB", {kRatesMB2014, kRatesMB2014}}, {"BC", {kRatesBC2014, kRatesBC2014}},
-    {"NL", {kRatesNL2014, kRatesNL2015}}, {"SK", {kRatesSK2014, kRatesSK2014}},
-    {"NT", {kRatesNT2014, kRatesNT2014}}, {"NB", {kRatesNB2014, kRatesNB2014}},
-    {"PE", {kRatesPE2014, kRatesPE2014}}, {"NU", {kRatesNU2014, kRatesNU2014}},
-    {"YT", {kRatesYT2014, kRatesYT2014}}, {"NS", {kRatesNS2014, kRatesNS2015}},
+    {.Code = "ON", .Records = {kRatesON2014, kRatesON2014}},
+    {.Code = "AB", .Records = {kRatesAB2014, kRatesAB2014}},
+    {.Code = "MB", .Records = {kRatesMB2014, kRatesMB2014}},
+    {.Code = "BC", .Records = {kRatesBC2014, kRatesBC2014}},
+    {.Code = "NL", .Records = {kRatesNL2014, kRatesNL2015}},
+    {.Code = "SK", .Records = {kRatesSK2014, kRatesSK2014}},
+    {.Code = "NT", .Records = {kRatesNT2014, kRatesNT2014}},
+    {.Code = "NB", .Records = {kRatesNB2014, kRatesNB2014}},
+    {.Code = "PE", .Records = {kRatesPE2014, kRatesPE2014}},
+    {.Code = "NU", .Records = {kRatesNU2014, kRatesNU2014}},
+    {.Code = "YT", .Records = {kRatesYT2014, kRatesYT2014}},
+    {.Code = "NS", .Records = {kRatesNS2014, kRatesNS2015}},
 };
 
 // What the provincial forms compute beside their brackets.
@@ -553,7 +653,7 @@ struct ProxyRates {
   double InYear;
   double After;
 };
-inline constexpr ProxyRates kProxyRates{2013, 65, 60, 55};
+inline constexpr ProxyRates kProxyRates{.FromYear = 2013, .Before = 65, .InYear = 60, .After = 55};
 
 // --- the partnership return ------------------------------------------------------------
 
