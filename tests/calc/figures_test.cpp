@@ -4,11 +4,16 @@
 // against the numbers computed with).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/Ucalc_FedRates.h"
 #include "core/Common.h"
@@ -110,6 +115,8 @@ TEST(FederalFigures, EachDividendCreditAgreesWithItsGrossUp) {
 
 TEST(FederalFigures, TheYearsDatesAreOneYear) {
   const TaxYearDates& d = kFederal2014.Dates;
+  EXPECT_EQ(std::to_string(kTaxYearNumber), kTaxYear);
+  EXPECT_EQ(d.Year, kTaxYear);
   const std::string year(d.Year);
   const std::string prior = std::to_string(std::stoi(year) - 1);
   EXPECT_EQ(d.FirstDay, year + "-01-01");
@@ -186,6 +193,119 @@ TEST(FederalFigures, BracketTaxRoundsTheBandHalvesToEven) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(BracketTax(c.base, c.rate, c.low, c.high), c.tax) << c.base << " " << c.rate << " " << c.low << " " << c.high;
+}
+
+// The eligible capital figures the partnership schedule shows as texts are
+// the ones the statements compute with.
+TEST(StatementFigures, TheTextsShownAreTheFiguresComputedWith) {
+  const StatementFigures& f = kStatements2014;
+  EXPECT_DOUBLE_EQ(ShownValue(f.EligibleCapitalRateText) / 100, f.EligibleCapitalRate);
+  EXPECT_DOUBLE_EQ(ShownValue(f.EligibleCapitalGainFactorText), f.EligibleCapitalGainFactor);
+}
+
+// --- no figure outside the tables ----------------------------------------------------
+
+// The figures a line of a calculation's source writes itself: a number with a
+// decimal point (0.75), a fraction of two whole numbers (2 / 3), or a year of
+// this century, as a number or inside a text ("2014/01/01"). Comments are
+// not read, and texts are read only for a year: a text such as class "10.1"
+// is a code, not a figure. A decimal worth 0, 1 or 100 (nothing, the whole, a
+// percent) or 365 (the days a period is prorated over) is not a figure.
+std::vector<std::string> FiguresWrittenIn(std::string_view line) {
+  std::string code, withTexts;  // the line without its comment; code also without its texts
+  char quote = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (!quote && line.substr(i, 2) == "//") break;
+    if (!quote && line.substr(i, 2) == "/*") {  // a comment inside the line: read on after it
+      const std::size_t close = line.find("*/", i + 2);
+      if (close == std::string_view::npos) break;
+      i = close + 1;
+      continue;
+    }
+    if (quote && c == '\\' && i + 1 < line.size()) {
+      code += "  ";
+      withTexts += line.substr(i, 2);
+      ++i;
+      continue;
+    }
+    if (c == '"' || c == '\'') quote = !quote ? c : (quote == c ? 0 : quote);
+    code += quote && c != quote ? ' ' : c;
+    withTexts += c;
+  }
+  static const std::regex kDecimal(R"((^|[^\w.])(\d+\.\d+)(?![\w.]))");
+  static const std::regex kFraction(R"((^|[^\w.])(\d+\s*/\s*\d+)(?![\w.]))");
+  static const std::regex kYear(R"((^|[^\w.])(20\d\d)(?![\w.]))");
+  std::vector<std::string> found;
+  auto collect = [&](const std::string& text, const std::regex& pattern, bool decimal) {
+    for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m) {
+      const std::string literal = (*m)[2];
+      if (decimal) {
+        const double value = std::stod(literal);
+        if (value == 0 || value == 1 || value == 100 || value == 365) continue;
+      }
+      found.push_back(literal);
+    }
+  };
+  collect(code, kDecimal, true);
+  collect(code, kFraction, false);
+  collect(withTexts, kYear, false);
+  return found;
+}
+
+TEST(FiguresOutsideTheTables, TheScanFindsAFigureAndPassesWhatIsNone) {
+  struct Case {
+    std::string_view line;
+    std::vector<std::string> figures;
+  } cases[] = {
+      {"e[15] = e[14] * 0.75;", {"0.75"}},
+      {"e[50] = e[48] * 2 / 3;", {"2 / 3"}},
+      {"if (text(38).empty()) put(38, \"2014/01/01\");", {"2014"}},
+      {"return RateOfYear(YearOf(end).value_or(2014));", {"2014"}},
+      {"row.Cca = Whole(0.2 * row.Base * days / 365);", {"0.2"}},
+      {"e[x] = std::max(0.0, e[y] * 100.0 / 365.0);", {}},
+      {"if (text(134) == \"10.1\") put(7, \"0.00\");", {}},  // codes and texts
+      {"e[3] = e[2] * 0.5;  // half of 0.25", {"0.5"}},
+      {"put(2, \"a // b\"); e[1] = 1.5;", {"1.5"}},          // a comment mark inside a text
+      {"void CalcT2042(int /*ret 0.5*/, int formNo) { e[1] = kFigures2014.Rate * 0.3; }", {"0.3"}},
+      {"e[24] = rate * e[23] / 100;", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FiguresWrittenIn(c.line), c.figures) << c.line;
+}
+
+// Every figure a calculation computes with lives in the year's tables, so
+// that a new year changes one file: a figure written anywhere else under
+// calc/ fails here, named by its file and line.
+TEST(FiguresOutsideTheTables, NoCalculationSourceWritesAFigure) {
+  namespace fs = std::filesystem;
+  struct Allowed {
+    std::string_view file;
+    std::string_view literal;
+    std::string_view reason;
+  };
+  static constexpr Allowed kAllowed[] = {
+      {"ReturnsCommon.cpp", "0.5", "rounding half to even"},
+      {"ReturnsCommon.cpp", "2.0", "rounding half to even"},
+  };
+  const fs::path root = fs::path(OSTREL_SOURCE_DIR) / "calc";
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+    if (path.filename() == "Figures2014.h") continue;  // the tables themselves
+    ++files;
+    std::ifstream file(path);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number)
+      for (const std::string& figure : FiguresWrittenIn(line)) {
+        const bool allowed = std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const Allowed& a) {
+          return a.file == path.filename().string() && a.literal == figure;
+        });
+        if (!allowed)
+          ADD_FAILURE() << "calc/" << fs::relative(path, root).generic_string() << ":" << number << " writes " << figure;
+      }
+  }
+  EXPECT_GT(files, 0) << "no source read under " << root;
 }
 
 }  // namespace
