@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "calc/Figures2014.h"
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
 #include "core/Hooks.h"
@@ -208,8 +209,8 @@ class Variables {
       return TextValue(account.empty() ? "" : "T" + account);
     }
     if (SameTextNoCase(k, "Date")) return TextValue(Cp1252ToUtf8(LongDateText(Today())));
-    if (SameTextNoCase(k, "This_TaxYear")) return TextValue("2014");
-    if (SameTextNoCase(k, "Next_TaxYear")) return TextValue("2015");
+    if (SameTextNoCase(k, "This_TaxYear")) return TextValue(std::string(kTaxYear));
+    if (SameTextNoCase(k, "Next_TaxYear")) return TextValue(std::to_string(kTaxYearNumber + 1));
     if (StartsNoCase(k, "Form_")) {
       std::string form = UpperAscii(AllTrim(k.substr(5, 10)));
       if (FormHasInstances(form)) form += "#1";

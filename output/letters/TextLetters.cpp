@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/Figures2014.h"
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
 #include "core/Hooks.h"
@@ -31,8 +32,8 @@ std::string KeywordValue(const std::string& k, int ret) {
     return form.empty() ? std::string() : Fetch(ret, form, DataDictField(k));
   }
   if (k == "Date") return LongDateText(Today());
-  if (k == "This_TaxYear") return "2014";
-  if (k == "Next_TaxYear") return "2015";
+  if (k == "This_TaxYear") return std::string(kTaxYear);
+  if (k == "Next_TaxYear") return std::to_string(kTaxYearNumber + 1);
   return "#" + k + "#";
 }
 
