@@ -114,19 +114,8 @@ void TFindALine::FormBoxKeyPress() {
 }
 
 void TFindALine::FindAForm(const std::string& text) {
-  const FinderResult found = FindAFormIn(text, lines_);
-  if (!found.Key.empty()) {
-    OpenIt(found.Key, 0);
-    return;
-  }
-  if (found.Matches.empty()) {
-    UserPrompt().TimedMessage("Not found!", 1300);
-    return;
-  }
-  const std::string chosen = UserPrompt().PickList("Form or KeyWord found in following", found.Matches);
-  if (chosen.empty()) return;
-  const FinderTarget target = PickedLineTarget(chosen);
-  if (GetFormNo(target.Key) > 0) OpenIt(target.Key, 0);
+  const std::string key = KeyFoundOrPicked(FindAFormIn(text, lines_));
+  if (!key.empty()) OpenIt(key, 0);
 }
 
 void TFindALine::ListBox1DblClick() {

@@ -8,6 +8,7 @@
 #include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "platform/AsciiCase.h"
+#include "platform/Prompter.h"
 
 namespace {
 
@@ -192,4 +193,16 @@ bool FormUsedInReturn(int ret, std::string_view key) {
   const ARetData* record = RetData(ret);
   const int formNo = GetFormNo(key);
   return record && formNo > 0 && record->HoldsForm(formNo) && record->FormPresent[static_cast<std::size_t>(formNo)];
+}
+
+std::string KeyFoundOrPicked(const FinderResult& found) {
+  if (!found.Key.empty()) return found.Key;
+  if (found.Matches.empty()) {
+    UserPrompt().TimedMessage("Not found!", 1300);
+    return {};
+  }
+  const std::string chosen = UserPrompt().PickList("Form or KeyWord found in following", found.Matches);
+  if (chosen.empty()) return {};
+  FinderTarget target = PickedLineTarget(chosen);
+  return GetFormNo(target.Key) > 0 ? std::move(target.Key) : std::string();
 }

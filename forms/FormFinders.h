@@ -42,6 +42,10 @@ struct FinderResult {
 // Find A Form: the first line that begins with the text and names a
 // catalogue form; else every line containing the text.
 FinderResult FindAFormIn(std::string_view text, const std::vector<std::string>& lines);
+// The key a search leads to: the form it found, else the catalogue form of
+// the line the preparer picks from its matches ("Not found!" when there are
+// none); empty when nothing is chosen.
+std::string KeyFoundOrPicked(const FinderResult& found);
 
 // --- copies of a form -----------------------------------------------------------
 

@@ -257,19 +257,8 @@ void TFrmtype::OpenBtnClick() {
 }
 
 void TFrmtype::FindIt(const std::string& text) {
-  const FinderResult found = FindItIn(text);
-  if (!found.Key.empty()) {
-    OpenIt(found.Key);
-    return;
-  }
-  if (found.Matches.empty()) {
-    UserPrompt().TimedMessage("Not found!", 1300);
-    return;
-  }
-  const std::string chosen = UserPrompt().PickList("Form or KeyWord found in following", found.Matches);
-  if (chosen.empty()) return;
-  const FinderTarget target = PickedLineTarget(chosen);
-  if (GetFormNo(target.Key) > 0) OpenIt(target.Key);
+  const std::string key = KeyFoundOrPicked(FindItIn(text));
+  if (!key.empty()) OpenIt(key);
 }
 
 void TFrmtype::FormBoxKeyPress() {
