@@ -314,16 +314,12 @@ inline constexpr ProvRateRecord kRatesNL2014{
     .DtcEligPct = 11,
     .DtcOther13Pct = 0,
 };
-inline constexpr ProvRateRecord kRatesNL2015{
-    .Thresh = {34254, 68508},
-    .CumTax = {0, 2638, 6920},
-    .RateTxt = {"7.7", "12.5", "13.3"},
-    .LowRate = 7.7,
-    .DonHighRate = 13.3,
-    .DtcOtherPct = 4.1,
-    .DtcEligPct = 11,
-    .DtcOther13Pct = 0,
-};
+// The later years' record: the 2014 one with the cumulative tax as published for them.
+inline constexpr ProvRateRecord kRatesNL2015 = [] {
+  ProvRateRecord later = kRatesNL2014;
+  later.CumTax = {0, 2638, 6920};
+  return later;
+}();
 inline constexpr ProvRateRecord kRatesSK2014{
     .Thresh = {43292, 123692},
     .CumTax = {0, 4762, 15214},
@@ -394,16 +390,12 @@ inline constexpr ProvRateRecord kRatesNS2014{
     .DtcEligPct = 32.14,
     .DtcOther13Pct = 0,
 };
-inline constexpr ProvRateRecord kRatesNS2015{
-    .Thresh = {29590, 59180, 93000, 150000},
-    .CumTax = {0, 2601, 7025, 12663, 22638},
-    .RateTxt = {"8.79", "14.95", "16.67", "17.5", "21"},
-    .LowRate = 8.79,
-    .DonHighRate = 21,
-    .DtcOtherPct = 38.5,
-    .DtcEligPct = 32.14,
-    .DtcOther13Pct = 0,
-};
+// The later years' record: the 2014 one with the cumulative tax as published for them.
+inline constexpr ProvRateRecord kRatesNS2015 = [] {
+  ProvRateRecord later = kRatesNS2014;
+  later.CumTax = {0, 2601, 7025, 12663, 22638};
+  return later;
+}();
 
 inline constexpr ProvincialRates kProvincialRates2014[] = {
     {.Code = "ON", .Records = {kRatesON2014, kRatesON2014}},
