@@ -88,30 +88,40 @@ bool TFolderRunDialog::ShowStep(std::size_t index) {
 
 // --- rebuild ----------------------------------------------------------------------
 
-TRebuild::TRebuild(QWidget* parent) : TFolderRunDialog(parent) {
-  setObjectName(QStringLiteral("Rebuild"));
-  setWindowTitle(QStringLiteral("Rebuild Client Data Base"));
-  OKBtn->setText(QStringLiteral("Rebuild"));
-  helpBtn = new QPushButton(QStringLiteral("Help"), this);
-  helpBtn->setObjectName(QStringLiteral("helpBtn"));
+void TFolderRunDialog::LayOut(const QString& first, const QString& second,
+                              const std::vector<std::pair<QString, QWidget*>>& folders,
+                              const std::vector<QPushButton*>& more) {
   auto* column = new QVBoxLayout(this);
-  column->addWidget(Red(QStringLiteral("Use this facility to re-generate a client data base"), this));
-  column->addWidget(Red(QStringLiteral("from files in a data directory"), this));
+  column->addWidget(Red(first, this));
+  column->addWidget(Red(second, this));
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("Data Directory"), this), 0, 0);
-  grid->addWidget(DataDirBox, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Approximate no. of returns:"), this), 1, 0);
-  grid->addWidget(Label3, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Now processing: "), this), 2, 0);
-  grid->addWidget(Label7, 2, 1);
+  int row = 0;
+  for (const auto& [label, box] : folders) {
+    grid->addWidget(new QLabel(label, this), row, 0);
+    grid->addWidget(box, row++, 1);
+  }
+  grid->addWidget(new QLabel(QStringLiteral("Approximate no. of returns:"), this), row, 0);
+  grid->addWidget(Label3, row++, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Now processing: "), this), row, 0);
+  grid->addWidget(Label7, row, 1);
   column->addLayout(grid);
   column->addWidget(FileListBox1, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
-  buttons->addWidget(helpBtn);
+  for (QPushButton* button : more) buttons->addWidget(button);
   column->addLayout(buttons);
+}
+
+TRebuild::TRebuild(QWidget* parent) : TFolderRunDialog(parent) {
+  setObjectName(QStringLiteral("Rebuild"));
+  setWindowTitle(QStringLiteral("Rebuild Client Data Base"));
+  OKBtn->setText(QStringLiteral("Rebuild"));
+  helpBtn = new QPushButton(QStringLiteral("Help"), this);
+  helpBtn->setObjectName(QStringLiteral("helpBtn"));
+  LayOut(QStringLiteral("Use this facility to re-generate a client data base"),
+         QStringLiteral("from files in a data directory"), {{QStringLiteral("Data Directory"), DataDirBox}}, {helpBtn});
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(helpBtn, &QPushButton::clicked, this,
           [] { ShowHelpTopic(kProgramHelp, "Rebuild_the_clients_Data_Base"); });
@@ -175,25 +185,8 @@ TMerge::TMerge(QWidget* parent) : TFolderRunDialog(parent) {
   setWindowTitle(QStringLiteral("Merge data bases"));
   OKBtn->setText(QStringLiteral("Merge"));
   DestDataDirBox = FolderBox("DestDataDirBox", this);
-  auto* column = new QVBoxLayout(this);
-  column->addWidget(Red(QStringLiteral("Use this facility to merge tax returns"), this));
-  column->addWidget(Red(QStringLiteral("from different directories into one"), this));
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("From Data Directory"), this), 0, 0);
-  grid->addWidget(DataDirBox, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("To Data Directory"), this), 1, 0);
-  grid->addWidget(DestDataDirBox, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Approximate no. of returns:"), this), 2, 0);
-  grid->addWidget(Label3, 2, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Now processing: "), this), 3, 0);
-  grid->addWidget(Label7, 3, 1);
-  column->addLayout(grid);
-  column->addWidget(FileListBox1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
+  LayOut(QStringLiteral("Use this facility to merge tax returns"), QStringLiteral("from different directories into one"),
+         {{QStringLiteral("From Data Directory"), DataDirBox}, {QStringLiteral("To Data Directory"), DestDataDirBox}}, {});
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(DataDirBox, &QLineEdit::editingFinished, this, [this] { DataDirBoxExit(); });
   resize(560, 480);

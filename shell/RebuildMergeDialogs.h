@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,11 @@ class TFolderRunDialog : public QDialog {
 
  protected:
   explicit TFolderRunDialog(QWidget* parent);
+  // Lays the dialog out: the two red lines, the folder rows (label and box),
+  // the count and the file being worked on, the file list, then OK, Cancel
+  // and any further buttons.
+  void LayOut(const QString& first, const QString& second,
+              const std::vector<std::pair<QString, QWidget*>>& folders, const std::vector<QPushButton*>& more);
   // Marks the file of the run in the list and the label.
   bool ShowStep(std::size_t index);
   std::string BoxFolder() const;
