@@ -1,6 +1,8 @@
 #include "core/CellProps.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,15 @@ struct CellTypeTable {
   std::vector<std::string> words{std::string()};
   std::vector<std::uint16_t> cells;
   std::vector<std::vector<int>> dollarElements;  // by row, built after a load
+  std::vector<std::vector<int>> entryElements;   // by row, when entriesKnown
+  bool entriesKnown = false;
 
   void Reset() {
     words.assign(1, std::string());
     cells.assign(static_cast<std::size_t>(kCellPropForms + 1) * kRowWidth, 0);
     dollarElements.assign(kCellPropForms + 1, {});
+    entryElements.assign(kCellPropForms + 1, {});
+    entriesKnown = false;
   }
   void ListDollarElements() {
     dollarElements.assign(kCellPropForms + 1, {});
@@ -107,6 +113,28 @@ bool ReadDynLine(const std::string& line, std::string& key, int& element) {
   return !key.empty();
 }
 
+// OstrelPropEntry.d: lines as OstrelProp.d's, the type word being the cell's
+// source.
+void LoadEntryCells() {
+  const std::optional<std::string> path = FindFileNoCase(ProgramDir, "OstrelPropEntry.d");
+  if (!path) return;
+  try {
+    for (const std::string& line : ReadTextLines(*path)) {
+      PropLine p = ReadPropLine(line);
+      if (p.formNo < 1 || p.formNo > kCellPropForms || p.element < 1 || p.element > kCellPropElements) continue;
+      table.entryElements[static_cast<std::size_t>(p.formNo)].push_back(p.element);
+    }
+  } catch (const std::exception& e) {
+    ShowMessage("OstrelPropEntry.d: " + std::string(e.what()));
+    return;
+  }
+  for (std::vector<int>& elements : table.entryElements) {
+    std::sort(elements.begin(), elements.end());
+    elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+  }
+  table.entriesKnown = true;
+}
+
 }  // namespace
 
 void ClearCellProps() {
@@ -134,6 +162,7 @@ void LoadCellProps() {
     ShowMessage("Error= " + std::to_string(formNo) + " " + e.what());
   }
   table.ListDollarElements();
+  LoadEntryCells();
 }
 
 const std::string& CellProp(int formNo, int element) {
@@ -155,6 +184,14 @@ const std::vector<int>& DollarElements(std::string_view key, int formNo) {
   int row = FirstInstFormNo(key, formNo);
   if (row < 1 || row > kCellPropForms || table.dollarElements.empty()) return none;
   return table.dollarElements[static_cast<std::size_t>(row)];
+}
+
+const std::vector<int>* EntryElements(std::string_view key, int formNo) {
+  static const std::vector<int> none;
+  if (!table.entriesKnown) return nullptr;
+  int row = FirstInstFormNo(key, formNo);
+  if (row < 1 || row > kCellPropForms) return &none;
+  return &table.entryElements[static_cast<std::size_t>(row)];
 }
 
 bool IsDynPropCell(std::string_view key, int element) {

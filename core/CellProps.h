@@ -1,7 +1,8 @@
 // The cell-type table: for each form and element, the input type of its cell
 // ("kxDollar" marks a money cell), read once at start-up from OstrelProp.d, so
-// the calculations know the money cells without opening page files; and the
-// table cells of each form, from OstrelPropDyn.d.
+// the calculations know the money cells without opening page files; the
+// table cells of each form, from OstrelPropDyn.d; and the cells a preparer
+// enters (typed, picked or posted, not calculated), from OstrelPropEntry.d.
 #pragma once
 
 #include <string>
@@ -16,10 +17,11 @@ inline constexpr int kCellPropElements = 998;  // elements 1 to 998
 // element padded to 6.
 extern std::vector<std::string> DynPropCells;
 
-// Reads both files from ProgramDir; problems are shown and the table keeps the
-// types read so far.
+// Reads the three files from ProgramDir; problems are shown and the table
+// keeps the types read so far. A folder without OstrelPropEntry.d (one made
+// before the file) leaves the entry cells unknown.
 void LoadCellProps();
-// Empties the table and DynPropCells (tests, reloading).
+// Empties the tables and DynPropCells (tests, reloading).
 void ClearCellProps();
 
 // The type word stored for that row (form number of a form's first copy) and
@@ -32,6 +34,9 @@ bool IsDollarCell(std::string_view key, int formNo, int element);
 // The money cells of a form (copies use their "#1" row), in increasing order,
 // so a calculation's load and store walk only those.
 const std::vector<int>& DollarElements(std::string_view key, int formNo);
+// The elements 1 to 998 of a form (copies use their "#1" row) that a preparer
+// enters, in increasing order; null when the entry cells are unknown.
+const std::vector<int>* EntryElements(std::string_view key, int formNo);
 // The form's base name (text before "#") and the table element are listed in
 // DynPropCells.
 bool IsDynPropCell(std::string_view key, int element);

@@ -77,6 +77,10 @@ FormPageFacts ScanFormPage(std::string_view key, int formNo, const PageControl& 
       else if (element >= 10000)
         facts.DynLines.push_back(Pad(key, 10) + Pad(element, 6));
       const std::string& source = c.Text("kxDataSource");
+      // What a preparer enters: a visible cell that is neither calculated nor
+      // linked to another form.
+      if (element < 10000 && c.Visible() && source != "kxCalc" && source != "kxLinked")
+        facts.EntryLines.push_back(Pad(key, 10) + Pad(formNo, 4) + Pad(element, 6) + source);
       if ((source == "kxUser" || source == "kxPopuplist") && c.Visible() &&
           (c.Top() < topMost || (c.Top() == topMost && c.Left() < leftMost))) {
         topMost = c.Top();
@@ -100,7 +104,7 @@ FormPageFacts ScanFormPage(std::string_view key, int formNo, const PageControl& 
 }
 
 bool PrepareFormCatalog() {
-  std::vector<std::string> messages, money, dyn, sections, yesNo;
+  std::vector<std::string> messages, money, entries, dyn, sections, yesNo;
   std::vector<RowUpdate> rows;
 
   // Every page is read before anything is written, so a damaged page leaves
@@ -130,6 +134,7 @@ bool PrepareFormCatalog() {
       sections.push_back(key);
       sections.insert(sections.end(), facts.SectionLines.begin(), facts.SectionLines.end());
       money.insert(money.end(), facts.MoneyLines.begin(), facts.MoneyLines.end());
+      entries.insert(entries.end(), facts.EntryLines.begin(), facts.EntryLines.end());
       dyn.insert(dyn.end(), facts.DynLines.begin(), facts.DynLines.end());
       yesNo.insert(yesNo.end(), facts.YesNoLines.begin(), facts.YesNoLines.end());
     }
@@ -142,6 +147,8 @@ bool PrepareFormCatalog() {
   }
   std::sort(money.begin(), money.end());
   money.erase(std::unique(money.begin(), money.end()), money.end());
+  std::sort(entries.begin(), entries.end());
+  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
 
   try {
     UpdateCatalogueRows(rows);
@@ -149,6 +156,7 @@ bool PrepareFormCatalog() {
     WriteProgramFile("noPageBreak.d", messages);
     WriteProgramFile("OstrelProp.d", money);
     WriteProgramFile("OstrelPropDyn.d", dyn);
+    WriteProgramFile("OstrelPropEntry.d", entries);
     WriteProgramFile("LblSect.d", sections);
     WriteProgramFile("YesNoLabels.Txt", yesNo);
   } catch (const std::exception& e) {  // DbfError, FileError

@@ -12,6 +12,7 @@ class PageControl;
 // What one page gives the catalogue preparation.
 struct FormPageFacts {
   std::vector<std::string> MoneyLines;   // OstrelProp.d lines of its money cells
+  std::vector<std::string> EntryLines;   // OstrelPropEntry.d lines of the cells a preparer enters
   std::vector<std::string> DynLines;     // OstrelPropDyn.d lines of its table cells
   std::vector<std::string> SectionLines; // LblSect.d lines of its section labels
   std::vector<std::string> YesNoLines;   // YesNoLabels.Txt lines
@@ -29,8 +30,8 @@ std::string SectionLineText(std::string_view title, std::string_view pageKey, in
 
 FormPageFacts ScanFormPage(std::string_view key, int formNo, const PageControl& page);
 
-// Rebuilds OstrelProp.d, OstrelPropDyn.d, LblSect.d, YesNoLabels.Txt and
-// noPageBreak.d in the program folder, and the columns FormFields, CursorPos,
+// Rebuilds OstrelProp.d, OstrelPropDyn.d, OstrelPropEntry.d, LblSect.d,
+// YesNoLabels.Txt and noPageBreak.d in the program folder, and the columns FormFields, CursorPos,
 // FormHeight and FormMxPg of OstrelSCR.DBF, from the page files of the first
 // copy of every catalogue form. A page file that cannot be read, or a cell
 // without an element number, is shown and stops the command before anything

@@ -1,10 +1,13 @@
 #include "core/Presence.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
+#include "core/CellProps.h"
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
+#include "core/Overrides.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 
@@ -91,11 +94,16 @@ bool HoldsDefault(const std::string& text, const std::string& value) {
   return number && number == NumberOf(value);
 }
 
-bool AnyFilledUpTo(const ElementList& page, int lastElement, const std::vector<ElementRange>& excluded) {
+// Any element 1 to lastElement filled that the rule's exclusions leave, and,
+// given the elements a preparer enters, one of those or a cell the preparer
+// locked an amount on.
+bool AnyFilledUpTo(int ret, int formNo, const ElementList& page, int lastElement,
+                   const std::vector<ElementRange>& excluded, const std::vector<int>* entries) {
   for (const auto& [line, text] : page.Filled()) {
     if (line > lastElement) break;
     if (line < 1 || text.empty()) continue;
-    bool counts = true;
+    bool counts = !entries || std::binary_search(entries->begin(), entries->end(), line) ||
+                  IsOverridden(ret, formNo, line);
     for (const ElementRange& range : excluded)
       if (line >= range.first && line <= range.last &&
           (!range.onlyValue || HoldsDefault(text, range.value)))
@@ -143,14 +151,14 @@ namespace {
 struct PresenceRule {
   std::vector<std::string> items;
   std::string selector;
-  std::vector<ElementRange> excluded;  // for "R"
+  std::vector<ElementRange> excluded;  // for "R" and "U"
 };
 
 PresenceRule ReadRule(std::string_view rule) {
   PresenceRule read;
   SplitToList(rule.substr(0, kRuleWidth), ',', read.items);
   read.selector = read.items.empty() ? std::string() : UpperAscii(AllTrim(read.items[0]));
-  if (read.selector == "R") read.excluded = ExcludedElements(read.items);
+  if (read.selector == "R" || read.selector == "U") read.excluded = ExcludedElements(read.items);
   return read;
 }
 
@@ -176,8 +184,12 @@ void ApplyRule(int ret, int formNo, const PresenceRule& rule) {
   if (formNo < 1) return;
   const ElementList& page = record->FormLists[formNo];
   if (!page.HasLines()) return;
-  if (selector == "R") {
-    flag = AnyFilledUpTo(page, GetFormFields(GetFormKey(formNo)), rule.excluded);
+  if (selector == "R" || selector == "U") {
+    const std::string key = GetFormKey(formNo);
+    // While the entry cells are unknown a "U" form counts every cell, so that
+    // nothing typed is dropped.
+    const std::vector<int>* entries = selector == "U" ? EntryElements(key, formNo) : nullptr;
+    flag = AnyFilledUpTo(ret, formNo, page, GetFormFields(key), rule.excluded, entries);
     return;
   }
   for (std::size_t i = 0; i < items.size() && i < kRuleItems; ++i) {

@@ -14,7 +14,9 @@ void RefreshFormsPresent(int ret);
 // items "-n" or "-n-m": elements that alone do not make the form present
 // (what its calculation writes into every return regardless); "-n=text":
 // element n holding that text (any case, or the same amount: "-30=100"
-// covers "100.00") alone does not.
+// covers "100.00") alone does not. "U" is "R" counting only the cells a
+// preparer enters on the form's page (not those its calculation fills), and
+// any cell the preparer locked an amount on; it takes the same items.
 void MarkFormPresent(int ret, int formNo, std::string_view rule);
 int CountFormsPresent(int ret);
 int CountFormInst(int ret, std::string_view formName);

@@ -95,13 +95,11 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     {"T776", 3, 7, nullptr, "the fiscal period and the final-year boxes: defaults"},
     {"T776", 9, 10, nullptr, "statement default"}, {"T776", 18, 18, nullptr, "statement default"},
     {"T776", 114, 115, nullptr, "statement default"}, {"T776", 138, 142, nullptr, "statement default"},
-    // The adjustment request: the preparer's block comes from the practice's
-    // settings unless element 20 answers N; the date and the signing officer
-    // default to today and the return's trustee; "address unchanged" is ticked
-    // until a new address is.
-    {"T3ADJ", 2, 3, nullptr, "address unchanged ticked by default; the preparer's name from the settings"},
-    {"T3ADJ", 6, 6, nullptr, "the preparer's block"}, {"T3ADJ", 8, 8, nullptr, "the preparer's block"},
-    {"T3ADJ", 10, 10, nullptr, "the preparer's block"}, {"T3ADJ", 12, 12, nullptr, "the preparer's block"},
+    // The adjustment request: element 20 answers whether the preparer's block
+    // (calculated cells) comes from the practice's settings, Y by default; the
+    // date and the signing officer default to today and the return's trustee;
+    // "address unchanged" is ticked until a new address is.
+    {"T3ADJ", 2, 2, nullptr, "address unchanged ticked by default"},
     {"T3ADJ", 15, 15, nullptr, "the date, today when empty"},
     {"T3ADJ", 19, 20, nullptr, "the signing officer from the return; the settings' answer Y"},
     // The summary is in use only while the slips give it an amount (line 15 above
@@ -116,20 +114,6 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     {"T2202S2", 1, 99999, nullptr, "print page"}, {"T2202S3", 1, 99999, nullptr, "print page"},
     {"T3SL1", 1, 99999, nullptr, "print page"}, {"T3SL23", 1, 99999, nullptr, "print page"},
     {"T3SL4", 1, 99999, nullptr, "print page"}, {"TESTFRM", 1, 99999, nullptr, "the developer's test page"},
-    // --- cells still lost when typed alone ---
-    // The investment tax credit's rule lists its results; a rule naming every
-    // limit and year its calculation writes does not fit the rule's width.
-    {"T2038", 3, 3, nullptr, ""}, {"T2038", 7, 7, nullptr, ""}, {"T2038", 11, 11, nullptr, ""},
-    {"T2038", 14, 14, nullptr, ""}, {"T2038", 20, 20, nullptr, ""}, {"T2038", 25, 25, nullptr, ""},
-    {"T2038", 29, 29, nullptr, ""}, {"T2038", 32, 32, nullptr, ""}, {"T2038", 34, 36, nullptr, ""},
-    {"T2038", 38, 39, nullptr, ""}, {"T2038", 42, 42, nullptr, ""}, {"T2038", 45, 45, nullptr, ""},
-    {"T2038", 54, 54, nullptr, ""}, {"T2038", 57, 57, nullptr, ""}, {"T2038", 60, 60, nullptr, ""},
-    {"T2038", 63, 65, nullptr, ""}, {"T2038", 69, 71, nullptr, ""}, {"T2038", 75, 75, nullptr, ""},
-    {"T2038", 106, 106, nullptr, ""}, {"T2038", 108, 108, nullptr, ""}, {"T2038", 110, 110, nullptr, ""},
-    {"T2038", 137, 137, nullptr, ""}, {"T2038", 140, 140, nullptr, ""},
-    // The adjustment request's new address (city, province, postal code): its
-    // rule passes over the preparer's block, which these cells sit among.
-    {"T3ADJ", 7, 7, nullptr, ""}, {"T3ADJ", 9, 9, nullptr, ""}, {"T3ADJ", 11, 11, nullptr, ""},
 };
 
 const FilledOnPurpose* FilledOnPurposeOf(const std::string& file, int element) {

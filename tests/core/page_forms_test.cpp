@@ -244,9 +244,9 @@ class StagedCatalogTest : public ModelTest {
 };
 
 // The presence rule as the forms-present refresh reads it: its first 30
-// characters split at commas; Y, L, F and R select a rule (R followed by the
-// elements that alone leave the form absent), anything else lists at most
-// ten elements.
+// characters split at commas; Y, L, F, R and U select a rule (R and U followed
+// by the elements that alone leave the form absent), anything else lists at
+// most ten elements.
 TEST_F(StagedCatalogTest, EveryElementOfAPresenceRuleIsOnItsPage) {
   for (const FormCatEntry& entry : FormCatalog) {
     std::string path = GetPageFileName(entry.Key());
@@ -258,7 +258,7 @@ TEST_F(StagedCatalogTest, EveryElementOfAPresenceRuleIsOnItsPage) {
     if (selector == "Y" || selector == "y" || selector == "L" || selector == "l") continue;
     PageControl page(PrintFormClass(), "");
     ASSERT_TRUE(ReadPageFile(path, page).ok);
-    if (selector == "R" || selector == "r") {
+    if (selector == "R" || selector == "r" || selector == "U" || selector == "u") {
       // The elements that alone leave the form absent, "-n", "-n-m" or "-n=text".
       for (std::size_t i = 1; i < items.size(); ++i) {
         std::string item = AllTrim(items[i]);
@@ -288,7 +288,7 @@ TEST_F(StagedCatalogTest, EveryElementOfAPresenceRuleIsOnItsPage) {
 }
 
 TEST_F(StagedCatalogTest, TheDerivedFilesAndCatalogueColumnsAgreeWithThePages) {
-  const std::vector<std::string> derived = {"OstrelProp.d", "OstrelPropDyn.d", "LblSect.d",
+  const std::vector<std::string> derived = {"OstrelProp.d", "OstrelPropDyn.d", "OstrelPropEntry.d", "LblSect.d",
                                             "YesNoLabels.Txt", "noPageBreak.d", "CheckComp.txt"};
   std::map<std::string, std::string> staged;
   for (const auto& name : derived) staged[name] = ReadBytes(dir.File(name));

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/CellProps.h"
 #include "core/Common.h"
 #include "core/Hooks.h"
 #include "core/Presence.h"
+#include "core/Overrides.h"
+#include "platform/TextFile.h"
 #include "support/ModelFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -37,6 +42,8 @@ std::vector<FormCatEntry> PresenceCatalog() {
       Row(15, "T3010", "", "37"),
       Row(16, "DEFAULTS", "", "R,-2-4,-38,x,-9-"),
       Row(17, "ANSWER", "", "R,-10=Y,-4=1"),
+      Row(18, "ENTRIES", "#1", "U,-2"),
+      Row(19, "ENTRIES", "#2", "U,-2"),
   };
   for (int copy = 1; copy <= 5; ++copy) {
     std::string inst = "#" + std::to_string(copy);
@@ -51,6 +58,7 @@ std::vector<FormCatEntry> PresenceCatalog() {
   rows.push_back(Row(52, "T2125_1", "#2", "1", "20"));
   rows.push_back(Row(53, "T2125_2", "#2", "1", "20"));
   rows[7].FormFields = 20;  // ROWS
+  rows[17].FormFields = rows[18].FormFields = 20;  // ENTRIES
   return rows;
 }
 
@@ -132,6 +140,82 @@ TEST_F(PresenceTest, ADefaultAnswerAloneDoesNotMakeAFormPresent) {
     RefreshFormsPresent(ret);
     EXPECT_EQ(Present("ANSWER"), c.present) << c.ten << "/" << c.four;
   }
+}
+
+// "U": only the cells a preparer enters on the page count (OstrelPropEntry.d),
+// less the rule's exclusions, and any cell the preparer locked an amount on;
+// what the calculation fills in its calculated cells does not.
+class EntryPresenceTest : public PresenceTest {
+ protected:
+  void SetUp() override {
+    PresenceTest::SetUp();
+    savedDir = ProgramDir;
+    ProgramDir = dir.Path();
+    WriteTextLines(dir.File("OstrelProp.d"), {});
+    WriteTextLines(dir.File("OstrelPropDyn.d"), {});
+    // The first copy's row holds for every copy: elements 1, 2 and 5 are entered.
+    WriteTextLines(dir.File("OstrelPropEntry.d"), {"ENTRIES#1 18  1     kxUser", "ENTRIES#1 18  2     kxPopuplist",
+                                                   "ENTRIES#1 18  5     kxAddingTape"});
+    LoadCellProps();
+  }
+  void TearDown() override {
+    ProgramDir = savedDir;
+    ClearCellProps();
+    PresenceTest::TearDown();
+  }
+  TempDir dir;
+  std::string savedDir;
+};
+
+TEST_F(EntryPresenceTest, OnlyWhatAPreparerEntersMakesTheFormPresent) {
+  struct Case {
+    std::vector<int> filled;
+    bool present;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{3, 4, 20}, false},  // calculated cells
+      {{2}, false},         // an entry cell the rule excludes
+      {{2, 3, 4}, false},
+      {{1}, true},
+      {{5}, true},
+      {{3, 5}, true},
+      {{21}, false},        // past the form's 20 elements
+  };
+  for (const char* key : {"ENTRIES#1", "ENTRIES#2"})
+    for (const Case& c : cases) {
+      for (int element = 1; element <= 21; ++element) Put(key, element, "");
+      for (int element : c.filled) Put(key, element, "7");
+      RefreshFormsPresent(ret);
+      EXPECT_EQ(Present(key), c.present) << key << " with " << c.filled.size() << " cells, first "
+                                         << (c.filled.empty() ? 0 : c.filled.front());
+    }
+}
+
+TEST_F(EntryPresenceTest, AnAmountLockedOnACalculatedCellIsAnEntry) {
+  Put("ENTRIES#2", 4, "125.00");
+  RefreshFormsPresent(ret);
+  EXPECT_FALSE(Present("ENTRIES#2"));
+  ASSERT_TRUE(SetOverrideValue(ret, GetFormNo("ENTRIES#2"), 4, "125.00"));
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(Present("ENTRIES#2"));
+  RemoveOverride(ret, GetFormNo("ENTRIES#2"), 4);
+  RefreshFormsPresent(ret);
+  EXPECT_FALSE(Present("ENTRIES#2"));
+}
+
+// A program folder made before the entry file: every cell counts, as for "R",
+// so that nothing typed is dropped.
+TEST_F(EntryPresenceTest, WhileTheEntryCellsAreUnknownEveryCellCounts) {
+  std::filesystem::remove(dir.File("OstrelPropEntry.d"));
+  LoadCellProps();
+  Put("ENTRIES#1", 4, "7");
+  RefreshFormsPresent(ret);
+  EXPECT_TRUE(Present("ENTRIES#1"));
+  Put("ENTRIES#1", 4, "");
+  Put("ENTRIES#1", 2, "7");
+  RefreshFormsPresent(ret);
+  EXPECT_FALSE(Present("ENTRIES#1"));
 }
 
 TEST_F(PresenceTest, FollowRuleTakesTheSameCopyOfTheNamedForm) {
