@@ -56,8 +56,8 @@ void RunWorksheetCopies(int ret, std::string_view formName) {
   });
 }
 
-// Every element and table cell of the return, folded into one number, to tell
-// whether a pass of the order changed anything.
+// Every element and table cell of the return and its forms in use, folded
+// into one number, to tell whether a pass of the order changed anything.
 std::uint64_t ReturnFingerprint(int ret) {
   const ARetData* record = RetData(ret);
   std::uint64_t hash = 1469598103934665603ull;
@@ -86,7 +86,18 @@ std::uint64_t ReturnFingerprint(int ret) {
     mixList(*page, formNo);
     for (int table = 1; table <= kTableCount; ++table) mixList((*tables)[table], formNo * 8 + table);
   }
+  // The forms in use: an order that counts them (the partners) reads them.
+  formNo = 0;
+  for (bool present : record->FormPresent) {
+    if (present) mix(std::uint64_t{1} << 63 | static_cast<std::uint32_t>(formNo));
+    ++formNo;
+  }
   return hash;
+}
+
+void CalcT5013SequenceAndFlags(int ret) {
+  CalcT5013Sequence(ret);
+  RefreshFormsPresent(ret);
 }
 
 }  // namespace
@@ -121,11 +132,11 @@ void RecalcReturn(int ret) {
   if (ReturnHasName(ret)) RunUntilSettled(ret, "T3 order", CalcT3Sequence);
   int t5013fin = GetFormNo("T5013FIN");
   if (t5013fin > 0 && record->FormPresent[t5013fin]) {
-    // The summary reads the slips before they are made: repeated until settled.
-    RunUntilSettled(ret, "Partnership order", CalcT5013Sequence);
-    // The summary and the list pages are filled by the order, not typed:
-    // their flags follow what the order left.
-    RefreshFormsPresent(ret);
+    // The summary reads the slips before they are made, and the partners
+    // counted are the copies in use; the summary and the list pages are filled
+    // by the order, not typed, so their flags follow what the order left. The
+    // order and the refresh of the flags are repeated together until settled.
+    RunUntilSettled(ret, "Partnership order", CalcT5013SequenceAndFlags);
   }
   if (FormInUse(ret, GetFormNo("T661"))) Run(ret, "T661");
   record->Recalced = true;

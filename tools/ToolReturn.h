@@ -21,15 +21,21 @@ inline std::string ToolFolderOf(const std::filesystem::path& path) {
   return folder.empty() ? std::string(".") : folder.string();
 }
 
-// Starts the model on PROGRAM_DIR (made absolute, as the program does) and loads
-// `input` into a new return slot, recalculated. Returns the return number, or 0
-// with `error` saying why.
-inline int StartAndLoadReturn(const char* programDir, const std::filesystem::path& input, std::string& error) {
+// Starts the model and the calculation on PROGRAM_DIR (made absolute, as the
+// program does): options, catalogue, cell types, lists.
+inline void StartCalcModel(const std::string& programDir) {
   ProgramDir = std::filesystem::absolute(programDir).lexically_normal().string();
   InitOptions();
   LoadFormCatalog();
   InitGlobalLists();
   InstallCalcHooks();
+}
+
+// Starts the model on PROGRAM_DIR with the review, and loads `input` into a new
+// return slot, recalculated. Returns the return number, or 0 with `error`
+// saying why.
+inline int StartAndLoadReturn(const char* programDir, const std::filesystem::path& input, std::string& error) {
+  StartCalcModel(programDir);
   InstallReviewHooks();
 
   if (!std::filesystem::is_regular_file(input)) {

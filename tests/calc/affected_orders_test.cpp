@@ -179,6 +179,33 @@ TEST_F(RecalcOrders, OneRecalculationLeavesTheReturnSettled) {
   EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
 }
 
+// The partnership return counts its partners among the forms in use, and the
+// recalculation leaves the flags of what its order filled as the presence
+// rules give them: a partner page typed on and emptied again (the window
+// marks a form in use on any change) is no partner once the return is
+// recalculated, and a second recalculation changes nothing.
+TEST_F(RecalcOrders, APartnershipReturnSettlesOnThePartnersItKeeps) {
+  struct Case {
+    const char* partner;  // PS50#1 element 11, the partner's name, as left by the preparer
+    const char* slips;    // T5013FIN 45, the number of slips prepared
+  };
+  for (const Case& c : {Case{"Dana Partner", "1"}, Case{"", "0"}}) {
+    SCOPED_TRACE(*c.partner ? "a partner named" : "a partner page emptied");
+    ResetModel(ShippedCatalog());
+    ret = OpenReturnSlot();
+    Put("T5013FIN", 1, "123456789RZ0001");
+    Put("PS50#1", 11, "Dana Partner");
+    Put("PS50#1", 11, c.partner);
+    for (const char* key : {"T5013FIN", "PS50#1"}) RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo(key))] = true;
+    RecalcReturn(ret);
+    EXPECT_EQ(Get("T5013FIN", 45), c.slips);
+    const std::string once = BuildReturnFileBytes(ret);
+    RecalcReturn(ret);
+    EXPECT_EQ(BuildReturnFileBytes(ret), once) << "a second recalculation changed the return";
+    EXPECT_TRUE(LastRecalcErrors().empty()) << LastRecalcErrors().front();
+  }
+}
+
 // An order whose figures still change after its last pass is named among the
 // recalculation's errors instead of being taken as settled. The sequence
 // below changes T3 line 1 on its first `changes` passes, then no more.
