@@ -301,7 +301,10 @@ void ExpectTheAgencysSlipSheet(const SlipSheet& c, const std::string& pdf) {
   int amounts = 0;
   for (const PdfWord& w : words) {
     EXPECT_TRUE(w.xMin >= 0 && w.xMax <= 612 && w.yMin >= 0 && w.yMax <= 792) << w.text << " off the paper";
-    const bool amount = w.text.size() == 14 && w.text[3] == ',' && w.text[7] == ',' && w.text[11] == '.';
+    // 999,999,999.99, or a loss of as many figures with its sign.
+    const std::string figures = !w.text.empty() && w.text[0] == '-' ? w.text.substr(1) : w.text;
+    const bool amount =
+        figures.size() == 14 && figures[3] == ',' && figures[7] == ',' && figures[11] == '.';
     int held = 0;
     for (const Frame& f : frames) {
       if (f.HoldsCentreOf(w)) {
@@ -339,7 +342,7 @@ TEST_F(SlipPrintTest, EverySlipBoxHoldsItsCaptionAndItsAmountsWhole) {
                            {34, "26-1"}, {35, wide}, {36, "26-2"}, {37, wide}});
 
   // A partner's slip keyed by hand (No on the pair 29/30): the four amounts
-  // and all twelve other-information boxes.
+  // and all twelve other-information boxes, losses among them.
   ProvideForms({"T5013#1"});
   PutAll("T5013#1", {{29, ""}, {30, "X"}, {2, "2014/12/31"}, {4, "123456789RZ0001"}, {5, "TS123456"},
                      {204, "0"}, {10, "CAN"}, {11, "1"}, {13, "33.333333"}, {14, "464541001"},
@@ -347,13 +350,14 @@ TEST_F(SlipPrintTest, EverySlipBoxHoldsItsCaptionAndItsAmountsWhole) {
                      {17, "4567 CHEMIN DE LA MONTAGNE NORD APP 1203"}, {18, "NOTRE-DAME-DE-L'ILE-PERROT"},
                      {19, "QC"}, {20, "J7V 8P2"}, {21, "SOCIETE EN COMMANDITE DES LAURENTIDES"},
                      {22, "1200 BOULEVARD DES LAURENTIDES OUEST"}, {23, "SAINT-JEAN-SUR-RICHELIEU"},
-                     {24, "QC"}, {25, "J3B 7B5"}, {26, "CAN"}, {9, wide}, {7, wide}, {12, wide}, {27, wide},
+                     {24, "QC"}, {25, "J3B 7B5"}, {26, "CAN"}, {9, "-" + wide}, {7, "-" + wide}, {12, wide},
+                     {27, wide},
                      {80, "UNITS HELD 1000"}});
   const char* codes[] = {"105", "110", "113", "114", "116", "118", "119", "120", "122", "124", "126", "128"};
   for (int k = 0; k < 12; ++k) {
     Put("T5013#1", 32 + 3 * k, codes[k]);
     Put("T5013#1", 33 + 3 * k, "WORKING TEXT " + std::to_string(k + 1));
-    Put("T5013#1", 34 + 3 * k, wide);
+    Put("T5013#1", 34 + 3 * k, k % 2 ? "-" + wide : wide);  // losses too
   }
 
   // Three subcontractors paid by a builder: the agency's list page holds all
