@@ -254,7 +254,9 @@ std::string CellPrintText(std::string_view key, const std::string& inputType, co
   return value;
 }
 
-void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageControl& cell) {
+// A letter page's cells are the letter's lines: their text alone, without
+// the rules and shading of a form's cells.
+void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageControl& cell, bool letter) {
   QPainter& p = s.p;
   std::optional<int> element = CellElement(cell);
   if (!element) return;
@@ -274,13 +276,14 @@ void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageCo
     TextOut(p, s.X(b.L), s.Y(b.T + 2), QString::fromStdString(text));
   } else {
     QColor colour = ColourOf(cell, "Color");
-    if (colour.isValid() && !IsWhite(colour)) {
+    if (!letter && colour.isValid() && !IsWhite(colour)) {
       p.setPen(Qt::NoPen);
       p.fillRect(QRect(QPoint(s.X(b.L), s.Y(b.T)), QPoint(s.X(b.R) - 1, s.Y(b.B) - 1)), kPrintShadeColor);
     }
     bool shadedDec = cell.Flag("kxShadedDec");
     if (GetFormType(key) == "PA" && !StartsWithNoCase(key, "T5013#") && !StartsWithNoCase(key, "T5013A#"))
       shadedDec = false;
+    if (letter) shadedDec = false;
     const int w = s.doc.TextWidth(QStringLiteral(" 00"));
     if (shadedDec)
       p.fillRect(QRect(QPoint(s.X(b.R) - w - 1, s.Y(b.T + 1)), QPoint(s.X(b.R) - 1, s.Y(b.B) - 1)),
@@ -300,11 +303,12 @@ void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageCo
     p.setPen(fontColour);
     TextOut(p, x, y, text);
 
-    const std::string& border = cell.Text("kxBorderType");
+    static const std::string kNoBorder;
+    const std::string& border = letter ? kNoBorder : cell.Text("kxBorderType");
     if (inputType == "kxString" || inputType == "kxDollar") {
       QString prefix = QtText(cell.Text("kxPrefix"));
       if (!prefix.isEmpty()) TextOut(p, s.X(b.L), s.Y(b.B) - fm.height(), prefix);
-      if (cell.Flag("kxVertSeparator")) {
+      if (!letter && cell.Flag("kxVertSeparator")) {
         p.setPen(QPen(Qt::black, 1));
         int bottom = border == "kxDoubleUnderLine" ? s.Y(b.B) - 3 : s.Y(b.B);
         Rectangle(p, s.X(b.R) - w - 1, s.Y(b.T), s.X(b.R) - w - 2, bottom);
@@ -531,7 +535,7 @@ void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageCo
       if (letter) continue;
       if (c.Flag("kxIsPrintable") && !c.Flag("kxBlackBox")) PrintLabel(s, c);
     } else if (cls == "TkxEdit") {
-      if (c.Flag("kxIsPrintable")) PrintCell(s, ret, key, formNo, c);
+      if (c.Flag("kxIsPrintable")) PrintCell(s, ret, key, formNo, c, letter);
     } else if (cls == "TwwDBRichEdit") {
       PrintRichText(s, ret, key, pageLength, doc, c, c.Width());
     } else if (cls == "TMemo") {

@@ -3,7 +3,9 @@
 // the Client set with its covering letter on top, as a preparer mails it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
+#include <algorithm>
 #include <filesystem>
 
 #include "support/PdfRead.h"
@@ -104,6 +106,19 @@ TEST(PrintPdfSet, TheClientSetPutsTheMergedCoveringLetterOnTop) {
   EXPECT_EQ(letter.find("Cover letter"), std::string::npos) << "the page's title printed above the letter";
   EXPECT_LT(letter.find("Harbour Lane Tax Services"), letter.find("Dear")) << "the letterhead heads the letter";
   EXPECT_GT(letter.rfind("Anna Kowalski"), letter.find("Yours truly")) << "signed by the preparer";
+  // The letter's lines print without the rules of the page's cells: the
+  // sheet is white below its last line.
+  double lastLine = 0;
+  for (const PdfWord& w : PdfWords(pdf))
+    if (w.page == 0) lastLine = std::max(lastLine, w.yMax);
+  RunPdfReader(QStringLiteral("pdftoppm"), {"-r", "72", "-gray", "-png", "-f", "1", "-l", "1", "-singlefile",
+                                            QString::fromStdString(pdf), QString::fromStdString(work.File("letter"))});
+  const QImage sheet(QString::fromStdString(work.File("letter.png")));
+  ASSERT_FALSE(sheet.isNull());
+  int dark = 0;
+  for (int y = static_cast<int>(lastLine) + 4; y < sheet.height(); ++y)
+    for (int x = 0; x < sheet.width(); ++x) dark += qGray(sheet.pixel(x, y)) < 128 ? 1 : 0;
+  EXPECT_EQ(dark, 0) << "rules printed under the letter's empty lines";
   // The letter's lines all fit its first sheet: the return follows at once.
   EXPECT_NE(PdfPageText(pdf, 2).find("T3 Trust Income Tax and Information Return"), std::string::npos)
       << PdfPageText(pdf, 2);
