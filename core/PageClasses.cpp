@@ -483,7 +483,7 @@ std::vector<ControlClass> ClassTable() {
 struct Registry {
   std::vector<ControlClass> classes;
   std::map<std::string, std::size_t> byName;  // in capitals
-  ControlClass printForm;
+  ControlClass printForm = Class("TForm", {RootProps()}, kContainer);
 };
 
 const Registry& Reg() {
@@ -491,7 +491,6 @@ const Registry& Reg() {
     Registry r;
     r.classes = ClassTable();
     for (std::size_t i = 0; i < r.classes.size(); ++i) r.byName[UpperAscii(r.classes[i].name)] = i;
-    r.printForm = Class("TForm", {RootProps()}, kContainer);
     return r;
   }();
   return registry;

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct PageTableEntry;
@@ -67,12 +68,23 @@ struct PropDef {
 };
 
 struct ControlClass {
+  ControlClass(std::string className, std::vector<PropDef> published, bool holdsControls);
+
   std::string name;
   std::vector<PropDef> props;  // published, in the order files carry them
   bool container = false;      // may hold controls
 
   // Compared without regard to case; -1 when the class does not publish it.
+  // A hashed look-up: printing reads a dozen properties of every control of
+  // every sheet.
   int IndexOf(std::string_view propName) const;
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> byUpperName_;  // the first of each name
 };
 
 // The 41 entries of the registered list, in registration order (three repeat).
