@@ -287,7 +287,9 @@ std::vector<PropDef> FrameBody(bool autoScroll) {
 constexpr bool kContainer = true;
 
 ControlClass Class(std::string name, std::initializer_list<PropGroup> groups, bool container = false) {
-  return ControlClass{std::move(name), Run(groups), container};
+  ControlClass cls{std::move(name), Run(groups), container, {}};
+  cls.IndexProps();
+  return cls;
 }
 
 // Sizes of the identifier frames: each takes the size of its picture.

@@ -103,7 +103,25 @@ PropValue PropValue::LinesOf(std::vector<std::string> lines) {
   return v;
 }
 
+std::size_t PropNameHash::operator()(std::string_view name) const {
+  std::size_t h = 14695981039346656037ull;  // FNV-1a over the capitals
+  for (char c : name) h = (h ^ static_cast<unsigned char>(UpperChar(c))) * 1099511628211ull;
+  return h;
+}
+
+bool PropNameEqual::operator()(std::string_view a, std::string_view b) const { return SameTextNoCase(a, b); }
+
+void ControlClass::IndexProps() {
+  placeOf.clear();
+  // The first of two spellings of one name keeps its place, as a search would.
+  for (std::size_t i = 0; i < props.size(); ++i) placeOf.emplace(props[i].name, static_cast<int>(i));
+}
+
 int ControlClass::IndexOf(std::string_view propName) const {
+  if (!placeOf.empty()) {
+    auto it = placeOf.find(propName);
+    return it == placeOf.end() ? -1 : it->second;
+  }
   for (std::size_t i = 0; i < props.size(); ++i)
     if (SameTextNoCase(props[i].name, propName)) return static_cast<int>(i);
   return -1;
