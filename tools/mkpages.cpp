@@ -45,6 +45,11 @@
 //   repeat COUNT step=N elements=N  the boxes and labels up to 'end' again
 //     ...                           COUNT times, each time N units lower and
 //   end                             their elements N further on
+//   screen                          the sections, texts, lines and columns up
+//     ...                           to 'end' show on screen and never print
+//   end                             (a slip's working cells below the slip);
+//                                   they must end on the printed page they
+//                                   start, so no blank sheet prints
 // A cell is: element, type, then any of: a data source, width=N, prefix=X,
 // align=left|right|center, hidden, and a "caption" shown just left of it.
 // Types: text number phone dollar date date2 sin postal zip bn dropdown check
@@ -589,6 +594,15 @@ class PageBuilder {
     content_ = true;
   }
 
+  // How many controls the page holds, and which printed page is being filled:
+  // a screen-only block marks what it added as never printed.
+  std::size_t Count() const { return root_.Children.size(); }
+  int PageEndNow() const { return pageEnd_; }
+  void NotPrinted(std::size_t from) {
+    for (std::size_t i = from; i < root_.Children.size(); ++i)
+      if (root_.Children[i].Publishes("kxIsPrintable")) root_.Children[i].SetFlag("kxIsPrintable", false);
+  }
+
   // Ends the printed page: its break, and the next page's top.
   void PageEnd() {
     PageControl bar = PageControl::Make("TkxShape", "kxShape" + std::to_string(++shapeCount_));
@@ -791,6 +805,13 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
                            t[5].text, t[6].text, across, std::move(cells));
   };
 
+  // An open screen block: where it began, the first control it added and
+  // the printed page it must end on.
+  bool screen = false;
+  std::string screenWhere;
+  std::size_t screenFrom = 0;
+  int screenPage = 0;
+
   std::string where;
   try {
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -819,6 +840,22 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
       } else if (word == "frame") {
         need(2);
         frames.push_back(t[1].text);
+      } else if (word == "screen") {
+        need(1);
+        if (screen) throw DefinitionError(where + ": a screen block is already open");
+        PageBuilder& builder = content(where);
+        screen = true;
+        screenWhere = where;
+        screenFrom = builder.Count();
+        screenPage = builder.PageEndNow();
+      } else if (word == "end" && screen) {
+        need(1);
+        if (page->PageEndNow() != screenPage)
+          throw DefinitionError(screenWhere + ": the screen block runs past its printed page");
+        page->NotPrinted(screenFrom);
+        screen = false;
+      } else if (screen && (word == "box" || word == "label" || word == "repeat" || word == "page")) {
+        throw DefinitionError(where + ": a screen block holds no " + word);
       } else if (word == "section") {
         need(2);
         content(where).Section(t[1].text);
@@ -890,6 +927,7 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
       }
     }
     where = Where(path, lines.size());
+    if (screen) throw DefinitionError(screenWhere + ": the screen block has no 'end'");
     return content(where).Finish();
   } catch (const LayoutError& e) {
     throw DefinitionError(where + ": " + e.what());

@@ -345,6 +345,9 @@ TEST(PageFormsTest, TheDesignToolRefusesBrokenDefinitions) {
       {"BADFIT.form", "BADFIT.form:3: the cells do not fit their box"},
       {"BADREPEAT.form", "BADREPEAT.form:4: a repeat holds only boxes and labels"},
       {"NOEND.form", "NOEND.form:3: the repeat has no 'end'"},
+      {"BADSCREEN.form", "BADSCREEN.form:5: a screen block holds no box"},
+      {"LONGSCREEN.form", "LONGSCREEN.form:4: the screen block runs past its printed page"},
+      {"OPENSCREEN.form", "OPENSCREEN.form:3: the screen block has no 'end'"},
   };
   TempDir out;
   for (const auto& c : cases) {

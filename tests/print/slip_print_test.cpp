@@ -8,6 +8,7 @@
 
 #include <QPdfWriter>
 #include <QProcess>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,14 +261,77 @@ std::vector<Frame> SlipFrames(const std::string& form) {
   return frames;
 }
 
-// The slips as wide as they come: every amount of nine figures (the figures
-// of a font are all as wide, so 800,000,000.00 is as wide as 999,999,999.99),
-// the six other-information boxes and four footnotes in use, long names.
+// One kind of slip page printed as wide as it comes, and what must be on it.
+struct SlipSheet {
+  const char* name;
+  const char* form;                     // the page whose boxes are checked
+  std::function<void(PrintDocument&)> print;
+  std::vector<std::pair<std::string, std::string>> captions;  // box number, the agency's caption
+  int slipsOnThePage;
+  int amountsPerSlip;
+  std::vector<std::string> shown;       // once a slip
+  std::vector<std::string> offPaper;    // never printed: the screen's working lines
+};
+
+// The first page of the printed sheet read back: each caption once a slip, a
+// box's number just before its caption; no two boxes sharing ground, so the
+// recipient's and the payer's blocks cannot overprint each other; whatever
+// prints in a box inside it, each amount in exactly one box; nothing off the
+// paper.
+void ExpectTheAgencysSlipSheet(const SlipSheet& c, const std::string& pdf) {
+  std::vector<PdfWord> words;
+  for (const PdfWord& w : PdfWords(pdf))
+    if (w.page == 0) words.push_back(w);
+  ASSERT_FALSE(words.empty());
+  std::string text;
+  for (const PdfWord& w : words) text += w.text + " ";
+
+  for (const auto& [box, caption] : c.captions)
+    EXPECT_EQ(Occurrences(" " + text, " " + (box.empty() ? "" : box + " ") + caption + " "), c.slipsOnThePage)
+        << "box " << box << " \"" << caption << "\"";
+
+  const std::vector<Frame> frames = SlipFrames(c.form);
+  ASSERT_FALSE(frames.empty()) << "the slip page draws its boxes";
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    for (std::size_t j = i + 1; j < frames.size(); ++j) {
+      const Frame &a = frames[i], &b = frames[j];
+      EXPECT_TRUE(a.r <= b.l + 0.5 || b.r <= a.l + 0.5 || a.b <= b.t + 0.5 || b.b <= a.t + 0.5)
+          << "boxes " << i << " and " << j << " overlap";
+    }
+  int amounts = 0;
+  for (const PdfWord& w : words) {
+    EXPECT_TRUE(w.xMin >= 0 && w.xMax <= 612 && w.yMin >= 0 && w.yMax <= 792) << w.text << " off the paper";
+    // 999,999,999.99, or a loss of as many figures with its sign.
+    const std::string figures = !w.text.empty() && w.text[0] == '-' ? w.text.substr(1) : w.text;
+    const bool amount =
+        figures.size() == 14 && figures[3] == ',' && figures[7] == ',' && figures[11] == '.';
+    int held = 0;
+    for (const Frame& f : frames) {
+      if (f.HoldsCentreOf(w)) {
+        EXPECT_TRUE(f.Holds(w)) << "\"" << w.text << "\" crosses its box's edge at x " << w.xMin << "-" << w.xMax;
+      }
+      if (f.Holds(w)) ++held;
+    }
+    if (amount) {
+      EXPECT_EQ(held, 1) << w.text << " at x " << w.xMin << "-" << w.xMax << " y " << w.yMin;
+      ++amounts;
+    }
+  }
+  EXPECT_EQ(amounts, c.slipsOnThePage * c.amountsPerSlip) << text;
+  for (const std::string& shown : c.shown) EXPECT_EQ(Occurrences(text, shown), c.slipsOnThePage) << shown;
+  for (const std::string& hidden : c.offPaper) EXPECT_EQ(Occurrences(text, hidden), 0) << hidden;
+}
+
+// The slips as wide as they come, every kind that prints: every amount of
+// nine figures (the figures of a font are all as wide, so 800,000,000.00 is
+// as wide as 999,999,999.99), every other-information box and footnote in
+// use, long names and addresses.
 TEST_F(SlipPrintTest, EverySlipBoxHoldsItsCaptionAndItsAmountsWhole) {
+  const std::string wide = "999999999.99";
+  // The T3 slips: three beneficiaries of a trust with a long address.
   Put("T3", 4, "1200 BOULEVARD DES LAURENTIDES OUEST");
   Put("T3", 7, "SAINT-JEAN-SUR-RICHELIEU QC");
   Put("T3", 8, "J3B 7B5");
-  const std::string wide = "999999999.99";
   for (int copy = 1; copy <= 3; ++copy)
     BeneficiarySlip(copy, {{46, "46454" + std::to_string(1000 + copy)}, {26, "VANDERHOEVEN-MACPHERSON"},
                            {64, "ALEXANDRA-CATHERINE"}, {63, "Q"}, {27, "4567 CHEMIN DE LA MONTAGNE NORD APP 1203"},
@@ -276,12 +340,45 @@ TEST_F(SlipPrintTest, EverySlipBoxHoldsItsCaptionAndItsAmountsWhole) {
                            {56, "700000000.00"}, {6, wide}, {8, wide}, {9, wide}, {10, wide}, {13, wide},
                            {15, wide}, {16, wide}, {30, "21-1"}, {31, wide}, {32, "21-2"}, {33, wide},
                            {34, "26-1"}, {35, wide}, {36, "26-2"}, {37, wide}});
+
+  // A partner's slip keyed by hand (No on the pair 29/30): the four amounts
+  // and all twelve other-information boxes, losses among them.
+  ProvideForms({"T5013#1"});
+  PutAll("T5013#1", {{29, ""}, {30, "X"}, {2, "2014/12/31"}, {4, "123456789RZ0001"}, {5, "TS123456"},
+                     {204, "0"}, {10, "CAN"}, {11, "1"}, {13, "33.333333"}, {14, "464541001"},
+                     {15, "VANDERHOEVEN-MACPHERSON ALEXANDRA-CATHERINE"},
+                     {17, "4567 CHEMIN DE LA MONTAGNE NORD APP 1203"}, {18, "NOTRE-DAME-DE-L'ILE-PERROT"},
+                     {19, "QC"}, {20, "J7V 8P2"}, {21, "SOCIETE EN COMMANDITE DES LAURENTIDES"},
+                     {22, "1200 BOULEVARD DES LAURENTIDES OUEST"}, {23, "SAINT-JEAN-SUR-RICHELIEU"},
+                     {24, "QC"}, {25, "J3B 7B5"}, {26, "CAN"}, {9, "-" + wide}, {7, "-" + wide}, {12, wide},
+                     {27, wide},
+                     {80, "UNITS HELD 1000"}});
+  const char* codes[] = {"105", "110", "113", "114", "116", "118", "119", "120", "122", "124", "126", "128"};
+  for (int k = 0; k < 12; ++k) {
+    Put("T5013#1", 32 + 3 * k, codes[k]);
+    Put("T5013#1", 33 + 3 * k, "WORKING TEXT " + std::to_string(k + 1));
+    Put("T5013#1", 34 + 3 * k, k % 2 ? "-" + wide : wide);  // losses too
+  }
+
+  // Three subcontractors paid by a builder: the agency's list page holds all
+  // three, the recipient's copy one.
+  ProvideForms({"T5018S", "T5018L#1", "T5018G#1"});
+  PutAll("T5018S", {{1, "2014/12/31"}, {2, "123456782RT0001"}, {3, "CONSTRUCTIONS LAURENTIDES INC"}});
+  for (int copy = 1; copy <= 3; ++copy) {
+    const std::string key = "T5018L#" + std::to_string(copy);
+    if (copy > 1) AddCopy("T5018L", copy);
+    PutAll(key, {{2, wide}, {4, "46454100" + std::to_string(copy)}, {6, "ALEXANDRA"},
+                 {7, "VANDERHOEVEN-MACPHERS"}, {8, "Q"}, {10, "4567 CHEMIN DE LA MONTAGNE NORD"},
+                 {11, "APPARTEMENT 1203"}, {12, "NOTRE-DAME-DE-L'ILE-PERROT"}, {13, "QC"}, {14, "J7V 8P2"},
+                 {15, "CAN"}});
+    RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo(key))] = true;
+  }
   RecalcReturn(ret);
   T3SlipCheckList all(T3SlipChoices(ret));
   ASSERT_EQ(all.items.size(), 4u);
+  ASSERT_EQ(Get("T5018G#1", 62), wide) << "the three slips fill the list page";
 
-  // Box number and the agency's caption of each box of the slip.
-  const std::vector<std::pair<std::string, std::string>> captions = {
+  const std::vector<std::pair<std::string, std::string>> t3Captions = {
       {"21", "Capital gains"},
       {"49", "Actual amount of eligible dividends"},
       {"23", "Actual amount of dividends other than eligible dividends"},
@@ -302,61 +399,61 @@ TEST_F(SlipPrintTest, EverySlipBoxHoldsItsCaptionAndItsAmountsWhole) {
       {"", "Year"},
       {"", "Trust year end"},
   };
-  struct Case {
-    const char* form;
-    int recipient;
-    int slipsOnThePage;
+  const std::vector<std::string> t3Shown = {"VANDERHOEVEN-MACPHERSON", "J3B 7B5", "J7V 8P2", "1200 BOULEVARD"};
+  auto t3 = [&](int recipient) {
+    return [&, recipient](PrintDocument& doc) { PrintSelectedT3Slips(ret, recipient, all.CheckedKeys(), doc); };
   };
-  for (const Case c : {Case{"T3SL1", kT3SlipCRA, 3}, Case{"T3SL4", kT3SlipTrustee, 3},
-                       Case{"T3SL23", kT3SlipTaxpayer, 2}}) {
-    SCOPED_TRACE(c.form);
-    const std::string pdf = ToPdf(c.form, [&](PrintDocument& doc) {
-      PrintSelectedT3Slips(ret, c.recipient, all.CheckedKeys(), doc);
-    });
-    std::vector<PdfWord> words;
-    for (const PdfWord& w : PdfWords(pdf))
-      if (w.page == 0) words.push_back(w);
-    ASSERT_FALSE(words.empty());
-    std::string text;
-    for (const PdfWord& w : words) text += w.text + " ";
+  const std::vector<std::pair<std::string, std::string>> t5018Captions = {
+      {"20", "For the period ending"},
+      {"22", "Construction subcontractor payments"},
+      {"24", "Recipient's identification number (account number or SIN)"},
+      {"", "Recipient's name and address"},
+      {"", "Payer's name"},
+  };
+  std::vector<std::pair<std::string, std::string>> t5018AgencyCaptions = t5018Captions;
+  t5018AgencyCaptions.push_back({"", "Payer's account number"});
+  const std::vector<std::string> t5018Shown = {"VANDERHOEVEN-MACPHERS", "NOTRE-DAME-DE-L'ILE-PERROT", "J7V 8P2",
+                                               "CONSTRUCTIONS LAURENTIDES INC", "2014/12/31"};
+  SilentProgress progress;
 
-    // A box's number stands just before its caption.
-    for (const auto& [box, caption] : captions)
-      EXPECT_EQ(Occurrences(" " + text, " " + (box.empty() ? "" : box + " ") + caption + " "), c.slipsOnThePage)
-          << "box " << box << " \"" << caption << "\"";
-
-    const std::vector<Frame> frames = SlipFrames(c.form);
-    ASSERT_FALSE(frames.empty()) << "the slip page draws its boxes";
-    // No two boxes share ground, so the recipient's and the trust's blocks
-    // cannot overprint each other.
-    for (std::size_t i = 0; i < frames.size(); ++i)
-      for (std::size_t j = i + 1; j < frames.size(); ++j) {
-        const Frame &a = frames[i], &b = frames[j];
-        EXPECT_TRUE(a.r <= b.l + 0.5 || b.r <= a.l + 0.5 || a.b <= b.t + 0.5 || b.b <= a.t + 0.5)
-            << "boxes " << i << " and " << j << " overlap";
-      }
-    // Whatever prints in a box stays inside it, and on the paper.
-    int amounts = 0;
-    for (const PdfWord& w : words) {
-      EXPECT_TRUE(w.xMin >= 0 && w.xMax <= 612 && w.yMin >= 0 && w.yMax <= 792) << w.text << " off the paper";
-      const bool amount = w.text.size() == 14 && w.text[3] == ',' && w.text[7] == ',' && w.text[11] == '.';
-      int held = 0;
-      for (const Frame& f : frames) {
-        if (f.HoldsCentreOf(w)) {
-          EXPECT_TRUE(f.Holds(w)) << "\"" << w.text << "\" crosses its box's edge at x " << w.xMin << "-" << w.xMax;
-        }
-        if (f.Holds(w)) ++held;
-      }
-      if (amount) {
-        EXPECT_EQ(held, 1) << w.text << " at x " << w.xMin << "-" << w.xMax << " y " << w.yMin;
-        ++amounts;
-      }
-    }
-    // Each slip: its nine boxes, six other-information amounts and four
-    // footnotes.
-    EXPECT_EQ(amounts, c.slipsOnThePage * 19) << text;
-    for (const char* shown : {"VANDERHOEVEN-MACPHERSON", "J3B 7B5", "J7V 8P2", "1200 BOULEVARD"})
-      EXPECT_EQ(Occurrences(text, shown), c.slipsOnThePage) << shown;
+  const std::vector<SlipSheet> sheets = {
+      {"T3, the agency's copy", "T3SL1", t3(kT3SlipCRA), t3Captions, 3, 19, t3Shown, {}},
+      {"T3, the trustee's copy", "T3SL4", t3(kT3SlipTrustee), t3Captions, 3, 19, t3Shown, {}},
+      {"T3, the beneficiary's copies", "T3SL23", t3(kT3SlipTaxpayer), t3Captions, 2, 19, t3Shown, {}},
+      {"T5013, one copy a sheet",
+       "T5013#1",
+       [&](PrintDocument& doc) { PrintT5013Slip(ret, "T5013#1", "1", doc, progress); },
+       {{"001", "Partnership's account number"},
+        {"002", "Partner code"},
+        {"003", "Country code"},
+        {"004", "Recipient type"},
+        {"005", "Partner's share (%) of partnership"},
+        {"006", "Partner's identification number"},
+        {"010", "Total limited partner business income (loss)"},
+        {"020", "Total business income (loss)"},
+        {"030", "Total capital gains (losses)"},
+        {"040", "Capital cost allowance"},
+        {"", "Fiscal period end"},
+        {"", "Tax shelter identification number"},
+        {"", "Other information"},
+        {"", "Partner's name and address"},
+        {"", "Partnership's name and address"},
+        {"", "Copy"}},
+       1,
+       16,
+       {"For Tax Centre", "VANDERHOEVEN-MACPHERSON", "SOCIETE EN COMMANDITE", "123456789RZ0001", "TS123456", "464541001",
+        "NOTRE-DAME-DE-L'ILE-PERROT", "SAINT-JEAN-SUR-RICHELIEU", "J3B 7B5", "2014/12/31", "105", "128"},
+       {"Boxes made from the worksheet", "WORKING TEXT", "UNITS HELD", "Not on the slip"}},
+      {"T5018, the agency's list page", "T5018G#1",
+       [&](PrintDocument& doc) { PrintFormPages(ret, "T5018G#1", 1, doc); }, t5018AgencyCaptions, 3, 1,
+       t5018Shown, {}},
+      {"T5018, the recipient's copy", "T5018L#1",
+       [&](PrintDocument& doc) { PrintFormPages(ret, "T5018L#1", 1, doc); }, t5018Captions, 1, 1,
+       t5018Shown, {"Payer's account number", "123456782RT0001", "Recipient's social insurance number"}},
+  };
+  for (const SlipSheet& c : sheets) {
+    SCOPED_TRACE(c.name);
+    ExpectTheAgencysSlipSheet(c, ToPdf(c.form, c.print));
   }
 }
 
