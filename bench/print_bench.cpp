@@ -2,13 +2,15 @@
 // worksheets of a large return, and for the agency copies of 500 and of all
 // the slips of a 10,000-slip return (167 and 3,334 pages of three), each run
 // one document of Letter pages.
-// Target: at least 100 pages a second in the release build. Runs offscreen.
+// Target: at least 100 pages a second in the release build, by CPU time and
+// by the wall clock (the slip runs report both). Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -118,7 +120,9 @@ void BM_PrintAgencySlips(benchmark::State& state) {
   keys.resize(std::min(keys.size(), static_cast<std::size_t>(state.range(0)) + 1));  // "Select all" and the slips
   const int expected = (static_cast<int>(keys.size()) - 1 + 2) / 3;
   int pages = 0;
+  double wallSeconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
@@ -130,9 +134,12 @@ void BM_PrintAgencySlips(benchmark::State& state) {
     if (printed != expected) state.SkipWithError("not every slip chosen printed");
     pages += printed;
     doc.End();
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["pages"] = pages / static_cast<double>(state.iterations());
-  state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
+  state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);  // by CPU time
+  // By the clock on the wall, which a loaded machine stretches.
+  state.counters["wall pages/s"] = wallSeconds > 0 ? pages / wallSeconds : 0;
 }
 BENCHMARK(BM_PrintAgencySlips)->Arg(500)->Arg(kAgencySlips)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -287,9 +287,7 @@ std::vector<PropDef> FrameBody(bool autoScroll) {
 constexpr bool kContainer = true;
 
 ControlClass Class(std::string name, std::initializer_list<PropGroup> groups, bool container = false) {
-  ControlClass cls{std::move(name), Run(groups), container, {}};
-  cls.IndexProps();
-  return cls;
+  return ControlClass{std::move(name), Run(groups), container};
 }
 
 // Sizes of the identifier frames: each takes the size of its picture.
@@ -485,7 +483,7 @@ std::vector<ControlClass> ClassTable() {
 struct Registry {
   std::vector<ControlClass> classes;
   std::map<std::string, std::size_t> byName;  // in capitals
-  ControlClass printForm;
+  ControlClass printForm = Class("TForm", {RootProps()}, kContainer);
 };
 
 const Registry& Reg() {
@@ -493,7 +491,6 @@ const Registry& Reg() {
     Registry r;
     r.classes = ClassTable();
     for (std::size_t i = 0; i < r.classes.size(); ++i) r.byName[UpperAscii(r.classes[i].name)] = i;
-    r.printForm = Class("TForm", {RootProps()}, kContainer);
     return r;
   }();
   return registry;

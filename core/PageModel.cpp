@@ -103,28 +103,17 @@ PropValue PropValue::LinesOf(std::vector<std::string> lines) {
   return v;
 }
 
-std::size_t PropNameHash::operator()(std::string_view name) const {
-  std::size_t h = 14695981039346656037ull;  // FNV-1a over the capitals
-  for (char c : name) h = (h ^ static_cast<unsigned char>(UpperChar(c))) * 1099511628211ull;
-  return h;
-}
-
-bool PropNameEqual::operator()(std::string_view a, std::string_view b) const { return SameTextNoCase(a, b); }
-
-void ControlClass::IndexProps() {
-  placeOf.clear();
-  // The first of two spellings of one name keeps its place, as a search would.
-  for (std::size_t i = 0; i < props.size(); ++i) placeOf.emplace(props[i].name, static_cast<int>(i));
+ControlClass::ControlClass(std::string className, std::vector<PropDef> published, bool holdsControls)
+    : name(std::move(className)), props(std::move(published)), container(holdsControls) {
+  for (std::size_t i = 0; i < props.size(); ++i) byUpperName_.emplace(UpperAscii(props[i].name), static_cast<int>(i));
 }
 
 int ControlClass::IndexOf(std::string_view propName) const {
-  if (!placeOf.empty()) {
-    auto it = placeOf.find(propName);
-    return it == placeOf.end() ? -1 : it->second;
-  }
-  for (std::size_t i = 0; i < props.size(); ++i)
-    if (SameTextNoCase(props[i].name, propName)) return static_cast<int>(i);
-  return -1;
+  char upper[64];
+  if (propName.size() > sizeof upper) return -1;  // longer than any property's name
+  for (std::size_t i = 0; i < propName.size(); ++i) upper[i] = UpperChar(propName[i]);
+  auto at = byUpperName_.find(std::string_view(upper, propName.size()));
+  return at == byUpperName_.end() ? -1 : at->second;
 }
 
 bool IsPageRootProperty(std::string_view propName) { return PrintFormClass().IndexOf(propName) >= 0; }

@@ -67,27 +67,24 @@ struct PropDef {
   PropValue initial;
 };
 
-// Property names hashed and compared without regard to the case of a to z.
-struct PropNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const;
-};
-struct PropNameEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
-};
-
 struct ControlClass {
+  ControlClass(std::string className, std::vector<PropDef> published, bool holdsControls);
+
   std::string name;
   std::vector<PropDef> props;  // published, in the order files carry them
   bool container = false;      // may hold controls
-  // Each property's place in props by its name; filled by IndexProps once
-  // props is complete (a page of a thousand controls asks it for every value).
-  std::unordered_map<std::string, int, PropNameHash, PropNameEqual> placeOf;
 
-  void IndexProps();
   // Compared without regard to case; -1 when the class does not publish it.
+  // A hashed look-up: printing reads a dozen properties of every control of
+  // every sheet.
   int IndexOf(std::string_view propName) const;
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> byUpperName_;  // the first of each name
 };
 
 // The 41 entries of the registered list, in registration order (three repeat).

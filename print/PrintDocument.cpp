@@ -73,11 +73,46 @@ void PrintDocument::End() {
   if (pages_ > 0) painter_.end();
 }
 
+const PrintPages* PrintDocument::PagesOf(std::string_view formKey) {
+  // Every copy of a form shares its base name's page file and height.
+  const std::string name = UpperAscii(FormBaseName(formKey));
+  if (auto at = pageFiles_.find(name); at != pageFiles_.end()) return at->second.get();
+  std::unique_ptr<PrintPages> read;
+  const std::string path = GetPageFileName(name);
+  if (!path.empty() && std::filesystem::is_regular_file(path)) {
+    PageControl form(PrintFormClass(), "PrintForm");
+    if (!ReadPageFile(path, form).ok) ShowMessage("Form " + path + " is damaged. Contact Dalvenor");
+    const std::vector<int> tops = PageTops(form, GetFormHeight(name));
+    read = std::make_unique<PrintPages>();
+    for (int i = 0; i < PageCountOf(tops); ++i) {
+      read->pages.push_back(CutPage(form, tops, i));
+      read->lengths.push_back(tops[static_cast<std::size_t>(i) + 1] - tops[static_cast<std::size_t>(i)]);
+    }
+  }
+  return pageFiles_.emplace(name, std::move(read)).first->second.get();
+}
+
+int PrintDocument::TextWidth(const QString& text) {
+  const QFont& f = painter_.font();
+  const int style = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
+  QString key = f.family();
+  key += QChar(0);
+  key += QChar(static_cast<char16_t>(f.pointSize()));
+  key += QChar(static_cast<char16_t>(style + 1));
+  key += text;
+  auto at = widths_.constFind(key);
+  if (at != widths_.constEnd()) return *at;
+  const int width = painter_.fontMetrics().horizontalAdvance(text);
+  widths_.insert(key, width);
+  return width;
+}
+
 namespace {
 
 // The page being drawn: the painter and the scale of this page.
 struct Sheet {
   QPainter& p;
+  PrintDocument& doc;
   PrintScale scale;
   int right;  // where text must end: a quarter inch inside the paper's edge
   int X(int v) const { return ScaleBy(v, scale.x); }
@@ -165,7 +200,7 @@ void PrintLabel(Sheet& s, const PageControl& label) {
   }
   QString caption = QtText(label.Text("Caption"));
   QFontMetrics fm = p.fontMetrics();
-  int th = fm.height(), tw = fm.horizontalAdvance(caption);
+  int th = fm.height(), tw = s.doc.TextWidth(caption);
   int y = s.Y(b.T + 1);
   const std::string& layout = label.Text("Layout");
   if (layout == "tlCenter") y = (s.Y(b.B) - s.Y(b.T)) / 2 + s.Y(b.T) - th / 2;
@@ -219,7 +254,9 @@ std::string CellPrintText(std::string_view key, const std::string& inputType, co
   return value;
 }
 
-void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageControl& cell) {
+// A letter page's cells are the letter's lines: their text alone, without
+// the rules and shading of a form's cells.
+void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageControl& cell, bool letter) {
   QPainter& p = s.p;
   std::optional<int> element = CellElement(cell);
   if (!element) return;
@@ -239,21 +276,22 @@ void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageCo
     TextOut(p, s.X(b.L), s.Y(b.T + 2), QString::fromStdString(text));
   } else {
     QColor colour = ColourOf(cell, "Color");
-    if (colour.isValid() && !IsWhite(colour)) {
+    if (!letter && colour.isValid() && !IsWhite(colour)) {
       p.setPen(Qt::NoPen);
       p.fillRect(QRect(QPoint(s.X(b.L), s.Y(b.T)), QPoint(s.X(b.R) - 1, s.Y(b.B) - 1)), kPrintShadeColor);
     }
     bool shadedDec = cell.Flag("kxShadedDec");
     if (GetFormType(key) == "PA" && !StartsWithNoCase(key, "T5013#") && !StartsWithNoCase(key, "T5013A#"))
       shadedDec = false;
-    const int w = fm.horizontalAdvance(QStringLiteral(" 00"));
+    if (letter) shadedDec = false;
+    const int w = s.doc.TextWidth(QStringLiteral(" 00"));
     if (shadedDec)
       p.fillRect(QRect(QPoint(s.X(b.R) - w - 1, s.Y(b.T + 1)), QPoint(s.X(b.R) - 1, s.Y(b.B) - 1)),
                  kPrintShadeColor);
     p.setBrush(Qt::NoBrush);
 
     QString text = QtText(CellPrintText(key, inputType, CellValue(ret, formNo, n)));
-    int th = fm.height(), tw = fm.horizontalAdvance(text);
+    int th = fm.height(), tw = fm.horizontalAdvance(text);  // a value of this sheet: not worth keeping
     int y = s.Y(b.T + 1);
     const std::string& layout = cell.Text("kxLayout");
     if (layout == "kxMiddle") y = (s.Y(b.B) - s.Y(b.T)) / 2 + s.Y(b.T) - th / 2;
@@ -265,11 +303,12 @@ void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageCo
     p.setPen(fontColour);
     TextOut(p, x, y, text);
 
-    const std::string& border = cell.Text("kxBorderType");
+    static const std::string kNoBorder;
+    const std::string& border = letter ? kNoBorder : cell.Text("kxBorderType");
     if (inputType == "kxString" || inputType == "kxDollar") {
       QString prefix = QtText(cell.Text("kxPrefix"));
       if (!prefix.isEmpty()) TextOut(p, s.X(b.L), s.Y(b.B) - fm.height(), prefix);
-      if (cell.Flag("kxVertSeparator")) {
+      if (!letter && cell.Flag("kxVertSeparator")) {
         p.setPen(QPen(Qt::black, 1));
         int bottom = border == "kxDoubleUnderLine" ? s.Y(b.B) - 3 : s.Y(b.B);
         Rectangle(p, s.X(b.R) - w - 1, s.Y(b.T), s.X(b.R) - w - 2, bottom);
@@ -413,6 +452,31 @@ void PrintFrameImages(Sheet& s, const PageControl& frame) {
 bool IsFrame(const PageControl& c) { return c.Class().container && StartsWithNoCase(c.ClassName(), "T") &&
                                              (c.ClassName() == "TFrame" || c.ClassName().find("Flag") != std::string::npos); }
 
+// Whether a cut page puts anything of its own on paper (the header aside):
+// a text, a rule, a picture or a cell's value. The lines of a short letter
+// all lie on the letter page's first sheet and its next sheet holds only
+// empty cells; such a sheet is left out rather than printed blank.
+bool PutsAnythingOnPaper(int ret, std::string_view key, int formNo, const std::vector<PageControl>& page,
+                         bool letter) {
+  for (const PageControl& c : page) {
+    const std::string& cls = c.ClassName();
+    if (cls == "TkxLabel" || cls == "TkxShape") {
+      if (!letter && c.Flag("kxIsPrintable")) return true;
+    } else if (cls == "TkxEdit") {
+      if (!c.Flag("kxIsPrintable")) continue;
+      if (ShowCellNumbers) return true;
+      const std::optional<int> element = CellElement(c);
+      if (element && !CellPrintText(key, c.Text("kxInputType"), CellValue(ret, formNo, *element)).empty()) return true;
+    } else if (cls == "TwwDBRichEdit" || cls == "TMemo") {
+      return true;
+    } else if (IsFrame(c)) {
+      for (const PageControl& child : c.Children)
+        if (child.ClassName() == "TImage" && !child.Text("Picture").empty()) return true;
+    }
+  }
+  return false;
+}
+
 void PrintHeader(Sheet& s, int ret, std::string_view key) {
   QPainter& p = s.p;
   p.setFont(PrintFont(8, nullptr));
@@ -447,18 +511,19 @@ void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageCo
   const bool landscape = FormIsLandscape(key);
   if (const ARetData* record = RetData(ret); !record || !record->HoldsForm(formNo)) return;
   if (!RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
+  // A letter page prints its letter alone: the page's title and rules are
+  // for the screen.
+  const bool letter = IsLetterForm(key) || StartsWithNoCase(key, "LETR_");
+  if (!PutsAnythingOnPaper(ret, key, formNo, page, letter)) return;
   if (!doc.BeginPage(landscape)) return;
 
   QPagedPaintDevice& dev = doc.Device();
   const QRect full = dev.pageLayout().fullRectPixels(dev.logicalDpiX());
-  Sheet s{doc.Painter(), ComputePrintScale(kFormResolutionPercent, full.width(), full.height(), landscape, pageLength),
+  Sheet s{doc.Painter(), doc, ComputePrintScale(kFormResolutionPercent, full.width(), full.height(), landscape, pageLength),
           full.width() - dev.logicalDpiX() / 4};
   s.p.setBackgroundMode(Qt::TransparentMode);
   PrintHeader(s, ret, key);
 
-  // A letter page prints its letter alone: the page's title and rules are
-  // for the screen.
-  const bool letter = IsLetterForm(key) || StartsWithNoCase(key, "LETR_");
   for (const PageControl& c : page)
     if (!letter && c.ClassName() == "TkxLabel" && c.Flag("kxBlackBox") && c.Flag("kxIsPrintable")) PrintLabel(s, c);
   for (const PageControl& c : page)
@@ -470,7 +535,7 @@ void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageCo
       if (letter) continue;
       if (c.Flag("kxIsPrintable") && !c.Flag("kxBlackBox")) PrintLabel(s, c);
     } else if (cls == "TkxEdit") {
-      if (c.Flag("kxIsPrintable")) PrintCell(s, ret, key, formNo, c);
+      if (c.Flag("kxIsPrintable")) PrintCell(s, ret, key, formNo, c, letter);
     } else if (cls == "TwwDBRichEdit") {
       PrintRichText(s, ret, key, pageLength, doc, c, c.Width());
     } else if (cls == "TMemo") {
@@ -486,14 +551,12 @@ namespace {
 // Every requested page of the form's page file, cut at its page breaks.
 void PrintPageFile(int ret, const std::string& key, int page, PrintDocument& doc) {
   try {
-    std::string path = GetPageFileName(key);
-    if (path.empty() || !std::filesystem::is_regular_file(path)) return;
-    PageControl form(PrintFormClass(), "PrintForm");
-    if (!ReadPageFile(path, form).ok) ShowMessage("Form " + path + " is damaged. Contact Dalvenor");
-    std::vector<int> tops = PageTops(form, GetFormHeight(key));
-    for (int i : PagesToPrint(PageCountOf(tops), page)) {
+    const PrintPages* form = doc.PagesOf(key);
+    if (!form) return;
+    for (int i : PagesToPrint(form->Count(), page)) {
       if (PrintAbortFlag) return;
-      RenderPrintPage(ret, key, CutPage(form, tops, i), tops[i + 1] - tops[i], doc);
+      RenderPrintPage(ret, key, form->pages[static_cast<std::size_t>(i)], form->lengths[static_cast<std::size_t>(i)],
+                      doc);
     }
   } catch (const std::exception&) {
     ShowMessage(key + " encountered printing problem");

@@ -3,9 +3,14 @@
 // file and the return's element lines, never from the screen.
 #pragma once
 
+#include <QHash>
 #include <QPainter>
+#include <QString>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/PrintLayout.h"
 
@@ -18,6 +23,15 @@ extern bool PrintPauseFlag;
 // Waits for the preparer after a pause; the shell installs a prompt.
 void PrintPausePrompt();
 extern void (*PrintPauseHook)();
+
+// A form's page file as print reads it: cut at its page breaks into the
+// controls each printed page draws, in drawing order, with each page's length
+// in form units.
+struct PrintPages {
+  std::vector<std::vector<PageControl>> pages;
+  std::vector<int> lengths;
+  int Count() const { return static_cast<int>(pages.size()); }
+};
 
 // One document on a paged device: the first page starts it, each further page
 // is a new sheet, its orientation chosen before it is begun.
@@ -41,6 +55,16 @@ class PrintDocument {
   // Ends the document; a document without a page sends nothing to the
   // device (no blank sheet).
   void End();
+  // The page file of a form (any copy's key), read and cut once in the
+  // document: a run of 3,000 slip sheets draws them all from one reading,
+  // and a page file edited between two prints is read again by the next.
+  // Null when the form has no page file.
+  const PrintPages* PagesOf(std::string_view formKey);
+  // The width of a page's own text (a caption) in the painter's font,
+  // measured once in the document for each font and text: a slip's captions
+  // repeat on every sheet. Values that change from sheet to sheet are
+  // measured where they are drawn.
+  int TextWidth(const QString& text);
 
  private:
   QPagedPaintDevice& device_;
@@ -49,6 +73,8 @@ class PrintDocument {
   int jobs_ = 0;
   bool jobPerPage_ = false;
   bool ended_ = false;
+  std::map<std::string, std::unique_ptr<const PrintPages>, std::less<>> pageFiles_;
+  QHash<QString, int> widths_;  // by font and text
 };
 
 // Prints page `page` of the form (0 or 99: every page) of return ret.

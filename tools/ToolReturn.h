@@ -14,6 +14,7 @@
 #include "core/ReturnFile.h"
 #include "core/Udeclare.h"
 #include "output/Diagnostics.h"
+#include "output/letters/TextLetters.h"
 
 // The folder part of a path given on the command line ("." when it has none).
 inline std::string ToolFolderOf(const std::filesystem::path& path) {
@@ -31,6 +32,7 @@ inline int StartAndLoadReturn(const char* programDir, const std::filesystem::pat
   InitGlobalLists();
   InstallCalcHooks();
   InstallReviewHooks();
+  InstallLetterHooks();  // the covering letter of a set that names it
 
   if (!std::filesystem::is_regular_file(input)) {
     error = "cannot read " + input.string() + ": no such file";

@@ -59,7 +59,9 @@
 // cells on the right, a row's cells side by side ending at the right margin;
 // money cells right-aligned with their cents separator; table columns from
 // the left. A printed page is 607 wide and 780 long (landscape 932 and 690);
-// content that would cross the end of a printed page moves to the next; a
+// content that would cross the end of a printed page moves to the next,
+// unless it is a few lines only (under a quarter of a page): the page then grows
+// to hold them rather than leave them a nearly blank sheet of their own; a
 // page break marks the end of every printed page, the last included.
 // The tool refuses a definition whose page breaks a page rule, and checks
 // that the page file it writes reads back into the page it built.
@@ -318,12 +320,25 @@ int TextWidth(const std::string& text, double perChar = 5.5) {
 // than the average character.
 int CaptionWidth(const std::string& caption) { return TextWidth(caption, 6.5) + 2; }
 
+// A printed page as the layout filled it: how far down its content runs from
+// its top, and whether the content ran on to the next page (no 'page' ended it).
+struct SheetFill {
+  int used = 0;
+  bool ranOn = false;
+};
+
+// Printed pages (from 0) that may run longer than a printed page, by how
+// much: the last few lines of a page's content go there instead of onto a
+// nearly blank sheet of their own. Printing fits each page to the paper.
+using Stretches = std::map<int, int>;
+
 class PageBuilder {
  public:
-  PageBuilder(const std::string& form, const std::string& title, bool landscape)
+  PageBuilder(const std::string& form, const std::string& title, bool landscape, Stretches stretches)
       : root_(ScrollBoxClass(), form), form_(form), landscape_(landscape),
         width_(landscape ? kLandscapeWidth : kPortraitWidth),
-        pageLength_(landscape ? kLandscapeLength : kPortraitLength), pageEnd_(pageLength_) {
+        pageLength_(landscape ? kLandscapeLength : kPortraitLength), pageEnd_(pageLength_),
+        stretches_(std::move(stretches)) {
     root_.SetText("Caption", title);
     root_.SetIdent("Color", "clWhite");
     SetFont(root_, -11, {});
@@ -604,19 +619,26 @@ class PageBuilder {
   }
 
   // Ends the printed page: its break, and the next page's top.
-  void PageEnd() {
+  void PageEnd(bool ranOn = false) {
+    const int top = pageEnd_ - pageLength_;
+    // A stretched page ends below its content; any other at its length.
+    const int end = Stretch() > 0 ? std::max(pageEnd_, y_ + kBottomMargin) : pageEnd_;
+    sheets_.push_back({y_ - top, ranOn});
     PageControl bar = PageControl::Make("TkxShape", "kxShape" + std::to_string(++shapeCount_));
-    Place(bar, 7, pageEnd_, width_, 2);
+    Place(bar, 7, end, width_, 2);
     bar.SetIdent("Pen.Color", "clYellow");
     bar.SetInt("Pen.Width", 2);
     bar.SetFlag("kxPageBreak", true);
     bar.SetIdent("kxPageBreakType", landscape_ ? "kxPageBreakLandScape" : "kxPageBreakPortrait");
     bar.SetFlag("kxIsPrintable", false);
     root_.Children.push_back(std::move(bar));
-    y_ = pageEnd_ + 12;
-    pageEnd_ += pageLength_;
+    y_ = end + 12;
+    pageEnd_ = end + pageLength_;
     content_ = false;
   }
+
+  const std::vector<SheetFill>& Sheets() const { return sheets_; }
+  int PageLength() const { return pageLength_; }
 
   PageControl Finish() {
     if (content_) PageEnd();
@@ -628,9 +650,14 @@ class PageBuilder {
  private:
   // Moves to the next printed page when the item would cross this one's end.
   void Room(int height) {
-    if (y_ + height > pageEnd_ - kBottomMargin && content_) PageEnd();
-    if (y_ + height > pageEnd_ - kBottomMargin) throw LayoutError("an item is taller than a printed page");
+    if (y_ + height > pageEnd_ + Stretch() - kBottomMargin && content_) PageEnd(true);
+    if (y_ + height > pageEnd_ + Stretch() - kBottomMargin) throw LayoutError("an item is taller than a printed page");
     content_ = true;
+  }
+
+  int Stretch() const {
+    auto at = stretches_.find(static_cast<int>(sheets_.size()));
+    return at == stretches_.end() ? 0 : at->second;
   }
 
   static void Place(PageControl& c, int left, int top, int width, int height) {
@@ -710,6 +737,8 @@ class PageBuilder {
   int richCount_ = 0;
   int shapeCount_ = 0;
   int frameCount_ = 0;
+  Stretches stretches_;
+  std::vector<SheetFill> sheets_;
 };
 
 // --- reading a definition -----------------------------------------------------------------
@@ -745,7 +774,13 @@ std::vector<BlockLine> ReadBlock(const std::vector<std::string>& lines, std::siz
   }
 }
 
-PageControl BuildPage(const std::string& path, const std::string& expectedForm) {
+struct BuiltPage {
+  PageControl page;
+  std::vector<SheetFill> sheets;
+  int pageLength = 0;
+};
+
+BuiltPage BuildPage(const std::string& path, const std::string& expectedForm, const Stretches& stretches) {
   std::string bytes = ReadWholeFile(path);
   std::string text = Utf8ToCp1252(bytes, '\x01');
   if (text.find('\x01') != std::string::npos)
@@ -759,7 +794,7 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
   auto content = [&](const std::string& where) -> PageBuilder& {
     if (!page) {
       if (form.empty()) throw DefinitionError(where + ": the definition must begin with 'form NAME'");
-      page = std::make_unique<PageBuilder>(form, title.empty() ? form : title, landscape);
+      page = std::make_unique<PageBuilder>(form, title.empty() ? form : title, landscape, stretches);
       page->Heading(frames);
     }
     return *page;
@@ -928,15 +963,47 @@ PageControl BuildPage(const std::string& path, const std::string& expectedForm) 
     }
     where = Where(path, lines.size());
     if (screen) throw DefinitionError(screenWhere + ": the screen block has no 'end'");
-    return content(where).Finish();
+    PageBuilder& built = content(where);
+    PageControl root = built.Finish();
+    return {std::move(root), built.Sheets(), built.PageLength()};
   } catch (const LayoutError& e) {
     throw DefinitionError(where + ": " + e.what());
   }
 }
 
+// A printed page after the first that the content fills less than this far
+// (in hundredths of its length) would be a nearly blank sheet.
+constexpr int kFewestHundredths = 25;
+
+// The page laid out so that a few lines running on past a printed page stay
+// on it, which grows by as much (the print fits each page to the paper),
+// instead of going onto a nearly blank sheet of their own. A short page that
+// a 'page' begins is the definition's own (the print test over every shipped
+// page names it).
+PageControl LaidOutPage(const std::string& source, const std::string& form) {
+  Stretches stretches;
+  for (;;) {
+    BuiltPage built = BuildPage(source, form, stretches);
+    const int most = built.pageLength * kFewestHundredths / 100 + 2 * kLineHeight;
+    bool again = false;
+    for (std::size_t k = 1; k < built.sheets.size() && !again; ++k) {
+      const SheetFill& sheet = built.sheets[k];
+      if (sheet.used * 100 >= built.pageLength * kFewestHundredths || !built.sheets[k - 1].ranOn) continue;
+      const int before = static_cast<int>(k) - 1;
+      // What ran on, with room for what an item keeps below it (a heading its first line).
+      auto at = stretches.find(before);
+      const int stretch = at == stretches.end() ? sheet.used + kBottomMargin : at->second + kLineHeight;
+      if (stretch > most) continue;
+      stretches[before] = stretch;
+      again = true;  // the pages after it move: laid out again
+    }
+    if (!again) return std::move(built.page);
+  }
+}
+
 void MakePage(const std::string& source, const std::string& folder) {
   std::string form = std::filesystem::path(source).stem().string();
-  PageControl page = BuildPage(source, form);
+  PageControl page = LaidOutPage(source, form);
   std::vector<std::string> problems = PageRuleProblems(form, page);
   if (!problems.empty()) {
     std::string text = source + ": the page breaks the page rules:";

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/DatesAndIds.h"
 #include "core/Hooks.h"
+#include "core/Options.h"
+#include "core/Presence.h"
 #include "core/Udeclare_Catalog.h"
 #include "platform/AsciiCase.h"
 #include "platform/Prompter.h"
@@ -48,6 +51,22 @@ const DataDictEntry* FindEntry(std::string_view keyword) {
 }
 
 }  // namespace
+
+std::string LetterTextOf(std::string_view keyword, std::string stored) {
+  static constexpr std::string_view kNames[] = {"Client_CorporateName", "Client_Address1", "Client_Address2",
+                                                "Client_City", "Client_Contact"};
+  if (OptionValues.UseProperName)
+    for (std::string_view name : kNames)
+      if (SameTextNoCase(keyword, name)) return ProperCase(stored);
+  if (SameTextNoCase(keyword, "Client_Province")) {
+    const std::string name = UpperAscii(AllTrim(stored));
+    for (std::size_t i = 0; i < ProvinceNames.size(); ++i)
+      if (ProvinceNames[i] == name && ProvinceCodes[i] != "ZZ") return std::string(ProvinceCodes[i]);
+  }
+  if (SameTextNoCase(keyword, "Client_PostalCode"))
+    if (std::optional<std::string> code = CanadianPostalCode(stored)) return *code;
+  return stored;
+}
 
 bool IsTemplateKeyword(std::string_view keyword) {
   std::string upper = UpperAscii(keyword);

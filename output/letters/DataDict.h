@@ -41,6 +41,12 @@ DataDictLookup LookupDataDictKeyword(std::string_view keyword);
 std::string DataDictForm(std::string_view keyword);
 int DataDictField(std::string_view keyword);
 
+// A text keyword's stored value as every letter shows it: the client's names
+// and address lines in proper case when the options ask for it (Jean-Pierre,
+// O'Neil), the province or territory by its two-letter code as an address
+// writes it, a Canadian postal code as A9A 9A9; anything else as stored.
+std::string LetterTextOf(std::string_view keyword, std::string stored);
+
 // The cell command "Add to Data Dictionary": asks the preparer for a keyword
 // and stores the form's cell under it (blanks become "_", "#" goes). A
 // keyword another cell already holds is refused with a message. True when a

@@ -224,12 +224,7 @@ class Variables {
       int element = static_cast<int>(std::clamp(StrToReal(k.substr(5)), 0.0, 32767.0));
       return TextValue(Cp1252ToUtf8(CentsSpaceToPoint(::Fetch(ret_, "T3", element))));
     }
-    std::string raw = fetched();
-    static constexpr std::string_view kNames[] = {"Client_CorporateName", "Client_Address1", "Client_Address2",
-                                                  "Client_City", "Client_Contact"};
-    for (std::string_view n : kNames)
-      if (SameTextNoCase(k, n) && OptionValues.UseProperName) raw = ProperCase(raw);
-    return TextValue(Cp1252ToUtf8(raw));
+    return TextValue(Cp1252ToUtf8(LetterTextOf(k, fetched())));
   }
 
   int ret_;

@@ -29,7 +29,7 @@ std::string KeywordValue(const std::string& k, int ret) {
   }
   if (!own && IsTemplateKeyword(k)) {
     std::string form = DataDictForm(k);
-    return form.empty() ? std::string() : Fetch(ret, form, DataDictField(k));
+    return form.empty() ? std::string() : LetterTextOf(k, Fetch(ret, form, DataDictField(k)));
   }
   if (k == "Date") return LongDateText(Today());
   if (k == "This_TaxYear") return std::string(kTaxYear);

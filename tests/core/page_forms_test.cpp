@@ -358,4 +358,24 @@ TEST(PageFormsTest, TheDesignToolRefusesBrokenDefinitions) {
   }
 }
 
+// A few lines running on past a printed page stay on it, which grows by
+// as much, instead of going onto a nearly blank sheet of their own.
+TEST(PageFormsTest, AFewLinesRunningOnStayOnTheirPage) {
+  TempDir out;
+  ToolRun run = RunTool(kMkpages, {out.Path(), std::string(OSTREL_FIXTURES_DIR) + "/pages/RUNON.form"},
+                        out.File("out.txt"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  PageControl page(ScrollBoxClass(), "");
+  ASSERT_TRUE(ReadPageFile(out.File("uRUNON.DFM"), page).ok);
+  std::vector<int> breaks;
+  int lowestCell = 0;
+  for (const PageControl& c : page.Children) {
+    if (IsPageBreak(c)) breaks.push_back(c.Top());
+    if (IsDataCell(c)) lowestCell = std::max(lowestCell, c.Top() + c.Height());
+  }
+  ASSERT_EQ(breaks.size(), 1u) << "38 lines make one printed page";
+  EXPECT_GT(breaks[0], 780) << "the page grows to hold the last lines";
+  EXPECT_LT(lowestCell, breaks[0]);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QPdfWriter>
 #include <QPrinter>
+#include <map>
 #include <memory>
 #include <QProcess>
 #include <QRegularExpression>
@@ -259,7 +260,13 @@ class EveryShippedPage : public PrintToPdf {
   std::vector<Sheet> sheets_;
 };
 
-TEST_F(EveryShippedPage, NothingHiddenOnScreenPrintsAndNoWordLeavesThePaper) {
+// Pages whose short printed pages are theirs on purpose, each with its reason.
+const std::map<std::string, std::string> kShortPagesOnPurpose = {
+    {"TESTFRM", "the form engine's test page: its areas 3 and 4 are printed pages of their own, to test paging"},
+};
+
+TEST_F(EveryShippedPage, NothingHiddenOnScreenPrintsNoWordLeavesThePaperAndNoSheetIsNearlyBlank) {
+  OptionValues.Prn_NameH = OptionValues.Prn_SinH = OptionValues.Prn_DateH = false;  // the page's own text only
   PrintAll();
   ASSERT_GT(printed_.size(), 100u) << "every shipped page should print";
   ASSERT_EQ(static_cast<int>(sheets_.size()), printed_.back().firstPage + printed_.back().pages);
@@ -287,6 +294,16 @@ TEST_F(EveryShippedPage, NothingHiddenOnScreenPrintsAndNoWordLeavesThePaper) {
     for (int p = form.firstPage; p < form.firstPage + form.pages; ++p) {
       const Sheet& sheet = sheets_[static_cast<std::size_t>(p)];
       EXPECT_EQ(sheet.width > sheet.height, laidAcross) << "page " << p + 1 << " is turned the wrong way";
+      // No sheet is blank, and none after a form's first holds only a line
+      // or two at its top (what ran on past the sheet before, or a page
+      // begun for a few lines).
+      EXPECT_FALSE(sheet.words.empty()) << "page " << p + 1 << " is blank";
+      double lowest = 0;
+      for (const Word& w : sheet.words) lowest = std::max(lowest, w.yMax);
+      if (p > form.firstPage && !kShortPagesOnPurpose.contains(form.key)) {
+        EXPECT_GE(lowest, sheet.height / 5) << "page " << p + 1 << " (sheet " << p - form.firstPage + 1
+                                             << ") is nearly blank";
+      }
       for (const Word& w : sheet.words) {
         EXPECT_EQ(hidden.count(w.text), 0u) << "hidden cell " << w.text << " printed on page " << p + 1;
         // A field number is written from the cell's left edge whatever its
@@ -306,10 +323,42 @@ TEST_F(PrintToPdf, TheCoveringLetterPrintsItsLines) {
   Put("LETR_1", 1, "Dear trustee,");
   Put("LETR_1", 3, "Your return is enclosed.");
   const std::string pdf = Print("LETR_1");
-  EXPECT_EQ(PageCount(pdf), 2);  // 59 lines: the page file breaks them over two sheets
+  // The page file holds 59 lines over two sheets; a short letter's second
+  // sheet holds only empty lines and is left out, not printed blank.
+  EXPECT_EQ(PageCount(pdf), 1);
   const std::string text = PageText(pdf, 1);
   ASSERT_NE(text.find("Dear trustee,"), std::string::npos) << text;
   EXPECT_LT(text.find("Dear trustee,"), text.find("Your return is enclosed."));
+}
+
+// A document reads each page file once, however many sheets it draws from
+// it (a run of slips); the next document reads it again, so a page edited
+// between two prints prints as edited.
+TEST_F(PrintToPdf, APageFileIsReadOnceADocumentAndAfreshByTheNext) {
+  TempDir program;
+  CopyStagedProgram(program.Path());
+  ProgramDir = program.Path();
+  const std::string page = GetPageFileName("T3");
+  const std::string title = "T3 Trust Income Tax and Information Return";
+  auto printTwice = [&](const std::string& name, bool editBetween) {
+    const std::string path = work_.File(name);
+    QPdfWriter pdf(QString::fromStdString(path));
+    PrintDocument doc(pdf);
+    PrintFormPages(ret, "T3", 1, doc);
+    if (editBetween) {
+      std::string bytes = ReadBytes(page);
+      for (std::size_t at; (at = bytes.find(title)) != std::string::npos;) bytes.replace(at, title.size(), "An edited title");
+      WriteBytes(page, bytes);
+    }
+    PrintFormPages(ret, "T3", 1, doc);
+    doc.End();
+    return path;
+  };
+  const std::string first = printTwice("first.pdf", true);
+  ASSERT_EQ(PageCount(first), 2);
+  EXPECT_NE(PageText(first, 2).find(title), std::string::npos) << "the document drew its second sheet from its reading";
+  const std::string next = printTwice("next.pdf", false);
+  EXPECT_NE(PageText(next, 1).find("An edited title"), std::string::npos) << "the next document reads the page again";
 }
 
 // The developer tool loads, recalculates and prints as the program does.
@@ -402,3 +451,4 @@ TEST(PdfFileTest, AFinishedDocumentReplacesThePathAndAnUnfinishedOneLeavesIt) {
 }
 
 }  // namespace
+

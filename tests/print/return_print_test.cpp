@@ -150,7 +150,8 @@ TEST_F(ReturnPrintTest, TheClientSetPutsTheCoverLetterOnTop) {
 }
 
 // Every page of the whole return, with the header asked for: the return's
-// name on each, and no word off the paper.
+// name on each, something more than the header on each, and no word off the
+// paper.
 TEST_F(ReturnPrintTest, EveryPageCarriesTheHeaderAndStaysOnThePaper) {
   OptionValues.Prn_NameH = true;
   OptionValues.Prn_DateH = true;
@@ -164,8 +165,13 @@ TEST_F(ReturnPrintTest, EveryPageCarriesTheHeaderAndStaysOnThePaper) {
     ASSERT_EQ(static_cast<int>(header.size()), pages + 1);
     for (const std::string& key : kAgencyForms) EXPECT_TRUE(FormShowHdr(key)) << key;
     for (int p = 1; p <= pages; ++p) {
-      if (!header[static_cast<std::size_t>(p)]) continue;
       const std::string text = PdfPageText(pdf, p);
+      // No sheet is blank or carries the header alone.
+      std::string body = text;
+      if (const std::size_t end = body.find("Date Printed:"); end != std::string::npos)
+        body.erase(0, body.find('\n', end));
+      EXPECT_NE(body.find_first_not_of(" \t\r\n\f"), std::string::npos) << "page " << p << " is blank";
+      if (!header[static_cast<std::size_t>(p)]) continue;
       EXPECT_NE(text.find("Y/E"), std::string::npos) << "page " << p;
       EXPECT_NE(text.find("Date Printed:"), std::string::npos) << "page " << p;
     }

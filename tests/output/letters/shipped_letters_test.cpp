@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/DatesAndIds.h"
 #include "core/Hooks.h"
@@ -76,6 +78,23 @@ TEST_F(ShippedLettersTest, EachTemplateReadsBackAsTheSameModel) {
     RtfDocument doc = ReadRtf(ReadWholeFile(ResolveFileNoCase(ProgramDir, name)));
     EXPECT_GT(doc.Paragraphs.size(), 5u);
     EXPECT_TRUE(ReadRtf(WriteRtf(doc)) == doc);
+  }
+}
+
+// Every letter the program ships goes out on the practice's letterhead, to
+// the client's whole address, signed by the preparer named in the options.
+TEST_F(ShippedLettersTest, EveryTemplateHasTheLetterheadTheWholeAddressAndTheSignature) {
+  std::vector<std::string> names(std::begin(kTemplates), std::end(kTemplates));
+  names.push_back("COVER1.LTR");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string text = ReadBytes(ResolveFileNoCase(ProgramDir, name));
+    for (const char* keyword : {"Practice_Name", "Practice_Street", "Practice_City", "Practice_Province",
+                                "Practice_PostalCode", "Practice_Telephone", "Client_City", "Client_Province",
+                                "Client_PostalCode", "Preparer_Name"})
+      EXPECT_NE(text.find(keyword), std::string::npos) << keyword;
+    EXPECT_LT(text.find("Practice_Name"), text.find("Dear")) << "the letterhead heads the letter";
+    EXPECT_GT(text.rfind("Preparer_Name"), text.find("Yours truly")) << "the preparer signs it";
   }
 }
 
