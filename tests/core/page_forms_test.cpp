@@ -77,9 +77,14 @@ ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, c
 class EveryDefinition : public ::testing::TestWithParam<PageRun> {};
 
 TEST_P(EveryDefinition, BuildsIntoACurrentPageThatKeepsThePageRules) {
+  // The tool builds the run's definitions in one start; only when it fails
+  // is each definition built alone, so that the failure names its page.
+  TempDir fresh;
+  std::vector<std::string> args = {fresh.Path()};
+  for (const std::string& form : GetParam()) args.push_back(PageDefinition(form));
+  const bool builtTogether = RunTool(kMkpages, args, fresh.File("out.txt")).status == 0;
   for (const std::string& form : GetParam()) {
     SCOPED_TRACE(form);
-    TempDir fresh;
     std::string staged = JoinPath(kProgramDir, "u" + form + ".DFM");
     ASSERT_TRUE(FileExists(staged));
     PageControl page = ReadStagedPage(form);
@@ -87,8 +92,10 @@ TEST_P(EveryDefinition, BuildsIntoACurrentPageThatKeepsThePageRules) {
     EXPECT_TRUE(PageFileText(page) == ReadBytes(staged)) << "the page does not read back as written";
     EXPECT_FALSE(PageBreaksFromTop(page).empty());
 
-    ToolRun run = RunTool(kMkpages, {fresh.Path(), PageDefinition(form)}, fresh.File("out.txt"));
-    EXPECT_EQ(run.status, 0) << run.output;
+    if (!builtTogether) {
+      ToolRun run = RunTool(kMkpages, {fresh.Path(), PageDefinition(form)}, fresh.File("out.txt"));
+      EXPECT_EQ(run.status, 0) << run.output;
+    }
     EXPECT_TRUE(ReadBytes(fresh.File("u" + form + ".DFM")) == ReadBytes(staged)) << "the staged page is out of date";
   }
 }

@@ -70,14 +70,16 @@ class EveryPage : public MainFormTest, public ::testing::WithParamInterface<Page
  protected:
   // Starts the program once for the run; then, for each page of the run
   // that a catalogue form shows, shows it in a new return and does `check`
-  // with the key it is shown under.
+  // with the key it is shown under. A zoom other than 0 is set before each
+  // page's return is opened, so the page is first built at that zoom.
   template <typename Check>
-  void OnEveryPage(Check check) {
+  void OnEveryPage(Check check, int zoom = 0) {
     StartProgram();
     for (const std::string& page : GetParam()) {
       SCOPED_TRACE(page);
       const std::string key = KeyShowing(page);
       if (key.empty()) continue;
+      if (zoom) OptionValues.FormZoom = zoom;
       ret = NewReturn();
       ASSERT_GT(ret, 0);
       Show(key);
@@ -98,21 +100,25 @@ class EveryPage : public MainFormTest, public ::testing::WithParamInterface<Page
 };
 
 TEST_P(EveryPage, AClickAtTheCentreOfEveryVisibleCellEntersIt) {
-  OnEveryPage([this](const std::string& key) {
-    std::vector<std::string> missed;
-    for (int zoom : {100, 150}) {
-      OptionValues.FormZoom = zoom;
-      ReloadAllPages();
-      Settle();
-      Show(key);
-      ASSERT_NE(box, nullptr);
-      for (std::string& m : CellsMissedByAClick(box, key, zoom)) missed.push_back(std::move(m));
-    }
-    OptionValues.FormZoom = 100;
-    ReloadAllPages();
-    Settle();
-    EXPECT_TRUE(missed.empty()) << missed.size() << " cells missed, first: " << missed.front();
-  });
+  // Each page is built at 100 % in its new return, then rebuilt at 150 % as
+  // the zoom buttons rebuild it; the return is closed before the next page,
+  // so nothing is rebuilt back to 100 %.
+  OnEveryPage(
+      [this](const std::string& key) {
+        std::vector<std::string> missed;
+        for (int zoom : {100, 150}) {
+          if (zoom != OptionValues.FormZoom) {
+            OptionValues.FormZoom = zoom;
+            ReloadAllPages();
+            Settle();
+            Show(key);
+            ASSERT_NE(box, nullptr);
+          }
+          for (std::string& m : CellsMissedByAClick(box, key, zoom)) missed.push_back(std::move(m));
+        }
+        EXPECT_TRUE(missed.empty()) << missed.size() << " cells missed, first: " << missed.front();
+      },
+      100);
 }
 
 // Whether any glyph of the cell's text reaches its two left columns (a text
