@@ -5,8 +5,9 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 
 jobs=$(nproc)
+# A clean checkout has no compiler cache: the common headers are precompiled.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON -DOSTREL_WERROR=ON \
-  -DOSTREL_BENCHMARKS=OFF
+  -DOSTREL_BENCHMARKS=OFF -DOSTREL_PCH=ON
 cmake --build build -j "$jobs"
 
 
