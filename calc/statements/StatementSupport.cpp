@@ -286,7 +286,7 @@ void SumStatementAssets(int ret, std::string_view name, std::string_view suffix,
 
 double RentalAllowanceTaken(int ret, std::string_view statementKey) {
   const std::string key = UpperAscii(AllTrim(statementKey));
-  if (key.rfind("T776", 0) != 0) return 1;
+  if (!key.starts_with("T776")) return 1;
   const int formNo = GetFormNo(key);
   if (formNo <= 0 || SameTextNoCase(FetchElmFNo(ret, formNo, 113), "Y")) return 1;
   const std::string suffix = FormInstPart(key);
