@@ -2,6 +2,7 @@
 
 #include "calc/Ucalc.h"
 #include "core/Hooks.h"
+#include "core/Options.h"
 #include "core/Presence.h"
 #include "core/Settings.h"
 #include "core/Udeclare.h"
@@ -70,13 +71,7 @@ bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDoc
   return true;
 }
 
-bool WholeReturnAsOneJob() {
-  try {
-    return FastPrintFlag();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool WholeReturnAsOneJob() { return OptionValues.UseFastPrint; }
 
 bool EndPrintRun(PrintDocument& doc) {
   doc.End();
