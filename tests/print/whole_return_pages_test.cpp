@@ -182,4 +182,39 @@ TEST_F(WholeReturnPages, PagesWithNothingOnThemAreLeftOut) {
   }
 }
 
+// A partnership's share disposition prints under its columns' captions, and
+// its schedule takes the sheets that hold something: the shares' sheet and
+// the summary, not the empty tables between.
+TEST_F(WholeReturnPages, AShareDispositionPrintsUnderItsColumnsCaptions) {
+  ASSERT_EQ(LoadFixtureReturn("t5013_capital_gains.t14"), 0);
+  ProgramDir = StagedProgram();
+  RecalcReturn(ret);
+  const std::string path = work_.File("ps6.pdf");
+  {
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setResolution(150);
+    PrintDocument doc(pdf);
+    PrintFormPages(ret, "PS6", 0, doc);
+    doc.End();
+  }
+  EXPECT_EQ(PdfPageCount(path), 2);
+  std::vector<PdfWord> words;
+  for (const PdfWord& w : PdfWords(path))
+    if (w.page == 0) words.push_back(w);
+  // Proceeds 500, cost 300, outlays 50: a gain of 150.
+  const std::pair<const char*, const char*> columns[] = {
+      {"500.00", "Proceeds"}, {"300.00", "Adjusted"}, {"50.00", "Outlays"}, {"150.00", "Gain"}};
+  for (const auto& [amount, caption] : columns) {
+    SCOPED_TRACE(amount);
+    const auto value = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == amount; });
+    ASSERT_NE(value, words.end());
+    const bool under = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+      return w.text == caption && w.yMax <= value->yMin && value->yMin - w.yMax < 40 && w.xMin < value->xMax &&
+             w.xMax > value->xMin - 30;
+    });
+    EXPECT_TRUE(under) << amount << " stands under no \"" << caption << "\"";
+  }
+}
+
 }  // namespace
