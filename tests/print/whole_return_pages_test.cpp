@@ -125,16 +125,16 @@ TEST_F(WholeReturnPages, NoTwoWordsOverlapAndEveryWordIsInsideThePrintableArea) 
     const auto [width, height] = sizes[static_cast<std::size_t>(words[begin].page)];
     for (std::size_t i = begin; i < end; ++i) {
       const PdfWord& a = words[i];
-      EXPECT_TRUE(a.xMin >= kMargin - 0.5 && a.xMax <= width - kMargin + 0.5 && a.yMin >= kMargin - 0.5 &&
-                  a.yMax <= height - kMargin + 0.5)
-          << whose(a.page) << ": \"" << a.text << "\" at x " << a.xMin << "-" << a.xMax << " y " << a.yMin << "-"
+      if (!(a.xMin >= kMargin - 0.5 && a.xMax <= width - kMargin + 0.5 && a.yMin >= kMargin - 0.5 &&
+            a.yMax <= height - kMargin + 0.5))
+        ADD_FAILURE() << whose(a.page) << ": \"" << a.text << "\" at x " << a.xMin << "-" << a.xMax << " y " << a.yMin << "-"
           << a.yMax << " lies outside the printable area";
       for (std::size_t j = i + 1; j < end; ++j) {
         const PdfWord& b = words[j];
         const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
         const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-        EXPECT_FALSE(across > 0.5 && down > 0.5)
-            << whose(a.page) << ": \"" << a.text << "\" and \"" << b.text << "\" overlap at x " << a.xMin << " y "
+        if (across > 0.5 && down > 0.5)
+          ADD_FAILURE() << whose(a.page) << ": \"" << a.text << "\" and \"" << b.text << "\" overlap at x " << a.xMin << " y "
             << a.yMin;
       }
     }
