@@ -159,6 +159,7 @@ TEST_F(WholeReturnPages, PagesWithNothingOnThemAreLeftOut) {
   const Case cases[] = {
       {"T3LOSS", 0, {"Losses of other years", "Summary of losses"}, {"Farming and fishing losses", "Restricted farm losses"}},
       {"INVSTM#1", 0, {"Lakeshore Savings Bank"}, {}},
+      {"S9", 0, {"Part A - Total income allocations"}, {"Part B - Summary of other amounts", "Other amounts"}},
       {"T3ADJ", 0, {"T3ADJ"}, {}},  // nothing entered: its first page all the same
       {"T3LOSS", 2, {"Farming and fishing losses"}, {"Summary of losses"}},
   };
