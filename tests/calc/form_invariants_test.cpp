@@ -63,6 +63,18 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     {"T3", 319, 319, nullptr, "line 88, the capital gains refund, is 0 unless the trust is a mutual fund trust"},
     {"T3010", 1, 261, "123.00", "the charity return is in whole dollars: amounts typed are rounded"},
     {"T3010", 262, 338, nullptr, "schedule 6's lines are emptied unless element 28 says schedule 6 is filed"},
+    // The returns beside the T3, calculated by the whole recalculation as they
+    // are when opened: their own rules over what was typed.
+    {"S12", 301, 310, nullptr, "the gifts of securities lines count only with element 311 answered Y"},
+    {"T1OVP", 18, 18, nullptr, "the date signed is today's"},
+    {"T1OVP", 321, 404, nullptr, "the refund lines count only with their box (526) ticked"},
+    {"T1OVP", 405, 500, nullptr, "the pension lines count only with their box (527) ticked"},
+    {"T2019", 31, 31, "", "the refund claimed is at most line 30"},
+    {"T2202WS", 53, 54, "", "each month count is at most the months of line 38"},
+    {"T3ADJ", 5, 5, nullptr, "a new address is kept only with New address ticked; Address unchanged is the default"},
+    {"T3ADJ", 7, 7, nullptr, "the new address"}, {"T3ADJ", 9, 9, nullptr, "the new address"},
+    {"T3ADJ", 11, 11, nullptr, "the new address"},
+    {"GST20", 112, 112, nullptr, "the days of the year: a count that is not a number gives way to the year's days"},
     {"T3PFT", 9, 9, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
     {"T3PFT", 20, 20, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
     {"T3PFT", 31, 31, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
