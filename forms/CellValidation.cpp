@@ -5,7 +5,12 @@
 
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
+#include "core/GlobalLists.h"
+#include "core/Hooks.h"
 #include "core/Udeclare.h"
+#include "forms/CellEntry.h"
+#include "forms/FormFinders.h"
+#include "platform/FileSys.h"
 #include "platform/AsciiCase.h"
 #include "platform/Prompter.h"
 
@@ -254,7 +259,28 @@ bool CheckAcceptableValues(std::string_view list, std::string_view text) {
   return false;
 }
 
+bool CheckIndustryCode(std::string_view text) {
+  if (text.empty()) return true;
+  std::vector<std::string> outline;
+  try {
+    outline = ReadListFile(ProgramDir, kIndustryOutlineFile);
+  } catch (const FileError& e) {
+    ShowMessage(e.what());
+    return false;
+  }
+  if (outline.empty()) {
+    ShowMessage(std::string("The industry-code outline ") + kIndustryOutlineFile +
+                " is missing from the program folder: no industry code can be kept");
+    return false;
+  }
+  if (IsOutlineIndustryCode(outline, text)) return true;
+  ShowMessage(std::string(text) + " is not an industry code of the NAICS Canada 2012 outline (" +
+              kIndustryOutlineFile + "): type one of its six-digit codes, or double-click the cell to choose one");
+  return false;
+}
+
 bool ValidateCell(int ret, std::string_view key, int element, int maxLength, std::string& text) {
+  if (IsNaicsCell(key, element)) return CheckIndustryCode(text);
   const std::vector<CellRule>& table = RuleTable();
   auto row = table.begin();
   while (row != table.end() && !TestTakes(*row, key)) ++row;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Ucalc.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Presence.h"
@@ -138,10 +139,21 @@ TEST_F(ReturnPrintTest, AFormInUseThatNoSetNamesIsNamedBeforePrinting) {
   EXPECT_TRUE(FormsInNoPrintSet(ret, "PA").empty()) << "a trust's forms are no partnership's";
 }
 
-TEST_F(ReturnPrintTest, TheClientSetPutsTheCoverLetterOnTop) {
+TEST_F(ReturnPrintTest, TheClientSetPutsTheCoverLetterOnTopThenTheInvoiceAndItsFees) {
+  // The invoice as an edit of the jacket leaves it (Affected.D), billed per form.
+  Put("INVOICE", 249, "X");
+  CalcForm(ret, "INVOICE");
+  CalcForm(ret, "INVFORMS");
+  RefreshFormsPresent(ret);
   const std::vector<std::string> keys = KeysPrinted(List("ClintSet.d"));
   ASSERT_FALSE(keys.empty());
   EXPECT_EQ(keys.front(), "LETR_1");
+  // The invoice, then the list of the forms billed with the fee of each.
+  const auto invoice = std::find(keys.begin(), keys.end(), "INVOICE");
+  ASSERT_NE(invoice, keys.end());
+  ASSERT_NE(invoice + 1, keys.end());
+  EXPECT_EQ(*(invoice + 1), "INVFORMS");
+  EXPECT_EQ(std::find(keys.begin(), invoice, "T3"), invoice) << "before the return";
   const std::string pdf = PrintToPdf(List("ClintSet.d"));
   const std::string first = PdfPageText(pdf, 1);
   EXPECT_NE(first.find("Dear"), std::string::npos) << first;
