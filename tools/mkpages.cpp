@@ -51,7 +51,9 @@
 //                                   they must end on the printed page they
 //                                   start, so no blank sheet prints
 // A cell is: element, type, then any of: a data source, width=N, prefix=X,
-// align=left|right|center, hidden, and a "caption" shown just left of it.
+// align=left|right|center, hidden, fixed (an amount of the year, the same in
+// every return: it alone does not make its page worth printing), and a
+// "caption" shown just left of it.
 // Types: text number phone dollar date date2 sin postal zip bn dropdown check
 // yesno percent. Sources: user (the default) linked calc popup tape.
 //
@@ -194,6 +196,7 @@ struct CellDef {
   std::string alignment;
   std::string caption;
   bool hidden = false;
+  bool fixed = false;
 };
 
 struct Token {
@@ -280,6 +283,8 @@ CellDef ReadCell(const std::vector<Token>& t, std::size_t from, std::size_t to, 
       cell.source = kSources.at(tok.text);
     } else if (tok.text == "hidden") {
       cell.hidden = true;
+    } else if (tok.text == "fixed") {
+      cell.fixed = true;
     } else if (tok.text.rfind("width=", 0) == 0) {
       cell.width = ReadNumber(tok.text.substr(6), where, "a width");
       cell.widthGiven = true;
@@ -713,6 +718,7 @@ class PageBuilder {
     SetFont(cell, -11, {});
     cell.SetInt("TabOrder", tabOrder_++);
     if (def.hidden) cell.SetFlag("Visible", false);
+    if (def.fixed) cell.SetFlag("kxFixedAmount", true);
     cell.SetIdent("kxAlignment", def.alignment);
     cell.SetFlag("kxTabOnEnter", true);
     cell.SetIdent("kxDataSource", def.source);
