@@ -14,6 +14,7 @@
 
 #include "core/ClientTable.h"
 #include "core/Common.h"
+#include "core/DataBackup.h"
 #include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/LoadNotice.h"
@@ -315,6 +316,15 @@ std::string BuildReturnFileBytes(int ret) {
   return out;
 }
 
+// A backup or restore into the folder stopped after its journal is finished
+// before anything is read or written there; true (told why) when it cannot be.
+static bool RefusePendingCopy(const std::string& folder, std::string_view done) {
+  const std::optional<std::string> why = CopyPendingInto(folder);
+  if (!why) return false;
+  ShowMessage("No return can be " + std::string(done) + " in " + folder + " now.\n" + *why);
+  return true;
+}
+
 int SaveReturnFile(int ret, const std::string& folder, const std::string& file, bool noPrompt, bool addToRecent) {
   if (file.empty()) {
     ShowMessage("Account is required");
@@ -329,6 +339,7 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
   // The program folder holds the catalogue and the settings: a return named
   // like one of them would replace it.
   if (RefuseProgramFolder(folder, "The return cannot be saved there")) return kReturnProgramFolder;
+  if (RefusePendingCopy(folder, "saved")) return kReturnCopyPending;
   if (!record->CopiesNotHeld.empty() && folder == record->DataDir && SameTextNoCase(file, record->FileName)) {
     ShowMessage("The return cannot be saved over " + file + ": it holds form copies this return could not " +
                 "open (" + ListOfKeys(record->CopiesNotHeld) + "), which the save would lose.");
@@ -584,6 +595,7 @@ int OpenReturnByName(int ret, const std::string& folder, const std::string& file
     RefuseName(file);
     return kReturnBadName;
   }
+  if (RefusePendingCopy(folder, "opened")) return kReturnCopyPending;
   if (!FindFileNoCase(folder, file)) return kReturnDeclined;
   InUseMark::Taken taken;
   try {
