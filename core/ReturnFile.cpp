@@ -390,8 +390,15 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
         return kReturnInUse;
       }
       mark = std::move(taken.mark);
-    } catch (const FileError&) {
-      // A folder that takes no mark: the save stands, unmarked.
+    } catch (const FileError& e) {
+      // Another account's mark this one cannot take is still a holder.
+      if (std::optional<std::string> by = InUseBy(folder, file)) {
+        ShowMessage(InUseText(file, *by) + "; it cannot be replaced now.");
+        return kReturnInUse;
+      }
+      // A folder that takes no mark: the save stands, unmarked, and is told.
+      ShowMessage(file + " is saved, but it cannot be marked as open in this folder (" + e.what() +
+                  "): another copy of the program that opens it will not be told it is open here.");
     }
   }
 
@@ -598,16 +605,21 @@ int OpenReturnByName(int ret, const std::string& folder, const std::string& file
   if (RefusePendingCopy(folder, "opened")) return kReturnCopyPending;
   if (!FindFileNoCase(folder, file)) return kReturnDeclined;
   InUseMark::Taken taken;
+  std::string unmarked;
   try {
     taken = InUseMark::Take(folder, file, ThisCopyHolder());
-  } catch (const FileError&) {
-    // A folder nobody may write to (a disc, a share read-only to this user):
-    // nothing can be saved there over anyone, so the return opens unmarked.
+  } catch (const FileError& e) {
+    // Without a mark of its own the return opens read-only: who holds it, if
+    // anyone can be seen to, is told; else why no mark could be made.
+    if (std::optional<std::string> by = InUseBy(folder, file)) taken.heldBy = *by;
+    else unmarked = e.what();
   }
-  const bool readOnly = !taken.mark && !taken.heldBy.empty();
-  if (readOnly && !UserPrompt().AskYesNo(InUseText(file, taken.heldBy) +
-                                         ".\nOpen it read-only? (No leaves it closed.)"))
-    return kReturnInUse;
+  const bool readOnly = !taken.mark;
+  const std::string why = !taken.heldBy.empty()
+                              ? InUseText(file, taken.heldBy)
+                              : file + " cannot be marked as open in this folder (" + unmarked +
+                                    "), so another copy of the program would not be told it is open here";
+  if (readOnly && !UserPrompt().AskYesNo(why + ".\nOpen it read-only? (No leaves it closed.)")) return kReturnInUse;
   int code = LoadReturnFile(ret, folder, file);
   if (ARetData* record = RetData(ret); code == 0 && record) {
     record->InUse = std::move(taken.mark);
