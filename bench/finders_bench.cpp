@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <set>
 
 #include "ShippedProgram.h"
@@ -27,9 +26,10 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "finders_bench";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app = [] {
+  // Never destroyed: at exit Qt has already torn down what its destructor uses.
+  static QApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return std::make_unique<QApplication>(argc, argv);
+    return new QApplication(argc, argv);
   }();
   return *app;
 }

@@ -120,8 +120,9 @@ bool CheckDate(std::string& text, int maxYear, int maxLength, char separator) {
     std::string year = date.substr(0, 4), month = date.substr(5, 2), day = date.substr(8, 2);
     fine = AllDigits(year) && AllDigits(month) && AllDigits(day);
     if (fine) {
-      int y = std::stoi(year), m = std::stoi(month), d = std::stoi(day);
-      fine = y >= 1880 && y <= maxYear && m >= 1 && m <= 12 && d >= 1 && d <= 31;
+      // A day its month does not have (2014-02-30) is no date.
+      int y = std::stoi(year);
+      fine = y >= 1880 && y <= maxYear && ReadYMDDate(date).has_value();
     }
   }
   if (!fine) ShowMessage("Invalid Date or out of range");

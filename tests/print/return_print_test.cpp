@@ -19,6 +19,7 @@
 #include "output/letters/TextLetters.h"
 #include "print/PrintRun.h"
 #include "print/PrintSets.h"
+#include "platform/TextFile.h"
 #include "support/CalcFixture.h"
 #include "support/PdfRead.h"
 #include "support/TempDir.h"
@@ -147,6 +148,26 @@ TEST_F(ReturnPrintTest, TheClientSetPutsTheCoverLetterOnTop) {
   EXPECT_NE(first.find("LINDEN FAMILY TRUST"), std::string::npos) << first;  // the jacket keeps names in capitals
   // The agency's copy has no letter.
   EXPECT_EQ(KeysPrinted(List("RvCanSet.d")).front(), "T3");
+}
+
+// A fault in the covering letter's template is said once a print, though
+// the letter is built before the list is made and the list prints it.
+TEST_F(ReturnPrintTest, AFaultyLetterConditionIsSaidOnce) {
+  TempDir program;
+  CopyStagedProgram(program.Path());
+  ProgramDir = program.Path();
+  std::vector<std::string> lines = ReadTextLines(program.File("COVER1.LTR"));
+  bool changed = false;
+  for (std::string& line : lines)
+    if (line.find("\\If\\") != std::string::npos && !changed) {
+      line = "\\If\\ (\\Balance_Owing\\ >= 0)";  // no comparison a letter knows
+      changed = true;
+    }
+  ASSERT_TRUE(changed) << "the shipped letter has a condition";
+  WriteTextLines(program.File("COVER1.LTR"), lines);
+  prompter.shown.clear();
+  PrintToPdf(List("ClintSet.d"));
+  EXPECT_EQ(std::count(prompter.shown.begin(), prompter.shown.end(), "Invalid Number"), 1);
 }
 
 // Every page of the whole return, with the header asked for: the return's
