@@ -319,7 +319,7 @@ void CalcT3SUM(int ret, const std::string& key, int formNo) {
   SetText(ret, formNo, 1, GetReturnName(ret));
   SetText(ret, formNo, 3, Fetch(ret, "T3", 3));
   SetText(ret, formNo, 14, Fetch(ret, "T3", 4));
-  SetText(ret, formNo, 17, Fetch(ret, "T3", 7) + " " + Fetch(ret, "T3", 8));
+  SetText(ret, formNo, 17, TrustCityLine(ret));
   SetText(ret, formNo, 2, GetT3Account(ret));
   SetText(ret, formNo, 4, Fetch(ret, "T3", 5));
   SetText(ret, formNo, 5, Fetch(ret, "T3", 6));

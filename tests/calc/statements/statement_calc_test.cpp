@@ -55,6 +55,39 @@ TEST_F(StatementTest, ANewBusinessStatementTakesItsDefaults) {
                         {170, ""}});
 }
 
+// The preparer line of each statement: made without the practice's settings
+// it holds no lone separators, and once they are given it takes them; a line
+// the preparer typed stays.
+TEST_F(StatementTest, ThePreparerLineFollowsThePracticesSettingsUnlessTyped) {
+  struct Statement {
+    const char* key;
+    int element;
+    const char* full;
+    int named;  // the element that puts the statement in use
+  } statements[] = {
+      {"T2125#1", 17, "Ledger & Co, 12 Bank St,Ottawa,ON,K1A 0B1", 8},
+      {"T2042#1", 19, "Ledger & Co, 12 Bank St,Ottawa,ON,K1A 0B1", 8},
+      {"T2121#1", 30, "12 Bank St,Ottawa,ON,K1A 0B1", 8},
+      {"T776#1", 14, "12 Bank St, Ottawa, ON, K1A 0B1", 45},
+  };
+  const TOptionValues given = OptionValues;
+  for (const Statement& st : statements) {
+    SCOPED_TRACE(st.key);
+    Put(st.key, st.named, "In use");
+    OptionValues.Prp_Name = OptionValues.Prp_Street = OptionValues.Prp_City = "";
+    OptionValues.Prp_Prov = OptionValues.Prp_Postal = "";
+    Calc(st.key);
+    EXPECT_EQ(Get(st.key, st.element), "");
+    OptionValues = given;
+    Calc(st.key);
+    EXPECT_EQ(Get(st.key, st.element), st.full);
+    if (std::string(st.key) == "T776#1") continue;  // the rental's line is always the settings'
+    Put(st.key, st.element, "Prepared by the trustee");
+    Calc(st.key);
+    EXPECT_EQ(Get(st.key, st.element), "Prepared by the trustee");
+  }
+}
+
 TEST_F(StatementTest, BusinessIncomeExpensesAndShare) {
   PutAll("T2125#1", {{82, "X"},
                      {90, "X"},
