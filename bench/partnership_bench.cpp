@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BenchSize.h"
 #include "ReturnEdits.h"
 #include "ShippedProgram.h"
 #include "calc/Ucalc.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kPartners = 500;
+const int kPartners = BenchSize(500, 20);
 
 std::string Copy(int n) { return "PS50" + CopySuffix(n); }
 
