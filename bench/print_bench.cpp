@@ -117,7 +117,7 @@ void BM_PrintAgencySlips(benchmark::State& state) {
   App();
   int ret = AgencySlipReturn();
   T3SlipCheckList all(T3SlipChoices(ret));
-  if (all.items.size() != kAgencySlips + 1) state.SkipWithError("the slips are not all offered");
+  if (all.items.size() != static_cast<std::size_t>(kAgencySlips) + 1) state.SkipWithError("the slips are not all offered");
   std::vector<std::string> keys = all.CheckedKeys();
   keys.resize(std::min(keys.size(), static_cast<std::size_t>(state.range(0)) + 1));  // "Select all" and the slips
   const int expected = (static_cast<int>(keys.size()) - 1 + 2) / 3;
