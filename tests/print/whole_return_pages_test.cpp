@@ -195,9 +195,9 @@ TEST_F(WholeReturnPages, AmountsOfTheYearAloneLeaveAPageOut) {
   const Case cases[] = {
       // No taxable income: nothing but the exemption and the rates.
       {"business_rental_return.t14", 1},
-      // The same, but the gift credit of 494 takes gross minimum tax to
-      // -494 (page 3) and leaves 494 of federal tax over it (page 4).
-      {"whole_print_return.t14", 3},
+      // The same, but the gift credit of 494 comes off gross minimum tax at
+      // line 115 (page 2); the minimum tax it leaves is 0, so no later page.
+      {"whole_print_return.t14", 2},
       // 20 000 of taxable income and 100 000 of resource deductions back:
       // 80 000 over the exemption, and minimum tax applies.
       {"minimum_tax.t14", 5},
