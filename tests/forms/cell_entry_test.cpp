@@ -411,7 +411,7 @@ TEST_F(CellEntry, FunctionAndShortcutKeys) {
       ctrlAlt{false, true, true};
   const Case cases[] = {
       {kKeyF3, none, FormCommand::SaveAs, ""},
-      {kKeyF4, none, FormCommand::OpenForm, "TAXSUM"},
+      {kKeyF4, none, FormCommand::None, ""},
       {kKeyF5, none, FormCommand::ToggleAuditPanel, ""},
       {kKeyF7, none, FormCommand::PreviousForm, ""},
       {kKeyF8, none, FormCommand::SwapReturnsButton, ""},
@@ -419,7 +419,7 @@ TEST_F(CellEntry, FunctionAndShortcutKeys) {
       {'7', ctrl, FormCommand::OpenForm, "S7"},
       {'8', ctrl, FormCommand::OpenForm, "S8#1"},
       {'9', ctrl, FormCommand::OpenForm, "S9"},
-      {'Y', ctrl, FormCommand::OpenForm, "COMPSUM"},
+      {'Y', ctrl, FormCommand::None, ""},
       {'S', alt, FormCommand::SwapReturns, ""},
       {'X', alt, FormCommand::CloseReturn, ""},
       {'1', ctrlShift, FormCommand::None, ""},

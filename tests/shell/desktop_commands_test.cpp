@@ -196,6 +196,12 @@ TEST(DesktopRules, SplittersAndTutorialPaneHeights) {
   EXPECT_EQ(TutorialReducedHeight(70), std::nullopt);
   EXPECT_EQ(TutorialPaneHeight(900, true), 300);
   EXPECT_EQ(TutorialPaneHeight(900, false), 600);
+  // A small window: the returns keep their 150.
+  EXPECT_EQ(TutorialPaneHeight(300, false), 150);
+  EXPECT_EQ(TutorialPaneHeight(150, false), 70);
+  EXPECT_EQ(TutorialEnlargedHeight(70, 900), 220);
+  EXPECT_EQ(TutorialEnlargedHeight(700, 900), 750) << "up to what leaves the returns 150";
+  EXPECT_EQ(TutorialEnlargedHeight(750, 900), std::nullopt);
 }
 
 TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
@@ -212,10 +218,15 @@ TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
   Settle();
   EXPECT_TRUE(form->TutorialsPanel->isVisible());
   QTest::mouseClick(form->CloseTutorialBtn, Qt::LeftButton);
+  Settle();
   NewReturn();
+  const int windowHeight = form->height();
+  const int room = form->VerticalSplitter1->height();
   Run("TUTORIALS1");
   ASSERT_TRUE(form->TutorialsPanel->isVisible());
-  EXPECT_EQ(form->TutorialsPanel->height(), ScreenHeight() / 3) << "a third with a return open";
+  EXPECT_EQ(form->TutorialsPanel->height(), room / 3) << "a third of the room with a return open";
+  EXPECT_EQ(form->height(), windowHeight) << "the pane fits inside the window";
+  EXPECT_EQ(form->VerticalSplitter1->height() + form->TutorialsPanel->height(), room);
   QStringList lines;
   for (int i = 0; i < form->TutorialListBox->count(); ++i) lines << form->TutorialListBox->item(i)->text();
   EXPECT_EQ(lines, (QStringList{"T-10 Start", "T-12 Amounts", "T-15 Slips", " ", "T-20 Allocations", "T-21 Schedules",
@@ -246,13 +257,24 @@ TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
   QTest::mouseClick(form->TutorialZoomInBtn, Qt::LeftButton);
   EXPECT_EQ(form->TutorialsPanel->height(), 220);
 
-  // With no return open the pane takes three quarters of the screen and no size buttons.
+  // Enlarged no further than leaves the returns their share.
+  for (int i = 0; i < 10; ++i) QTest::mouseClick(form->TutorialZoomInBtn, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(form->TutorialsPanel->height(), room - kTutorialRoomKept);
+  EXPECT_EQ(form->height(), windowHeight);
+
+  // With no return open the pane takes two thirds of the room and no size buttons.
   form->CloseAllReturns();
   form->FormPaint();
-  EXPECT_EQ(form->TutorialsPanel->height(), ScreenHeight() * 3 / 4);
+  Settle();
+  EXPECT_EQ(form->TutorialsPanel->height(), room * 2 / 3);
+  EXPECT_EQ(form->height(), windowHeight);
   EXPECT_FALSE(form->TutorialZoomInBtn->isVisible());
   QTest::mouseClick(form->CloseTutorialBtn, Qt::LeftButton);
+  Settle();
   EXPECT_FALSE(form->TutorialsPanel->isVisible());
+  EXPECT_EQ(form->VerticalSplitter1->height(), room) << "closing gives the space back";
+  EXPECT_EQ(form->height(), windowHeight);
 
   // No tutorial: an empty list.
   fs::remove_all(folder);
