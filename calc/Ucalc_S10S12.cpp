@@ -195,7 +195,8 @@ void CalcS12(int ret, const std::string& key, int formNo) {
   if (CountFormInst(ret, "S6") > 0) e[142] = MaxReal(0, FetchValue(ret, "S6", 5));
   e[143] = MaxReal(0, e[141] - e[142]);
 
-  // Minimum tax credits, at the rate of the first bracket.
+  // Special foreign tax credit: the lesser of the first bracket's rate on
+  // foreign income and the foreign taxes paid, or the T3FFT credit if more.
   e[103] = e[101] + e[102];
   e[104] = e[103];
   e[165] = StrToReal(figures.Rates.RateTxt1);
@@ -211,7 +212,9 @@ void CalcS12(int ret, const std::string& key, int formNo) {
   e[113] = e[143];
   e[167] = StrToReal(figures.Rates.RateTxt1);
   e[114] = e[167] / 100 * e[113];  // gross minimum tax
-  e[115] = FetchValue(ret, "S11", 105);  // the federal foreign tax credit
+  // The gift credit comes off minimum tax; the foreign tax credit comes off
+  // once, at line 118.
+  e[115] = FetchValue(ret, "S11", 37);
   e[116] = e[114] - e[115];
   e[117] = e[116];
   e[118] = e[112];

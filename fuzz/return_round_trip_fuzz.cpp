@@ -4,7 +4,8 @@
 // return may be lost, moved to another form or merged on the way. The script
 // is that of fuzz/ReturnScript.h; a value is stored as it stands, in any
 // element, on a catalogue of its own with no calculation (the shipped forms
-// and their calculation are recalc_round_trip_fuzz's).
+// and their calculation are recalc_round_trip_fuzz's), except the trust
+// account, which the window and the reader both keep as its digits.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,11 +42,14 @@ void FreshRun() {
   BuildReturnPalette();
 }
 
-// The value stored as it stands, the page prepared first.
+// The value stored as it stands, the page prepared first; the T3's account
+// through the routine the window stores it with (a "T" before the digits
+// dropped), as the reader drops it from a file.
 void RunScript(int ret, std::string_view script) {
   RunReturnScript(ret, script, [ret](int formNo, int element, std::string_view value) {
     if (!RetData(ret)->FormLists[formNo].HasLines()) InitFormPage(ret, formNo);
-    StoreElmFNo(ret, formNo, element, value);
+    if (formNo == GetFormNo("T3") && element == 2) StoreElmFNo(ret, formNo, element, TrustAccountDigits(value));
+    else StoreElmFNo(ret, formNo, element, value);
   });
 }
 

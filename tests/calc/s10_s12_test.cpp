@@ -299,13 +299,52 @@ TEST_F(ScheduleS12, AdditionalTaxWithNoProvinceAndTheQuebecAbatement) {
   }
 }
 
-TEST_F(ScheduleS12, TheMinimumTaxLinesReadTheForeignTaxCreditAndTheFederalTax) {
-  PutProvincialFigures("ZZ");
-  // The donation credit and the eligible gross-up sit beside them on S11.
-  PutAll("S11", {{37, "111"}, {101, "222"}, {105, "333"}, {146, "20000"}});
+TEST_F(ScheduleS12, TheGiftCreditComesOffMinimumTaxAndTheForeignTaxCreditOnlyOnce) {
+  // An inter vivos trust created after 1971 (no exemption): adjusted taxable
+  // income 310 000 (taxable income 50 000 plus 260 000 of adjustments), gross
+  // minimum tax 15 % x 310 000 = 46 500.
+  struct Case {
+    const char* name;
+    std::string giftCredit;     // S11 37: 15 % of 200 + 29 % of 19 800 = 5 772 on a 20 000 gift
+    std::string foreignCredit;  // S11 105, the federal foreign tax credit
+    std::string e115, e117, e119;
+  };
+  const std::vector<Case> cases = {
+      {"a gift of 20 000", "5772.00", "", "5772.00", "40728.00", "40728.00"},
+      {"a foreign tax credit and no gift", "", "1500", "", "46500.00", "46500.00"},
+      {"both", "5772.00", "1500", "5772.00", "40728.00", "40728.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetTrust(3, "ON");
+    PutAll("T3", {{1, "Doe Family Trust"}, {51, "1990-01-01"}, {272, "50000"}});
+    PutAll("S12", {{5, "260000"}});
+    PutAll("S11", {{37, c.giftCredit}, {105, c.foreignCredit}, {146, "20000"}});
+    CalcForm(ret, "S12");
+    EXPECT_EQ(Get("S12", 141), "310000.00");
+    EXPECT_EQ(Get("S12", 114), "46500.00");
+    EXPECT_EQ(Get("S12", 115), c.e115);
+    EXPECT_EQ(Get("S12", 117), c.e117);
+    EXPECT_EQ(Get("S12", 118), "");  // no special foreign tax credit
+    EXPECT_EQ(Get("S12", 119), c.e119);
+  }
+
+  // The special foreign tax credit comes off at line 118: foreign business
+  // income 10 000 at 15 % = 1 500 against 2 000 of tax paid; the T3FFT credit
+  // of 1 200 is less. 46 500 - 5 772 - 1 500 = 39 228.
+  PutAll("S11", {{37, "5772.00"}, {105, "1200"}});
+  PutAll("S12", {{101, "10000"}, {108, "2000"}});
+  Put("T3FFT#1", 18, "1200");
   CalcForm(ret, "S12");
-  EXPECT_EQ(Get("S12", 115), "333.00");    // S11 105, the federal foreign tax credit
-  EXPECT_EQ(Get("S12", 117), "11667.00");  // 12 000 - 333
+  EXPECT_EQ(Get("S12", 112), "1500.00");
+  EXPECT_EQ(Get("S12", 118), "1500.00");
+  EXPECT_EQ(Get("S12", 119), "39228.00");
+}
+
+TEST_F(ScheduleS12, TheNoProvinceSurtaxWorksFromTheBasicFederalTax) {
+  PutProvincialFigures("ZZ");
+  PutAll("S11", {{101, "222"}, {146, "20000"}});  // S11 101 sits beside it
+  CalcForm(ret, "S12");
   EXPECT_EQ(Get("S12", 225), "20000.00");  // S11 146, basic federal tax
   EXPECT_EQ(Get("S12", 227), "20000.00");
   EXPECT_EQ(Get("S12", 230), "9600.00");   // 48 % x 20 000
