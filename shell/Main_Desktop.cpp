@@ -327,8 +327,11 @@ void TMainForm::PaintTutorialsPane() {
 }
 
 int TMainForm::TutorialRoom() const {
-  // The pane and the returns below it share what the window has under the toolbar.
-  return VerticalSplitter1->height() + (TutorialsPanel->isVisible() ? TutorialsPanel->height() : 0);
+  // The pane and the returns below it share what the window has under the
+  // toolbar; the returns' area keeps at least its own least height.
+  const int room = centralWidget()->height() - ToolBar->height() - ToolBoxSplitter->height();
+  const int least = VerticalSplitter1->minimumSizeHint().height();
+  return room - std::max(0, least - kTutorialRoomKept);
 }
 
 void TMainForm::TUTORIALS1Click() {

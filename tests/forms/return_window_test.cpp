@@ -446,12 +446,12 @@ TEST_F(ReturnWindow, PageDownAtTheBottomOfACopyShowsTheNextCopy) {
 }
 
 TEST_F(ReturnWindow, PageDownAtTheBottomOfASlipWhoseKeyLooksLikeAPageShowsTheNextSlip) {
-  Put("T4_1#1", 2, "1");
+  Put("T4_1#1", 14, "100");
   RefreshFormsPresent(ret);
   Open("T4_1#1");
   TkxScrollBox* box = Box("T4_1#1");
   ASSERT_NE(box, nullptr);
-  Click(Cell("T4_1#1", 2));
+  Click(Cell("T4_1#1", 14));
   box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
   Press(Qt::Key_PageDown);
   EXPECT_EQ(CurrentFormKey, "T4_1#2");
@@ -464,6 +464,7 @@ TEST_F(ReturnWindow, EveryShippedFormOfOnePageWithCopiesStepsToItsNextCopy) {
   for (const FormCatEntry& entry : FormCatalog)
     if (entry.FormInst == "#1" && entry.FormMxPg <= 1) keys.push_back(entry.Key());
   ASSERT_FALSE(keys.empty());
+  Open("T3");
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
     const int formNo = GetFormNo(key);
@@ -485,8 +486,9 @@ TEST_F(ReturnWindow, EveryFormAKeyOpensIsInTheShippedCatalogue) {
   for (int key : keys)
     for (const KeyMods& mods : {plain, ctrl, alt}) {
       const KeyAction action = Keys(key, mods);
-      if (action.Command == FormCommand::OpenForm)
-        EXPECT_GT(GetFormNo(action.FormKey), 0) << "key " << key << " opens " << action.FormKey;
+      if (action.Command == FormCommand::OpenForm) {
+        EXPECT_GT(ShortcutFormNo(action.FormKey), 0) << "key " << key << " opens " << action.FormKey;
+      }
     }
 }
 

@@ -2,6 +2,8 @@
 // tiling, the splitter under the toolbar, the tutorials pane, the web pages of
 // the Help menu and the about box.
 #include <QColorDialog>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <algorithm>
 #include <filesystem>
 
 #include "MainFormFixture.h"
@@ -19,6 +22,8 @@
 #include "platform/TextFile.h"
 #include "shell/StartPage.h"
 #include "shell/AboutDialog.h"
+#include "shell/SystemTools.h"
+#include "platform/FileSys.h"
 
 namespace {
 
@@ -224,7 +229,9 @@ TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
   const int room = form->VerticalSplitter1->height();
   Run("TUTORIALS1");
   ASSERT_TRUE(form->TutorialsPanel->isVisible());
-  EXPECT_EQ(form->TutorialsPanel->height(), room / 3) << "a third of the room with a return open";
+  // The returns' area keeps its least height, and at least 150.
+  const int shared = room - std::max(0, form->VerticalSplitter1->minimumSizeHint().height() - kTutorialRoomKept);
+  EXPECT_EQ(form->TutorialsPanel->height(), shared / 3) << "a third of the room with a return open";
   EXPECT_EQ(form->height(), windowHeight) << "the pane fits inside the window";
   EXPECT_EQ(form->VerticalSplitter1->height() + form->TutorialsPanel->height(), room);
   QStringList lines;
@@ -260,14 +267,14 @@ TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
   // Enlarged no further than leaves the returns their share.
   for (int i = 0; i < 10; ++i) QTest::mouseClick(form->TutorialZoomInBtn, Qt::LeftButton);
   Settle();
-  EXPECT_EQ(form->TutorialsPanel->height(), room - kTutorialRoomKept);
+  EXPECT_EQ(form->TutorialsPanel->height(), shared - kTutorialRoomKept);
   EXPECT_EQ(form->height(), windowHeight);
 
   // With no return open the pane takes two thirds of the room and no size buttons.
   form->CloseAllReturns();
   form->FormPaint();
   Settle();
-  EXPECT_EQ(form->TutorialsPanel->height(), room * 2 / 3);
+  EXPECT_EQ(form->TutorialsPanel->height(), shared * 2 / 3);
   EXPECT_EQ(form->height(), windowHeight);
   EXPECT_FALSE(form->TutorialZoomInBtn->isVisible());
   QTest::mouseClick(form->CloseTutorialBtn, Qt::LeftButton);
@@ -327,6 +334,56 @@ TEST_F(DesktopCommands, TheAboutBoxShowsTheLastUpdateCheckOrNever) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+}
+
+
+TEST_F(DesktopCommands, TheCalculatorIsTheFirstFoundOnThePathElseWhatToInstallIsNamed) {
+  StartProgram();
+  const char* saved = std::getenv("PATH");
+  const std::string savedPath = saved ? saved : "";
+  TempDir empty, bin;
+  // None: the message names the programs to install, and nothing starts.
+  setenv("PATH", empty.Path().c_str(), 1);
+  prompter.shown.clear();
+  Run("Calculator1");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  for (const char* name : {"gnome-calculator", "kcalc", "galculator", "xcalc"})
+    EXPECT_NE(prompter.shown[0].find(name), std::string::npos) << name;
+
+  // Two on the path: the earlier of the usual order starts.
+  for (const char* name : {"xcalc", "kcalc"}) {
+    const std::string script = bin.File(name);
+    WriteBytes(script, std::string("#!/bin/sh\necho ") + name + " > \"${0%/*}/started\"\n");
+    fs::permissions(script, fs::perms::owner_all);
+  }
+  setenv("PATH", bin.Path().c_str(), 1);
+  EXPECT_EQ(FindCalculator(), bin.File("kcalc"));
+  prompter.shown.clear();
+  Run("Calculator1");
+  EXPECT_TRUE(prompter.shown.empty());
+  auto started = [&] { return fs::exists(bin.File("started")) && !ReadBytes(bin.File("started")).empty(); };
+  for (int i = 0; i < 100 && !started(); ++i) QTest::qWait(50);
+  EXPECT_EQ(ReadBytes(bin.File("started")), "kcalc\n");
+  setenv("PATH", savedPath.c_str(), 1);
+}
+
+TEST_F(DesktopCommands, SystemInformationNamesTheMachineQtAndTheProgramsFolders) {
+  StartProgram();
+  const std::vector<std::string> lines = SystemInformationLines();
+  for (const std::string& label : std::vector<std::string>{"System: ", "Kernel: Linux ", "Processor: ", "Memory: ", "Screen 1: ", "Qt: ",
+                                   "Program folder: " + ProgramDir, "Current data folder: " + OptionValues.Dir_Cur,
+                                   "User's data folder: " + UserDataFolder()})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(label); }))
+        << label;
+  QString shown;
+  WhenModalShown<QDialog>([&](QDialog* dialog) {
+    if (auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("SystemInformationText")))
+      shown = text->toPlainText();
+    SaveShot(dialog, "system_information");
+    dialog->reject();
+  });
+  Run("SystemInformation1");
+  EXPECT_TRUE(shown.contains(QStringLiteral("Qt: ") + QString::fromLatin1(qVersion()))) << shown.toStdString();
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ TEST_F(MainWindow, ExitAsksOnlyForModifiedReturnsAndTheCloseBoxGoesThroughIt) {
   form->close();
   EXPECT_EQ(terminated, 1);
   EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_FALSE(form->isVisible()) << "ending the program closes its window";
+  form->show();
 
   int first = NewReturn();
   int second = NewReturn();

@@ -5,6 +5,7 @@
 
 #include "MainFormFixture.h"
 #include "core/ClientTable.h"
+#include "core/Common.h"
 #include "core/Overrides.h"
 #include "core/ReturnFile.h"
 #include "core/SaveAs.h"
@@ -53,7 +54,10 @@ TEST_F(ReturnCommands, ALockedAmountStaysThroughRecalculationUntilItsLockIsRemov
   EXPECT_TRUE(IsOverridden(ret, t3, 125));
   EXPECT_TRUE(RetData(ret)->Modified) << "a lock is a change to save";
   EXPECT_FALSE(Cell("T3", 125)->isReadOnly());
-  Enter("T3", 125, "1500");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);  // over the amount shown
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1500"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Settle();
   EXPECT_EQ(Get(ret, "T3", 125), "1500.00");
   ASSERT_NE(OverrideText(ret, t3, 125), nullptr);
   EXPECT_EQ(*OverrideText(ret, t3, 125), "1500");
@@ -98,7 +102,6 @@ TEST_F(ReturnCommands, TheReturnsLocksGoFormByFormAfterAYes) {
 
   Focus("T3", 125);
   Run("Lockamountoncurrentfield1");
-  Enter("T3", 125, "700");
   Open(ret, "S1");
   Focus("S1", 105);
   Run("Lockamountoncurrentfield1");
