@@ -372,7 +372,7 @@ TEST_F(CellEntry, ACommandActsOnlyAfterTheTypedTextReachedTheReturn) {
 
   page.Click(17);
   page.Type("2099-01-01");
-  EXPECT_EQ(page.Press(kKeyF4).Command, FormCommand::None);
+  EXPECT_EQ(page.Press(kKeyF7).Command, FormCommand::None);
   EXPECT_FALSE(CommitFocusedCell());
   EXPECT_EQ(page.Focused(), &page.Cell(17));
   EXPECT_EQ(prompter.shown, (std::vector<std::string>{kBadDate, kBadDate}));
