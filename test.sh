@@ -18,25 +18,49 @@ fuzz_seconds=${OSTREL_FUZZ_SECONDS:-6}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_FUZZ=ON \
   -DOSTREL_WERROR=ON -DOSTREL_BENCHMARKS=OFF
 cmake --build build-fuzz -j "$jobs" --target fuzz_targets
-for target in build-fuzz/fuzz/*_fuzz; do
+# A target runs on one core: as many run at once as there are cores, each
+# printing its output when it ends.
+fuzz_one() {
+  local target=$1 name seeds work log status=0
   name=$(basename "$target")
   seeds=fuzz/corpus/${name%_fuzz}
   work=$(mktemp -d)
+  log=build-fuzz/$name.log
   [ -d "$seeds" ] && cp -R "$seeds"/. "$work"/
-  dict=()
+  local dict=()
   [ -f "fuzz/${name%_fuzz}.dict" ] && dict=(-dict="fuzz/${name%_fuzz}.dict")
-  echo "Fuzzing $name for ${fuzz_seconds}s"
-  if ! "$target" "${dict[@]}" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "$work"; then
-    rm -rf "$work"
-    echo "Fuzz target $name failed; the input that failed is in build-fuzz/$name-*" >&2
-    exit 1
-  fi
+  "$target" "${dict[@]}" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "$work" > "$log" 2>&1 || status=$?
   rm -rf "$work"
+  echo "Fuzzed $name for ${fuzz_seconds}s"
+  cat "$log"
+  if [ "$status" -ne 0 ]; then
+    echo "Fuzz target $name failed; the input that failed is in build-fuzz/$name-*" >&2
+    return 1
+  fi
+}
+fuzz_failed=0
+running=0
+for target in build-fuzz/fuzz/*_fuzz; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || fuzz_failed=1
+    running=$((running - 1))
+  fi
+  fuzz_one "$target" &
+  running=$((running + 1))
 done
+while [ "$running" -gt 0 ]; do
+  wait -n || fuzz_failed=1
+  running=$((running - 1))
+done
+[ "$fuzz_failed" -eq 0 ] || exit 1
 
 # The unit and integration tests last, so their summary closes the output.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The benchmarks, each run once (label "bench"), only on request: under the
+# sanitizers the largest take minutes each.
+bench=()
+[ "${OSTREL_BENCH_TESTS:-0}" = 1 ] || bench=(-LE bench)
+ctest --test-dir build --output-on-failure -j "$jobs" "${bench[@]}"

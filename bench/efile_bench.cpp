@@ -82,6 +82,8 @@ void BM_WriteT3FileOf10000SlipRecords(benchmark::State& state) {
   T3SummaryRecord summary;
   summary.NameL1 = "Bench Trust";
   summary.TaxYear = summary.EndYear = summary.StartYear = "2014";
+  summary.Area = "416";
+  summary.Phone = "555-0100";
   TempFolder folder;
   const std::string path = folder.File("T3 Bench Trust.XML");
   for (auto _ : state) {
@@ -116,6 +118,8 @@ void BM_FileAReturnOf999SlipsFromItsFile(benchmark::State& state) {
   put("T3", 2, "12345678");
   put("T3", 9, "ONTARIO");
   put("T3", 114, "2000000.00");
+  put("T3", 5, "416");  // the trustee's telephone
+  put("T3", 6, "555-0100");
   for (int copy = 1; copy <= kFilingSlips; ++copy) {
     const std::string key = "T3SUPL#" + std::to_string(copy);
     put(key, 46, "046454286");

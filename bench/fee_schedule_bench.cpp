@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,9 +25,10 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "fee_schedule_bench";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app = [] {
+  // Never destroyed: at exit Qt has already torn down what its destructor uses.
+  static QApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return std::make_unique<QApplication>(argc, argv);
+    return new QApplication(argc, argv);
   }();
   return *app;
 }

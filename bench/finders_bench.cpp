@@ -1,9 +1,9 @@
 // The form finders and the industry-code picker must open at once: Find A
 // Form and the Forms Explorer on the shipped catalogue and on a catalogue
-// filled to its 800 forms, the NAICS picker on the shipped outline and on an
-// outline the size of the whole classification (about 2,100 entries, five
-// levels), shown expanded. Target: each opens (built, shown and painted)
-// under 100 ms. Runs offscreen.
+// filled to its 800 forms, the NAICS picker on the shipped outline (the whole
+// classification, 2,078 entries on five levels) as it opens, collapsed, and
+// shown expanded. Target: each opens (built, shown and painted) under 100 ms.
+// Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,7 +19,6 @@
 #include "forms/FindAFormDialog.h"
 #include "forms/FormsExplorer.h"
 #include "forms/IndustryPicker.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -27,9 +26,10 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "finders_bench";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app = [] {
+  // Never destroyed: at exit Qt has already torn down what its destructor uses.
+  static QApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return std::make_unique<QApplication>(argc, argv);
+    return new QApplication(argc, argv);
   }();
   return *app;
 }
@@ -77,54 +77,24 @@ BENCHMARK(BM_FindAFormOpens)->Arg(0)->Arg(800)->Unit(benchmark::kMillisecond);
 void BM_FormsExplorerOpens(benchmark::State& state) { OpenAndClose<TFrmtype>(state); }
 BENCHMARK(BM_FormsExplorerOpens)->Arg(0)->Arg(800)->Unit(benchmark::kMillisecond);
 
-// An outline the size of the whole classification: 20 sectors, each with 5
-// subsectors of 3 groups of 2 industries of 2 Canadian industries.
-std::vector<std::string> WholeSizeOutline() {
-  std::vector<std::string> lines;
-  for (int s = 1; s <= 20; ++s) {
-    const std::string sector = std::to_string(10 + s);
-    lines.push_back(sector + " Sector " + sector);
-    for (int b = 1; b <= 5; ++b) {
-      const std::string sub = sector + std::to_string(b);
-      lines.push_back(" " + sub + " Subsector " + sub);
-      for (int g = 1; g <= 3; ++g) {
-        const std::string group = sub + std::to_string(g);
-        lines.push_back("  " + group + " Industry group " + group);
-        for (int i = 1; i <= 2; ++i) {
-          const std::string industry = group + std::to_string(i);
-          lines.push_back("   " + industry + " Industry " + industry);
-          for (int c = 1; c <= 2; ++c)
-            lines.push_back("    " + industry + std::to_string(c) + " Canadian industry of " + industry);
-        }
-      }
-    }
-  }
-  return lines;
-}
-
-// Arg 0: the shipped NAICS.D; 1: the whole-size outline. Shown expanded, the
-// most there is to lay out.
+// Arg 0: the shipped NAICS.D as the picker opens, collapsed; 1: shown
+// expanded, the most there is to lay out.
 void BM_NaicsPickerOpens(benchmark::State& state) {
   App();
   LoadShippedProgramFolder();
-  const std::string saved = ProgramDir;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "finders_bench_naics";
-  if (state.range(0) == 1) {
-    std::filesystem::create_directories(dir);
-    WriteTextLines((dir / "NAICS.D").string(), WholeSizeOutline());
-    ProgramDir = dir.string();
-  }
   for (auto _ : state) {
     TSIC picker;
-    picker.ShowExpanded->setChecked(true);
-    picker.LoadOutline();
+    if (state.range(0) == 1) {
+      picker.ShowExpanded->setChecked(true);
+      picker.LoadOutline();
+    }
     picker.show();
     picker.repaint();
     QCoreApplication::processEvents();
     picker.hide();
   }
-  ProgramDir = saved;
-  std::filesystem::remove_all(dir);
+  TSIC picker;
+  state.counters["sectors"] = static_cast<double>(picker.Outline1->topLevelItemCount());
 }
 BENCHMARK(BM_NaicsPickerOpens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

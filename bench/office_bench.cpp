@@ -70,7 +70,9 @@ void BM_BackupOf1000Returns(benchmark::State& state) {
   ThousandReturns& folder = Folder();
   std::size_t steps = 0;
   std::uintmax_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Data())) bytes += entry.file_size();
+  // The returns' files; the folder also holds the in-use marks' folder.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Data()))
+    if (entry.is_regular_file()) bytes += entry.file_size();
   int run = 0;
   for (auto _ : state) {
     FolderCopyResult result =

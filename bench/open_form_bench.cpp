@@ -30,9 +30,10 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "open_form_bench";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app = [] {
+  // Never destroyed: at exit Qt has already torn down what its destructor uses.
+  static QApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return std::make_unique<QApplication>(argc, argv);
+    return new QApplication(argc, argv);
   }();
   return *app;
 }

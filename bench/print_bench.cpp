@@ -28,9 +28,10 @@ QGuiApplication& App() {
   static int argc = 1;
   static char name[] = "print_bench";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app = [] {
+  // Never destroyed: at exit Qt has already torn down what its destructor uses.
+  static QGuiApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return new QGuiApplication(argc, argv);
   }();
   return *app;
 }

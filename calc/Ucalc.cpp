@@ -47,7 +47,17 @@ std::string MoneyText(double value) {
 
 void CloseWorkFrame() { openFrameKey.clear(); }
 
+namespace {
+std::vector<bool>* calculatedForms = nullptr;
+}  // namespace
+
+void NoteCalculatedForms(std::vector<bool>* calculated) { calculatedForms = calculated; }
+
 void RunCalcRoutine(CalcRoutine routine, int ret, const std::string& key, int formNo) {
+  if (calculatedForms && formNo > 0) {
+    if (calculatedForms->size() <= static_cast<std::size_t>(formNo)) calculatedForms->resize(formNo + 1);
+    (*calculatedForms)[formNo] = true;
+  }
   struct Restore {
     std::string before = openFrameKey;
     ~Restore() { openFrameKey = std::move(before); }

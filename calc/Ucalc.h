@@ -36,6 +36,9 @@ void CloseWorkFrame();
 // Runs a form's calculation routine; the frame it opens ends with it, whether
 // it stored, stopped early or threw, and the frame open before is open again.
 void RunCalcRoutine(CalcRoutine routine, int ret, const std::string& key, int formNo);
+// While set, every form number whose routine runs is marked in it (grown as
+// needed); the whole recalculation learns so which forms its orders reached.
+void NoteCalculatedForms(std::vector<bool>* calculated);
 
 // A frame of its own for a calculation run in the middle of another's: while it
 // lives no frame is open, and on leaving it the working array and the open

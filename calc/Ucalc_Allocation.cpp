@@ -177,13 +177,6 @@ void GeneratePRBNFRForms(int ret) {
   }
 }
 
-void CalcPRBNFR(int ret, const std::string& key, int formNo) {
-  if (!FetchElmFNo(ret, formNo, 10).empty()) {
-    GeneratePRBNFRForms(ret);
-    return;
-  }
-  // A copy never prepared holds nothing to clear.
-  const ARetData* record = RetData(ret);
-  if (!record || formNo < 1 || !record->FormLists[formNo].HasLines()) return;
-  ClearElmRange(ret, formNo, 1, 9);
-}
+// The copies are the whole return's: calculating one (opening or printing it)
+// fills them as the whole recalculation does and never empties them.
+void CalcPRBNFR(int ret, const std::string&, int) { GeneratePRBNFRForms(ret); }

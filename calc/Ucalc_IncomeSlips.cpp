@@ -51,19 +51,12 @@ double SlipFactor(int ret, int formNo, int element) {
   return factor > 0 ? factor : 1;
 }
 
-// The foreign-tax-credit copy of a T3 or T5 slip: digits and dashes read as a
-// number, anything else (empty included) copy 1; 0 when it is none of 1 to 3.
+// The foreign-tax-credit copy of a T3, T5 or T5013 slip: digits and dashes
+// read as a number, anything else (empty included) copy 1; 0 when it is none
+// of 1 to 3. A slip received with its copy box blank keeps its foreign tax.
 int SlipFtcCopy(const std::string& text) {
   int copy = IsDigitsOrDash(text) ? StrToIntSafe(text) : 1;
   return copy >= 1 && copy <= kFtcCopies ? copy : 0;
-}
-
-// A T5013 slip names its copy exactly; anything else (empty too) is no copy.
-int T5013FtcCopy(const std::string& text) {
-  if (text == "1") return 1;
-  if (text == "2") return 2;
-  if (text == "3") return 3;
-  return 0;
 }
 
 void AddToFtcTotal(double* t, int firstPos, int copy, double amount) {
@@ -212,7 +205,7 @@ void SumT5013IncomeSlips(int ret) {
   if (!t) return;
   ForEachCopyInUse(ret, "T5013INC", [&](int formNo) {
     auto e = [&](int element) { return ElmNumber(ret, formNo, element); };
-    int ftc = T5013FtcCopy(FetchElmFNo(ret, formNo, 1));
+    int ftc = SlipFtcCopy(FetchElmFNo(ret, formNo, 1));
     t[kT5013Inc63_15] += e(63) + e(15);
     t[kT5013Inc5] += e(5);
     t[kT5013Inc61] += e(61);

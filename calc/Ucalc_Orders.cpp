@@ -100,6 +100,28 @@ void CalcT5013SequenceAndFlags(int ret) {
   RefreshFormsPresent(ret);
 }
 
+// The forms in use that no order reached: the elections and the returns beside
+// the T3, the adjustment request, and schedule 12, in use on every return, of a
+// return the T3 order does not run on. Each is calculated in catalogue order,
+// so that opening or printing one finds it as its own calculation leaves it.
+void CalcFormsNoOrderReached(int ret, const std::vector<bool>& reached) {
+  RefreshFormsPresent(ret);
+  const ARetData* record = RetData(ret);
+  std::vector<std::string> keys;
+  for (const FormCatEntry& entry : FormCatalog) {
+    const int formNo = entry.FormNo;
+    if (formNo < 1 || !record->HoldsForm(formNo) || !record->FormPresent[static_cast<std::size_t>(formNo)]) continue;
+    if (entry.IsSlip || (entry.FormType != "EL" && entry.FormName != "T3ADJ" && entry.FormName != "S12")) continue;
+    if (static_cast<std::size_t>(formNo) < reached.size() && reached[static_cast<std::size_t>(formNo)]) continue;
+    keys.push_back(entry.Key());
+  }
+  // Keys first: a calculation may add copies to the catalogue. Twice: a
+  // summary comes before the copies it counts (T106 and its slips).
+  for (int pass = 0; pass < 2; ++pass)
+    for (const std::string& key : keys) Run(ret, key);
+  if (!keys.empty()) RefreshFormsPresent(ret);
+}
+
 }  // namespace
 
 // Runs the order until a pass changes nothing; a return still changing after
@@ -123,6 +145,8 @@ void RecalcReturn(int ret) {
   ARetData* record = RetData(ret);
   if (!record) return;
   recalcErrors.clear();
+  std::vector<bool> reached;
+  NoteCalculatedForms(&reached);
   // The charity worksheets first, every copy in use: the return adds the
   // donees' gifts over all of them.
   RunWorksheetCopies(ret, "T1235");
@@ -139,6 +163,8 @@ void RecalcReturn(int ret) {
     RunUntilSettled(ret, "Partnership order", CalcT5013SequenceAndFlags);
   }
   if (FormInUse(ret, GetFormNo("T661"))) Run(ret, "T661");
+  NoteCalculatedForms(nullptr);
+  CalcFormsNoOrderReached(ret, reached);
   record->Recalced = true;
   if (!recalcErrors.empty()) {
     std::string text = "The return was recalculated, but these calculations stopped on bad data or did not settle:";
@@ -157,6 +183,12 @@ void CalcT3Sequence(int ret) {
   AddFormInstance("T3FFT", "#2");
   AddFormInstance("T3FFT", "#3");
   ResetProvincialForms(ret);
+  // Every copy of the statements and the slips received, before their totals.
+  for (std::string_view name : {"INVSTM", "T3INCOME", "T5INCOME", "T5013INC"})
+    ForEachCopyInUse(ret, name, [&](int formNo) {
+      const FormCatEntry* entry = FindFormEntry(formNo);
+      if (entry && entry->Key() != "INVSTM#1") Run(ret, entry->Key());
+    });
   Guarded("income slips", [&] {
     SumT5IncomeSlips(ret);
     SumT3IncomeSlips(ret);

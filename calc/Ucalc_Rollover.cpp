@@ -2,11 +2,15 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_Display.h"
 #include "core/Common.h"
 #include "core/FormTypes.h"
+#include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "platform/AsciiCase.h"
 
@@ -71,6 +75,43 @@ struct RolloverForm {
     if (!date.empty()) Set(element, shift(date));
   }
 };
+
+// A business statement starts the year as the same business: its
+// identification stays, its closing balances open the year (cumulative
+// eligible capital, business-use-of-home expenses carried forward), and the
+// amounts of the year are cleared.
+struct StatementRollover {
+  std::string_view name;
+  std::array<int, 16> kept;                          // identification, up to the first 0
+  std::array<std::pair<int, int>, 2> carried;        // {opening, closing of last year}
+  std::array<std::pair<int, int>, 4> cleared;        // ranges, up to the first {0, 0}
+};
+constexpr StatementRollover kStatementRollovers[] = {
+    {"T2125", {8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 22, 82, 90}, {{{642, 650}, {231, 234}}},
+     {{{1, 873}}}},
+    {"T2042", {8, 9, 10, 13, 14, 15, 16, 17, 20, 21, 24}, {{{549, 557}, {632, 635}}}, {{{1, 825}}}},
+    {"T2121", {8, 9, 11, 12, 14, 15, 16, 17, 18, 19, 25, 29, 61, 76}, {{{523, 531}, {128, 131}}},
+     {{{1, 434}, {524, 536}, {604, 656}, {666, 725}}}},
+};
+
+const StatementRollover* StatementRolloverOf(std::string_view name) {
+  for (const StatementRollover& statement : kStatementRollovers)
+    if (statement.name == name) return &statement;
+  return nullptr;
+}
+
+void RollStatement(const RolloverForm& form, const StatementRollover& statement) {
+  std::vector<std::pair<int, std::string>> kept;
+  for (int element : statement.kept)
+    if (element > 0) kept.emplace_back(element, form.Get(element));
+  for (const auto& [opening, closing] : statement.carried) kept.emplace_back(opening, form.Get(closing));
+  for (const auto& [first, last] : statement.cleared)
+    if (first > 0) form.Clear(first, last);
+  for (const auto& [element, text] : kept) form.Set(element, text);
+  // A copy left with nothing of the business is not in use: the year's
+  // calculation would otherwise fill its defaults and keep it.
+  if (const FormCatEntry* entry = FindFormEntry(form.formNo)) MarkFormPresent(form.ret, form.formNo, entry->DataIndic);
+}
 
 bool InUse(int ret, int formNo) {
   const ARetData* record = RetData(ret);
@@ -149,16 +190,8 @@ void FinishByFormName(const RolloverForm& form, const std::string& name) {
   } else if (name == "PS100") {
     form.Clear(1, 210);
     form.Calculate();
-  } else if (name == "T2125") {
-    form.Clear(1, 873);
-  } else if (name == "T2121") {
-    form.Move(523, 531);
-    form.Clear(1, 434);
-    form.Clear(524, 536);
-    form.Clear(604, 656);
-    form.Clear(666, 725);
-  } else if (name == "T2042") {
-    form.Clear(1, 825);
+  } else if (const StatementRollover* statement = StatementRolloverOf(name)) {
+    RollStatement(form, *statement);
   }
 }
 

@@ -95,10 +95,11 @@ void CalcS5(int ret, const std::string& key, int formNo) {
   auto S1 = [ret](int element) { return FetchValue(ret, "S1", element); };
   auto S2 = [ret](int element) { return FetchValue(ret, "S2", element); };
 
-  // Without a date in the year nothing is deducted and nothing computed; what
-  // the preparer typed stays.
+  // A date before the trust's year deducts nothing and computes nothing; what
+  // the preparer typed stays. An empty date counts as before a year that has
+  // a start, so a return with neither still gets its deduction.
   const std::string date = FetchElmFNo(ret, formNo, 6);
-  if (date.empty() || date < GetT3YearStart(ret)) {
+  if (date < GetT3YearStart(ret)) {
     for (int element = 7; element <= 97; ++element)
       if (!IsS5Entry(element)) e[element] = 0;
     StoreDollarFields(ret, formKey, formNo);

@@ -120,9 +120,32 @@ int PrintForm(int ret, int printFormNo, std::string_view printFormKey) {
   return form;
 }
 
+// The slip's share of what the return allocates, in percent: the share typed
+// on it, else an equal share of the named slips.
+double SharePercent(int ret, int formNo, int namedSlips) {
+  if (std::string typed = FetchElmFNo(ret, formNo, 45); !typed.empty()) return StrToReal(typed);
+  int n = namedSlips >= 0 ? namedSlips : CountT3Slips(ret);
+  return n > 0 ? 100.0 / n : 0;
+}
+
+// The shares of the slips that take the trust's Part XII.2 credit: named
+// residents whose amounts the calculation shares out. The credit is what the
+// residents are owed, so it goes to them alone, in proportion to their shares.
+double ResidentSharesTotal(int ret, int namedSlips) {
+  double total = 0;
+  ForEachCopyInUse(ret, "T3SUPL", [&](int formNo) {
+    if (!Named(ret, formNo) || IsYes(FetchElmFNo(ret, formNo, 44))) return;
+    if (SlipCategoryOf(ret, formNo) == kSlipResident) total += SharePercent(ret, formNo, namedSlips);
+  });
+  return total;
+}
+
+constexpr int kPartXII2CreditPosition = 38;
+constexpr int kPartXII2CreditElement = 20;
+
 // namedSlips: the number of named slips in use when the caller knows it
-// already, else -1.
-void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips) {
+// already, else -1; residentShares likewise the total of ResidentSharesTotal.
+void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips, double residentShares) {
   const std::string slipKey = key;
   LoadDollarFields(ret, slipKey, formNo);
   const FederalFigures& figures = FederalFiguresOf(ret);
@@ -164,13 +187,7 @@ void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips) {
     return;
   }
 
-  // Share in percent.
-  double p = 0;
-  if (!text(45).empty()) {
-    p = StrToReal(text(45));
-  } else if (int n = namedSlips >= 0 ? namedSlips : CountT3Slips(ret); n > 0) {
-    p = 100.0 / n;
-  }
+  const double p = SharePercent(ret, formNo, namedSlips);
 
   const ARetData* record = RetData(ret);
   auto alloc = [&](int position) { return record ? record->CalcTotals.AllocTotals[position] : 0.0; };
@@ -179,6 +196,8 @@ void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips) {
     e[row.allocated] = alloc(row.position) * p / 100;
     if (row.perInclusion) e[row.allocated] *= 1 / r;
   }
+  if (residentShares < 0) residentShares = ResidentSharesTotal(ret, namedSlips);
+  e[kPartXII2CreditElement] = residentShares > 0 ? alloc(kPartXII2CreditPosition) * p / residentShares : 0;
 
   if (text(4) == "3") e[14] = e[21] = e[54] = e[55] = 0;  // a corporation: no grossed-up dividends, no credits
 
@@ -213,7 +232,7 @@ void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips) {
 // The slip's presence once more after its amounts are stored: amounts typed on
 // a slip without a name are cleared, and must not keep it present.
 void CalcT3SUPL(int ret, const std::string& key, int formNo) {
-  CalcSlip(ret, key, formNo, -1);
+  CalcSlip(ret, key, formNo, -1, -1);
   RefreshSlipPresence(ret, formNo);
 }
 
@@ -228,10 +247,11 @@ void CalcT3Slips(int ret) {
   // No slip's calculation changes which slips are named and in use, so they
   // are counted once and not once per slip.
   const int named = CountT3Slips(ret);
+  const double residentShares = ResidentSharesTotal(ret, named);
   for (int formNo : slips) {
     const FormCatEntry* entry = FindFormEntry(formNo);
     if (!entry) continue;
-    CalcSlip(ret, entry->FormName + entry->FormInst, formNo, named);
+    CalcSlip(ret, entry->FormName + entry->FormInst, formNo, named, residentShares);
     RefreshSlipPresence(ret, formNo);
   }
 }

@@ -114,8 +114,10 @@ void CalcT3(int ret, const std::string& key, int formNo) {
     StoreElmFNo(ret, formNo, 17, programYear.LastDay);
   }
 
-  // Province of residence
-  FillWhenEmpty(ret, formNo, 9, ProvinceNames[ProvinceIndex(OptionValues.Nfl_Prov) - 1]);
+  // Province of residence: the practice's default only when it names one;
+  // otherwise the line stays empty and the audit asks for it.
+  if (IsProvinceCode(OptionValues.Nfl_Prov))
+    FillWhenEmpty(ret, formNo, 9, ProvinceNames[ProvinceIndex(OptionValues.Nfl_Prov) - 1]);
 
   // Yes/No pairs of page 1; the two lines under 15 belong to its answer only.
   TickPairDefaults(ret, formNo, kFirstPairs);
@@ -125,7 +127,9 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   }
 
   // What the rest of the engine reads of this return.
-  record->Province = LeftStr(ProvinceCodeOfName(FetchElmFNo(ret, formNo, 9)), 2);
+  // No jurisdiction for a line that names none: no province's tax is guessed.
+  const std::string provinceName = AllTrim(FetchElmFNo(ret, formNo, 9));
+  record->Province = IsProvinceName(provinceName) ? ProvinceCodeOfName(provinceName) : std::string();
   SetTrustTypeCode(ret);
   TaxationYear(ret, record->TaxYear);
   record->TaxYearIdx = static_cast<std::uint8_t>(TaxYearIdxForYear(record->TaxYear));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/Common.h"
 #include "platform/AsciiCase.h"
@@ -106,4 +107,29 @@ std::vector<std::string> PostFeeLinesReadBy(const std::string& folder, const std
 
 void RewriteFeesFile(const std::string& folder) {
   WriteTextLines(ResolveFileNoCase(folder, kFeesFile), FeeFileLines(ReadFeeRows(folder)));
+}
+
+void SetUpFeeSchedule(const std::string& folder) {
+  const std::optional<std::string> own = FindFileNoCase(folder, kFeesFile);
+  const std::optional<std::string> source = own ? own : FindFileNoCase(folder, kSampleFeesFile);
+  if (!source) return;
+  // A later line of a form replaces an earlier one, as the fee dialog posts them.
+  std::map<std::string, FeeRow> fees;
+  for (const std::string& line : ReadTextLines(*source)) {
+    FeeRow fee = ReadFeeFileLine(line);
+    if (!fee.FormName.empty()) fees[UpperAscii(fee.FormName)] = std::move(fee);
+  }
+  std::vector<FeeRow> rows = ReadFeeRows(folder);
+  bool changed = false;
+  for (FeeRow& row : rows) {
+    auto found = fees.find(UpperAscii(AllTrim(row.FormName)));
+    if (found == fees.end()) continue;
+    if (!own && (!row.Fee.empty() || !row.FeeAddItem.empty())) continue;
+    if (row.Fee == found->second.Fee && row.FeeAddItem == found->second.FeeAddItem) continue;
+    row.Fee = found->second.Fee;
+    row.FeeAddItem = found->second.FeeAddItem;
+    changed = true;
+  }
+  if (changed) WriteFeeRows(folder, rows);
+  if (!own) RewriteFeesFile(folder);
 }

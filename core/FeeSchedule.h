@@ -42,3 +42,13 @@ std::vector<std::string> PostFeeLinesReadBy(const std::string& folder, const std
                                             const FeeLineReader& read);
 // Rewrites the folder's Fees.txt from its catalogue table.
 void RewriteFeesFile(const std::string& folder);
+
+// What each start does so that the invoice bills from the first start: a
+// folder without Fees.txt (a new install) has the fees of SamplFee.d put on
+// the catalogue rows without a fee and Fees.txt written from the catalogue;
+// a folder with Fees.txt (the practice's own schedule) has its fees put on
+// the rows that differ (a catalogue an install wrote afresh). A fee the
+// practice set is never replaced by a sample one; a folder whose catalogue
+// already holds its fees is not written. Throws when a file cannot be read
+// or the catalogue written.
+void SetUpFeeSchedule(const std::string& folder);

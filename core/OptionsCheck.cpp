@@ -8,6 +8,7 @@
 #include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
+#include "core/Presence.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "platform/Prompter.h"
@@ -189,6 +190,11 @@ OptionsCheckResult ValidateOptions(OptionsForm& form) {
     if (!amount(key)) return Fail("Please enter a valid amount", key);
   if (std::string v = Value(form, "Opr_GstHst"); !Blank(v) && (!IsDigitsOrDot(v) || StrToReal(v) > 100))
     return Fail("Please enter a valid percentage", "Opr_GstHst");
+  // Every new return is taxed where this says: never a jurisdiction by default.
+  const std::string province = UpperAscii(AllTrim(Value(form, "Nfl_Prov")));
+  if (!IsProvinceCode(province))
+    return Fail("Please choose the Default Province of new returns from the list (Defaults)", "Nfl_Prov");
+  form["Nfl_Prov"] = province;
   return {};
 }
 

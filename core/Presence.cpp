@@ -382,3 +382,11 @@ int ProvinceIndex(std::string_view code) {
     if (ProvinceCodes[i] == wanted) return i + 1;
   return 5;
 }
+
+bool IsProvinceCode(std::string_view code) {
+  return std::find(ProvinceCodes.begin(), ProvinceCodes.end(), UpperAscii(code)) != ProvinceCodes.end();
+}
+
+bool IsProvinceName(std::string_view name) {
+  return std::find(ProvinceNames.begin(), ProvinceNames.end(), name) != ProvinceNames.end();
+}

@@ -57,3 +57,7 @@ extern const std::array<std::string_view, kProvinceCount> ProvinceNames;
 std::string ProvinceCodeOfName(std::string_view name);
 // Position 1 to 14 of the code (in capitals); 5 when not found.
 int ProvinceIndex(std::string_view code);
+// Whether the text is one of the codes (in capitals) or one of the names
+// (exactly): a return is never given a jurisdiction nobody chose.
+bool IsProvinceCode(std::string_view code);
+bool IsProvinceName(std::string_view name);

@@ -32,15 +32,6 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 }  // namespace
 
-bool FastPrintFlag() {
-  auto path = FindFileNoCase(ProgramDir, "OthOpt.D");
-  if (!path) throw FileError("Cannot read " + JoinPath(ProgramDir, "OthOpt.D"));
-  std::vector<std::string> lines = ReadTextLines(*path);
-  if (lines.size() < 2) throw FileError(*path + " has no second line");
-  const std::string& line = lines[1];
-  return line.size() >= 30 && (line[29] == 'Y' || line[29] == 'y');
-}
-
 std::string RecentReturnLine(std::string_view name, std::string_view date, std::string_view time,
                              std::string_view file, std::string_view folder) {
   std::string line = PadRight(AllTrim(name), kRecentNameWidth).substr(0, kRecentNameWidth);

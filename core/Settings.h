@@ -1,6 +1,6 @@
 // The small one-purpose files of the program folder besides Options.txt: the
-// other-options switches OthOpt.D, the recent-returns list Recent.txt, the
-// print-set files, and the naming of backup and form-page folders.
+// recent-returns list Recent.txt, the print-set files, and the naming of
+// backup and form-page folders.
 #pragma once
 
 #include <ctime>
@@ -10,11 +10,6 @@
 
 // Recent.txt keeps at most this many returns, newest first.
 inline constexpr int kMaxRecentReturns = 32;
-
-// Character 30 of OthOpt.D's second line is "Y" in either case: print a whole
-// return as one printer job. Throws FileError when the file is missing or has
-// no second line, which stops the print that asked.
-bool FastPrintFlag();
 
 // One Recent.txt line: name in columns 1-30, date 31-41, time 42-53, file
 // name 54-103, folder from 104. Padding never cuts, except the name.

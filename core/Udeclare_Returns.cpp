@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Overrides.h"
@@ -24,6 +28,20 @@ OpenReturnRec* EntryOf(int ret) {
 }
 
 std::string Cut(const std::string& text, std::size_t width) { return text.substr(0, width); }
+
+#if defined(__GLIBC__)
+// A return of hundreds of slips is megabytes in small pieces, and reading it
+// takes its file's bytes and lines whole. By default the heap hands what a
+// closed return freed back to the system, and the next return opened takes it
+// again a page fault at a time, which costs several times the reading itself.
+// The heap keeps what it freed, and the big buffers come from it too.
+struct KeepFreedHeap {
+  KeepFreedHeap() {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most the heap takes
+  }
+} keepFreedHeap;
+#endif
 
 }  // namespace
 

@@ -340,6 +340,14 @@ KeyAction FormKeyPress(PageView& page, CellView* cell, char key, KeyMods mods) {
     }
   }
   if (source == CellSource::Popuplist) {
+    // An industry code may be typed whole: its digits go into the cell (the
+    // code is checked against the outline when the cell is left); any other
+    // key opens the outline.
+    if (IsDigit(key) && IsNaicsCell(formKey, *element)) {
+      action.Dropped = false;
+      CellChanged = true;
+      return action;
+    }
     PickForCell(page, *cell, *element, key);
     return action;
   }

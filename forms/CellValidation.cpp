@@ -5,7 +5,12 @@
 
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
+#include "core/GlobalLists.h"
+#include "core/Hooks.h"
 #include "core/Udeclare.h"
+#include "forms/CellEntry.h"
+#include "forms/FormFinders.h"
+#include "platform/FileSys.h"
 #include "platform/AsciiCase.h"
 #include "platform/Prompter.h"
 
@@ -120,8 +125,9 @@ bool CheckDate(std::string& text, int maxYear, int maxLength, char separator) {
     std::string year = date.substr(0, 4), month = date.substr(5, 2), day = date.substr(8, 2);
     fine = AllDigits(year) && AllDigits(month) && AllDigits(day);
     if (fine) {
-      int y = std::stoi(year), m = std::stoi(month), d = std::stoi(day);
-      fine = y >= 1880 && y <= maxYear && m >= 1 && m <= 12 && d >= 1 && d <= 31;
+      // A day its month does not have (2014-02-30) is no date.
+      int y = std::stoi(year);
+      fine = y >= 1880 && y <= maxYear && ReadYMDDate(date).has_value();
     }
   }
   if (!fine) ShowMessage("Invalid Date or out of range");
@@ -253,7 +259,28 @@ bool CheckAcceptableValues(std::string_view list, std::string_view text) {
   return false;
 }
 
+bool CheckIndustryCode(std::string_view text) {
+  if (text.empty()) return true;
+  std::vector<std::string> outline;
+  try {
+    outline = ReadListFile(ProgramDir, kIndustryOutlineFile);
+  } catch (const FileError& e) {
+    ShowMessage(e.what());
+    return false;
+  }
+  if (outline.empty()) {
+    ShowMessage(std::string("The industry-code outline ") + kIndustryOutlineFile +
+                " is missing from the program folder: no industry code can be kept");
+    return false;
+  }
+  if (IsOutlineIndustryCode(outline, text)) return true;
+  ShowMessage(std::string(text) + " is not an industry code of the NAICS Canada 2012 outline (" +
+              kIndustryOutlineFile + "): type one of its six-digit codes, or double-click the cell to choose one");
+  return false;
+}
+
 bool ValidateCell(int ret, std::string_view key, int element, int maxLength, std::string& text) {
+  if (IsNaicsCell(key, element)) return CheckIndustryCode(text);
   const std::vector<CellRule>& table = RuleTable();
   auto row = table.begin();
   while (row != table.end() && !TestTakes(*row, key)) ++row;

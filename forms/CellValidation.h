@@ -1,8 +1,9 @@
 // The check a cell's text passes before it is stored: a fixed table of rules
 // chosen by form key and element (dates with an upper year limit, the trust
-// account, X-or-blank cells, cells with a short list of values). A date is
-// rewritten into its stored form first, and the rewritten text is what the
-// caller stores. Cells that no rule names are accepted as typed.
+// account, X-or-blank cells, cells with a short list of values, the
+// industry-code cells). A date is rewritten into its stored form first, and
+// the rewritten text is what the caller stores. Cells that no rule names are
+// accepted as typed.
 #pragma once
 
 #include <string>
@@ -34,3 +35,8 @@ bool CheckDateSlash(std::string& text, int maxYear, int maxLength = 255);
 bool CheckXOrBlank(std::string_view text);
 // One of the comma-separated values, without regard to case; empty passes.
 bool CheckAcceptableValues(std::string_view list, std::string_view text);
+// The industry outline of the program folder, which the picker shows.
+inline constexpr const char* kIndustryOutlineFile = "NAICS.D";
+// A six-digit code of that outline; empty passes. An industry-code cell
+// keeps no other text, typed or picked.
+bool CheckIndustryCode(std::string_view text);

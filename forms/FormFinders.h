@@ -95,6 +95,9 @@ std::vector<OutlineEntry> OutlineEntries(const std::vector<std::string>& lines);
 // The industry code an outline entry holds: its first six characters after
 // trimming when they are all digits or "-"; empty for a heading.
 std::string IndustryCodeOf(std::string_view entry);
+// Whether the text is a code the outline gives back (a six-digit code of
+// one of its entries): what an industry-code cell keeps, typed or picked.
+bool IsOutlineIndustryCode(const std::vector<std::string>& outline, std::string_view text);
 
 // Whether the form of the key holds data in the return (its present flag):
 // the explorer draws such a form in blue.

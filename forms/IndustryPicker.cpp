@@ -12,6 +12,7 @@
 
 #include "core/GlobalLists.h"
 #include "core/Hooks.h"
+#include "forms/CellValidation.h"
 #include "forms/FormFinders.h"
 #include "forms/QtText.h"
 #include "forms/OutlinePicker.h"
@@ -73,7 +74,7 @@ TSIC::TSIC(QWidget* parent) : QDialog(parent) {
 void TSIC::LoadOutline() {
   std::vector<std::string> lines;
   try {
-    lines = ReadListFile(ProgramDir, "NAICS.D");
+    lines = ReadListFile(ProgramDir, kIndustryOutlineFile);
   } catch (const FileError& e) {
     ShowMessage(e.what());
   }

@@ -239,8 +239,11 @@ TrimmedPick TrimPickedValue(std::string_view key, int e, const std::string& line
   }
   if (key == "T5013FIN" && OneOf(e, {16, 17, 25, 26, 33, 34})) keep(2);
   if (prefix("PS9#")) keep(3);
+  // A link row takes the statement's whole key ("T2125#100"), which the list
+  // line pads to 13 before the business name.
+  auto statementKey = [&] { pick.Value = AllTrim(Columns(line, 1, 13)); };
   if (prefix("ASSETSB#")) {
-    if (OneOf(e, {215, 221, 227})) keep(8);
+    if (OneOf(e, {215, 221, 227})) statementKey();
     if (e == 134) keep(4);
   }
   if (prefix("PS50#")) {
@@ -248,7 +251,7 @@ TrimmedPick TrimPickedValue(std::string_view key, int e, const std::string& line
     if (e == 22 || e == 47) keep(2);
     if (e == 24 || e == 49) keep(3);
   }
-  if (prefix("AUTOS#") && OneOf(e, {215, 221, 227})) keep(8);
+  if (prefix("AUTOS#") && OneOf(e, {215, 221, 227})) statementKey();
   if (key == "T5014") keep(4);
   if (prefix("T5015#")) keep(Every(e, 11, 155, 16) || Every(e, 12, 156, 16) ? 1 : 3);
   if (name == "NR4DET") {

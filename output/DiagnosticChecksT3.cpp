@@ -1,6 +1,8 @@
 // The audit of a T3 return: mixing with a partnership return, the jacket with
 // its schedules and income slips, and the beneficiary slips.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/Ucalc_Display.h"
 #include "core/DatesAndIds.h"
@@ -38,6 +40,55 @@ std::string AllocateExpensesMessage(const ReturnView& r) {
   return "W-allocate expenses of $" + PictureAmountText(r.Value("T3", 246), true, false) + " against income";
 }
 
+// The province line names the jurisdiction whose tax the return carries.
+std::string ProvinceLine(const ReturnView& r) { return AllTrim(r.Text("T3", 9)); }
+
+bool ProvinceUnknown(const ReturnView& r) {
+  const std::string name = ProvinceLine(r);
+  return !name.empty() && !IsProvinceName(name);
+}
+
+std::string ProvinceUnknownMessage(const ReturnView& r) {
+  return "E-T3 Province not in the list: " + ProvinceLine(r);
+}
+
+// The provinces a Canadian postal code's first letter belongs to; X serves
+// both the Northwest Territories and Nunavut.
+struct PostalArea {
+  char letter;
+  std::string_view codes;  // two-letter codes, one after the other
+};
+constexpr PostalArea kPostalAreas[] = {
+    {'A', "NL"}, {'B', "NS"}, {'C', "PE"}, {'E', "NB"}, {'G', "QC"}, {'H', "QC"}, {'J', "QC"},
+    {'K', "ON"}, {'L', "ON"}, {'M', "ON"}, {'N', "ON"}, {'P', "ON"}, {'R', "MB"}, {'S', "SK"},
+    {'T', "AB"}, {'V', "BC"}, {'X', "NTNU"}, {'Y', "YT"},
+};
+
+// The jurisdiction chosen, when the trust's Canadian postal code belongs to
+// another one; empty when they agree or either is unknown.
+std::string_view PostalCodeElsewhere(const ReturnView& r) {
+  const std::string name = ProvinceLine(r);
+  if (!IsProvinceName(name)) return {};
+  const std::string code = ProvinceCodeOfName(name);
+  if (code == "ZZ") return {};
+  std::optional<std::string> postal = CanadianPostalCode(r.Text("T3", 8));
+  if (!postal) return {};
+  for (const PostalArea& area : kPostalAreas) {
+    if (area.letter != (*postal)[0]) continue;
+    for (std::size_t i = 0; i + 1 < area.codes.size(); i += 2)
+      if (area.codes.substr(i, 2) == code) return {};
+    return area.codes.substr(0, 2);
+  }
+  return {};
+}
+
+std::string PostalCodeElsewhereMessage(const ReturnView& r) {
+  const std::string_view area = PostalCodeElsewhere(r);
+  return "W-T3 Postal code " + *CanadianPostalCode(r.Text("T3", 8)) + " belongs to " +
+         (area == "NT" ? std::string("NT/NU") : std::string(area)) + ", not " +
+         ProvinceCodeOfName(ProvinceLine(r));
+}
+
 constexpr ReturnCheck kJacketChecks[] = {
     {[](const ReturnView& r) { return !r.Empty("T3", 1) && r.Empty("T3", 2); },
      "T3", 2, "W-T3 Trust Account needed, if you prepare a T3 return"},
@@ -58,6 +109,10 @@ constexpr ReturnCheck kJacketChecks[] = {
      "T3", 6, "E-T3 Enter phone in format 999-9999"},
     {[](const ReturnView& r) { return r.Empty("T3", 1); },
      "T3", 1, "E-T3 Name is missing"},
+    {[](const ReturnView& r) { return ProvinceLine(r).empty(); },
+     "T3", 9, "E-T3 Province or territory of residence is missing"},
+    {ProvinceUnknown, "T3", 9, "", ProvinceUnknownMessage},
+    {[](const ReturnView& r) { return !PostalCodeElsewhere(r).empty(); }, "T3", 8, "", PostalCodeElsewhereMessage},
     {TrustTypeMissing, "T3", 23, "E-T3 Trust type not defined"},
     {UsesNextYearRates, "T3", 17, "", ProposedRatesMessage},
     {[](const ReturnView& r) { return r.Empty("T3", 14) || r.Empty("T3", 17); },

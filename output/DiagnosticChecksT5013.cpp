@@ -1,8 +1,11 @@
 // The audit of a partnership return T5013FIN with its notes checklist, and of
 // the T5018 subcontractor summary and slips.
 #include <string>
+#include <vector>
 
+#include "calc/partnership/T5013.h"
 #include "core/DatesAndIds.h"
+#include "core/Presence.h"
 #include "core/Udeclare.h"
 #include "output/DiagnosticChecks.h"
 #include "output/Diagnostics.h"
@@ -108,12 +111,32 @@ constexpr FormCheck kNotesChecks[] = {
      {28}, "E-Notes-Joint ventures indicator missing"},
 };
 
+constexpr int kLastSlipBoxElement = 67;  // the amount of the slip's twelfth box
+
+
+// A partner's slip has twelve boxes; what it has no room for is filed
+// nowhere, so each such slip is named with the boxes it lacks.
+void CheckSlipBoxesLeftOff(int ret) {
+  for (int slip : FormNumbersNamed("T5013")) {
+    const FormCatEntry* entry = FindFormEntry(slip);
+    if (!entry || entry->FormInst.empty()) continue;
+    FormView view(ret, entry->Key());
+    if (!view.Present()) continue;
+    const std::vector<std::string> leftOff = T5013BoxesLeftOff(ret, slip);
+    if (leftOff.empty()) continue;
+    std::string boxes;
+    for (const std::string& code : leftOff) boxes += (boxes.empty() ? "" : ", ") + code;
+    AddDiagnostic(ret, view.Key(), kLastSlipBoxElement, "E-T5013 " + view.Text(15) + ": no room for boxes " + boxes);
+  }
+}
+
 }  // namespace
 
 void CheckT5013FIN(int ret) {
   FormView fin(ret, "T5013FIN");
   if (fin.Present()) RunChecks(fin, kFilerChecks);
   RunChecks(fin, kPartnershipChecks);
+  CheckSlipBoxesLeftOff(ret);
 }
 
 void CheckT5018Summary(int ret) {

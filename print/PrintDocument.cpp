@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "calc/Ucalc_Display.h"
 #include "core/Common.h"
@@ -113,10 +114,10 @@ namespace {
 struct Sheet {
   QPainter& p;
   PrintDocument& doc;
-  PrintScale scale;
-  int right;  // where text must end: a quarter inch inside the paper's edge
-  int X(int v) const { return ScaleBy(v, scale.x); }
-  int Y(int v) const { return ScaleBy(v, scale.y); }
+  PrintPlacement at;
+  int right;  // where text must end: inside the paper's printable margin
+  int X(int v) const { return at.X(v); }
+  int Y(int v) const { return at.Y(v); }
 };
 
 const QColor kPrintShadeColor(230, 230, 230);
@@ -165,6 +166,32 @@ void Rectangle(QPainter& p, int x1, int y1, int x2, int y2) {
 
 int FontIncrease() { return StrToIntSafe(OptionValues.Prn_FontIncr); }
 
+// A text too long for its room: the largest size from pointSize down to six
+// tenths of it that holds it on one line, or wrapped at its blanks when
+// `wrap` allows and the lines fit the room's height; at the smallest size
+// what still does not fit is cut with an ellipsis. Never past the room.
+void DrawFitted(QPainter& p, const QRect& room, const QString& text, int pointSize, const PageControl* style,
+                Qt::Alignment align, bool wrap) {
+  const int smallest = std::max(4, pointSize * 6 / 10);
+  for (int size = pointSize; size >= smallest; --size) {
+    p.setFont(PrintFont(size, style));
+    const QFontMetrics fm = p.fontMetrics();
+    if (fm.horizontalAdvance(text) <= room.width()) {
+      p.drawText(room, align | Qt::TextSingleLine | Qt::TextDontClip, text);
+      return;
+    }
+    if (wrap) {
+      const QRect need = fm.boundingRect(QRect(room.left(), room.top(), room.width(), 100 * room.height()),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+      if (need.height() <= room.height() && need.width() <= room.width()) {
+        p.drawText(room, align | Qt::TextWordWrap | Qt::TextDontClip, text);
+        return;
+      }
+    }
+  }
+  p.drawText(room, align | Qt::TextSingleLine | Qt::TextDontClip, p.fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
+}
+
 QColor ColourOf(const PageControl& c, std::string_view prop) { return PageColor(c.Get(prop)); }
 bool IsWhite(const QColor& c) { return c.isValid() && c.rgb() == QColor(Qt::white).rgb(); }
 bool IsBlack(const QColor& c) { return c.isValid() && c.rgb() == QColor(Qt::black).rgb(); }
@@ -174,7 +201,7 @@ struct Box {
 };
 Box BoxOf(const PageControl& c) { return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
 
-void PrintLabel(Sheet& s, const PageControl& label) {
+void PrintLabel(Sheet& s, const PageControl& label, int freeRight) {
   QPainter& p = s.p;
   p.setFont(PrintFont(PointSizeOf(label) + FontIncrease(), &label));
   // A label taking the page's colour stands on white paper.
@@ -210,19 +237,37 @@ void PrintLabel(Sheet& s, const PageControl& label) {
   if (align == "taRightJustify") x = s.X(b.R) - tw;
   if (align == "taCenter") x = s.X(b.L) + (s.X(b.R) - s.X(b.L) - tw) / 2;
   p.setPen(text);
+  Qt::Alignment placed = align == "taRightJustify" ? Qt::AlignRight : align == "taCenter" ? Qt::AlignHCenter : Qt::AlignLeft;
+  placed |= layout == "tlCenter" ? Qt::AlignVCenter : layout == "tlBottom" ? Qt::AlignBottom : Qt::AlignTop;
+  const int size = PointSizeOf(label) + FontIncrease();
   if (label.Flag("WordWrap") && tw > s.X(b.R) - s.X(b.L)) {
     // A caption that wraps on the page wraps on the paper, inside its label.
-    QRect room(QPoint(s.X(b.L), y), QPoint(std::min(s.X(b.R), s.right), y + 20 * th));
-    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
-  } else if (x + tw > s.right && s.X(b.L) < s.right) {
-    // A caption longer than the paper is wide wraps at the paper's edge
-    // instead of running off it.
-    QRect room(QPoint(s.X(b.L), y), QPoint(s.right, y + 20 * th));
-    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    QRect room(QPoint(s.X(b.L), s.Y(b.T)), QPoint(std::min(s.X(b.R), s.right), std::max(s.Y(b.B), y + th)));
+    DrawFitted(p, room, caption, size, &label, placed, true);
+  } else if (x + tw > std::min(s.right, s.X(freeRight)) && s.X(b.L) < s.right) {
+    // A caption longer than its room (up to the next thing printed on its
+    // line, or the paper's margin) is set smaller inside it.
+    QRect room(QPoint(s.X(b.L), std::min(y, s.Y(b.T))), QPoint(std::min(s.right, s.X(freeRight)), std::max(s.Y(b.B), y + th)));
+    DrawFitted(p, room, caption, size, &label, (placed & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, true);
   } else {
     TextOut(p, x, y, caption);
   }
   p.setBrush(Qt::NoBrush);
+}
+
+// How far a label's caption may run to the right, in form units: up to the
+// nearest cell or caption printed beside it, at the height of its line.
+int FreeRightOf(const PageControl& label, const std::vector<PageControl>& page) {
+  int right = 100000;
+  const Box b = BoxOf(label);
+  for (const PageControl& c : page) {
+    if (&c == &label || !c.Publishes("kxIsPrintable") || !c.Flag("kxIsPrintable")) continue;
+    const bool cell = c.ClassName() == "TkxEdit";
+    if (!cell && (c.ClassName() != "TkxLabel" || c.Text("Caption").empty())) continue;
+    const Box o = BoxOf(c);
+    if (o.T < b.B && o.B > b.T && o.L > b.L) right = std::min(right, std::max(o.L, b.R));
+  }
+  return right;
 }
 
 void PrintReviewMark(Sheet& s, const Box& b) {
@@ -301,7 +346,18 @@ void PrintCell(Sheet& s, int ret, std::string_view key, int formNo, const PageCo
     if (align == "taRightJustify") x = s.X(b.R) - tw - 3;
     if (align == "taCenter") x = s.X(b.L) + (s.X(b.R) - s.X(b.L) - tw) / 2;
     p.setPen(fontColour);
-    TextOut(p, x, y, text);
+    const QRect room(QPoint(s.X(b.L) + 2, std::min(y, s.Y(b.T))),
+                     QPoint(std::min(s.X(b.R) - 3, s.right), std::max(s.Y(b.B), y + th)));
+    if (!letter && tw > room.width()) {
+      // A value longer than its cell (a long name) wraps or shrinks inside it.
+      Qt::Alignment placed = align == "taRightJustify" ? Qt::AlignRight : align == "taCenter" ? Qt::AlignHCenter
+                                                                                             : Qt::AlignLeft;
+      placed |= layout == "kxMiddle" ? Qt::AlignVCenter : layout == "kxBottom" ? Qt::AlignBottom : Qt::AlignTop;
+      DrawFitted(p, room, text, size, &cell, placed, inputType != "kxDollar");
+      p.setFont(PrintFont(size, &cell));
+    } else {
+      TextOut(p, x, y, text);
+    }
 
     static const std::string kNoBorder;
     const std::string& border = letter ? kNoBorder : cell.Text("kxBorderType");
@@ -411,7 +467,7 @@ void PrintTextFlow(Sheet& s, int ret, std::string_view key, int pageLength, Prin
     done += slice;
     if (done < total) {
       if (PrintAbortFlag || !doc.BeginPage(FormIsLandscape(key))) return;
-      top = 0;
+      top = s.at.top;
     }
   }
 }
@@ -452,6 +508,15 @@ void PrintFrameImages(Sheet& s, const PageControl& frame) {
 bool IsFrame(const PageControl& c) { return c.Class().container && StartsWithNoCase(c.ClassName(), "T") &&
                                              (c.ClassName() == "TFrame" || c.ClassName().find("Flag") != std::string::npos); }
 
+bool HasLetterTemplate(int ret, std::string_view key) {
+  try {
+    const std::string path = GetLetterTemplateFile(ret, key);
+    return !path.empty() && FileExists(path);
+  } catch (const std::exception&) {
+    return true;  // the merge says what is wrong
+  }
+}
+
 // Whether a cut page puts anything of its own on paper (the header aside):
 // a text, a rule, a picture or a cell's value. The lines of a short letter
 // all lie on the letter page's first sheet and its next sheet holds only
@@ -468,7 +533,10 @@ bool PutsAnythingOnPaper(int ret, std::string_view key, int formNo, const std::v
       const std::optional<int> element = CellElement(c);
       if (element && !CellPrintText(key, c.Text("kxInputType"), CellValue(ret, formNo, *element)).empty()) return true;
     } else if (cls == "TwwDBRichEdit" || cls == "TMemo") {
-      return true;
+      // A letter page's text is its chosen template: none chosen, nothing to print.
+      if (!IsLetterForm(key) || HasLetterTemplate(ret, key)) return true;
+      for (const std::string& line : c.Get("Lines.Strings").items)
+        if (!AllTrim(line).empty()) return true;
     } else if (IsFrame(c)) {
       for (const PageControl& child : c.Children)
         if (child.ClassName() == "TImage" && !child.Text("Picture").empty()) return true;
@@ -477,27 +545,52 @@ bool PutsAnythingOnPaper(int ret, std::string_view key, int formNo, const std::v
   return false;
 }
 
+// The header's line (the return's name and year end at the left, the date
+// printed at the right) stands inside the printable margin, above the band's
+// rule; a name too long for its room is set smaller, then cut, so that it
+// never reaches the date.
 void PrintHeader(Sheet& s, int ret, std::string_view key) {
   QPainter& p = s.p;
-  p.setFont(PrintFont(8, nullptr));
   p.setPen(Qt::black);
   const TOptionValues& o = OptionValues;
-  if (FormShowHdr(key)) {
-    if (o.Prn_NameH)
-      TextOut(p, s.X(10), 0, QtText(GetReturnName(ret) + "     Y/E " + GetReturnYearEnd(ret)));
-    if (o.Prn_DateH) {
-      auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-      TextOut(p, s.X(270), 0, QtText(" Date Printed: " + LongDateText(today)));
-    }
-    if (o.Prn_NameH || o.Prn_SinH || o.Prn_DateH) {
-      p.setPen(QPen(Qt::black, 1));
-      // The rule runs between the header's line and the page's title below
-      // it: any lower and it strikes through the title's capitals.
-      int y = s.scale.y * 10 / 100;
-      p.drawLine(s.scale.x * 10 / 100, y, s.scale.x * 600 / 100, y);
-    }
+  const bool header = FormShowHdr(key) && (o.Prn_NameH || o.Prn_SinH || o.Prn_DateH);
+  if (!header && !ShowCellNumbers) return;
+  p.setFont(PrintFont(8, nullptr));
+  const int top = s.at.margin;
+  const int gap = s.p.device()->logicalDpiX() / 8;
+  int room = s.at.right;  // where the name must end
+  if (ShowCellNumbers) {
+    // Field-number mode names the form in the middle of the line.
+    const QString name = QtText(std::string(key));
+    const int width = p.fontMetrics().horizontalAdvance(name);
+    const int x = (s.at.left + s.at.right - width) / 2;
+    TextOut(p, x, top, name);
+    room = x - gap;
   }
-  if (ShowCellNumbers) TextOut(p, s.X(400), 0, QtText(std::string(key)));
+  if (!header) return;
+  if (o.Prn_DateH) {
+    auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    const QString date = QtText("Date Printed: " + LongDateText(today));
+    const int x = s.at.right - p.fontMetrics().horizontalAdvance(date);
+    TextOut(p, x, top, date);
+    room = std::min(room, x - gap);
+  }
+  if (o.Prn_NameH) {
+    const QString yearEnd = QtText("     Y/E " + GetReturnYearEnd(ret));
+    QString name = QtText(GetReturnName(ret));
+    const int width = room - s.at.left;
+    for (int size = 8; size > 6 && p.fontMetrics().horizontalAdvance(name + yearEnd) > width; --size)
+      p.setFont(PrintFont(size - 1, nullptr));
+    QFontMetrics fm = p.fontMetrics();
+    if (fm.horizontalAdvance(name + yearEnd) > width)
+      name = fm.elidedText(name, Qt::ElideRight, std::max(0, width - fm.horizontalAdvance(yearEnd)));
+    TextOut(p, s.at.left, top, name + yearEnd);
+    p.setFont(PrintFont(8, nullptr));
+  }
+  // The rule halfway between the header's line and the page below it.
+  const int y = (top + p.fontMetrics().height() + s.at.top) / 2;
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(s.at.left, y, s.at.right, y);
 }
 
 }  // namespace
@@ -519,13 +612,14 @@ void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageCo
 
   QPagedPaintDevice& dev = doc.Device();
   const QRect full = dev.pageLayout().fullRectPixels(dev.logicalDpiX());
-  Sheet s{doc.Painter(), doc, ComputePrintScale(kFormResolutionPercent, full.width(), full.height(), landscape, pageLength),
-          full.width() - dev.logicalDpiX() / 4};
+  const PrintPlacement at = PlacePrintPage(full.width(), full.height(), dev.logicalDpiX(), landscape, page, pageLength);
+  Sheet s{doc.Painter(), doc, at, at.right};
   s.p.setBackgroundMode(Qt::TransparentMode);
   PrintHeader(s, ret, key);
 
   for (const PageControl& c : page)
-    if (!letter && c.ClassName() == "TkxLabel" && c.Flag("kxBlackBox") && c.Flag("kxIsPrintable")) PrintLabel(s, c);
+    if (!letter && c.ClassName() == "TkxLabel" && c.Flag("kxBlackBox") && c.Flag("kxIsPrintable"))
+      PrintLabel(s, c, FreeRightOf(c, page));
   for (const PageControl& c : page)
     if (!letter && c.ClassName() == "TkxShape" && c.Flag("kxIsPrintable")) PrintShape(s, c);
   for (auto it = page.rbegin(); it != page.rend(); ++it) {
@@ -533,7 +627,7 @@ void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageCo
     const std::string& cls = c.ClassName();
     if (cls == "TkxLabel") {
       if (letter) continue;
-      if (c.Flag("kxIsPrintable") && !c.Flag("kxBlackBox")) PrintLabel(s, c);
+      if (c.Flag("kxIsPrintable") && !c.Flag("kxBlackBox")) PrintLabel(s, c, FreeRightOf(c, page));
     } else if (cls == "TkxEdit") {
       if (c.Flag("kxIsPrintable")) PrintCell(s, ret, key, formNo, c, letter);
     } else if (cls == "TwwDBRichEdit") {
@@ -548,13 +642,43 @@ void RenderPrintPage(int ret, std::string_view formKey, const std::vector<PageCo
 
 namespace {
 
+// Whether a later page holds an entry or a computed amount of its own: an
+// amount, or a value the preparer keyed, in a cell other than those repeating
+// a cell of the first page (the trust's name and account above every page).
+// Computed texts (a table's years, a name copied in) are no entry.
+bool HoldsAnyValue(int ret, std::string_view key, int formNo, const std::vector<PageControl>& page,
+                   const std::vector<PageControl>& first) {
+  if (formNo == 0) return false;
+  std::set<int> repeated;
+  for (const PageControl& c : first)
+    if (c.ClassName() == "TkxEdit")
+      if (const std::optional<int> element = CellElement(c)) repeated.insert(*element);
+  for (const PageControl& c : page) {
+    if (c.ClassName() == "TwwDBRichEdit" || c.ClassName() == "TMemo") return true;
+    if (c.ClassName() != "TkxEdit" || !c.Flag("kxIsPrintable")) continue;
+    const std::optional<int> element = CellElement(c);
+    if (!element || repeated.contains(*element)) continue;
+    const std::string& type = c.Text("kxInputType");
+    const std::string& source = c.Text("kxDataSource");
+    if (type != "kxDollar" && (source == "kxCalc" || source == "kxLinked")) continue;
+    if (!CellPrintText(key, type, CellValue(ret, formNo, *element)).empty()) return true;
+  }
+  return false;
+}
+
 // Every requested page of the form's page file, cut at its page breaks.
 void PrintPageFile(int ret, const std::string& key, int page, PrintDocument& doc) {
   try {
     const PrintPages* form = doc.PagesOf(key);
     if (!form) return;
+    const int formNo = GetFormNo(key);
     for (int i : PagesToPrint(form->Count(), page)) {
       if (PrintAbortFlag) return;
+      // A whole form prints its first page always, its later pages when they
+      // hold something of the return: an empty table is no sheet of paper.
+      if (i > 0 && page != i + 1 && !ShowCellNumbers &&
+          !HoldsAnyValue(ret, key, formNo, form->pages[static_cast<std::size_t>(i)], form->pages[0]))
+        continue;
       RenderPrintPage(ret, key, form->pages[static_cast<std::size_t>(i)], form->lengths[static_cast<std::size_t>(i)],
                       doc);
     }
@@ -566,7 +690,7 @@ void PrintPageFile(int ret, const std::string& key, int page, PrintDocument& doc
 }  // namespace
 
 void PrintFormPages(int ret, std::string_view formKey, int page, PrintDocument& doc) {
-  std::string key(formKey.substr(0, 12));
+  std::string key(formKey);
   if (StartsWithNoCase(key, "LETR_")) {
     PrintCoverLetterForm(ret, key, page, doc);
     return;

@@ -25,6 +25,27 @@ PrintScale ComputePrintScale(int b, int physWidth, int physHeight, bool landscap
   return s;
 }
 
+PrintPlacement PlacePrintPage(int physWidth, int physHeight, int dpi, bool landscape,
+                              const std::vector<PageControl>& page, int pageLength) {
+  PrintPlacement at;
+  at.margin = dpi / 4;
+  at.left = at.margin;
+  at.top = at.margin + dpi * 16 / 72;  // the header's line and its rule
+  at.right = physWidth - at.margin;
+  at.bottom = physHeight - at.margin;
+  at.scale = ComputePrintScale(kFormResolutionPercent, physWidth, physHeight - at.top, landscape, pageLength);
+  int contentRight = 0;
+  for (const PageControl& c : page) {
+    if (IsPageBreak(c) || (c.Publishes("kxIsPrintable") && !c.Flag("kxIsPrintable"))) continue;
+    contentRight = std::max(contentRight, c.Left() + c.Width());
+  }
+  if (contentRight > 0 && at.left + ScaleBy(contentRight, at.scale.x) > at.right)
+    at.scale.x = (at.right - at.left) * 100 / contentRight;
+  if (pageLength > 0 && at.top + ScaleBy(pageLength, at.scale.y) > at.bottom)
+    at.scale.y = (at.bottom - at.top) * 100 / pageLength;
+  return at;
+}
+
 std::vector<int> PageTops(const PageControl& form, int formHeight) {
   std::vector<int> tops{0};
   for (const PageControl& c : form.Children)

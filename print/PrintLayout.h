@@ -24,6 +24,24 @@ inline constexpr int kFormResolutionPercent = 100;
 // v x factor div 100.
 inline int ScaleBy(int v, int factor) { return v * factor / 100; }
 
+// Where a cut page lands on the sheet. Most printers cannot print the outer
+// quarter inch, so the page is drawn inside it, below a band kept for the
+// header; the scale shrinks where the page would otherwise reach the margins.
+struct PrintPlacement {
+  int margin = 0;  // device units left free on every side
+  int left = 0;    // where the form's (0, 0) lands
+  int top = 0;
+  int right = 0;   // where text must end
+  int bottom = 0;
+  PrintScale scale;
+  int X(int v) const { return left + ScaleBy(v, scale.x); }
+  int Y(int v) const { return top + ScaleBy(v, scale.y); }
+};
+// physWidth, physHeight: the sheet in device units at dpi; pageLength: the
+// page's height in form units.
+PrintPlacement PlacePrintPage(int physWidth, int physHeight, int dpi, bool landscape,
+                              const std::vector<PageControl>& page, int pageLength);
+
 // Tops of the page ranges: 0, then the tops of the page-break shapes sorted
 // ascending. Without a break: {0, formHeight}.
 std::vector<int> PageTops(const PageControl& form, int formHeight);

@@ -2,6 +2,7 @@
 
 #include "calc/Ucalc.h"
 #include "core/Hooks.h"
+#include "core/Options.h"
 #include "core/Presence.h"
 #include "core/Settings.h"
 #include "core/Udeclare.h"
@@ -9,6 +10,7 @@
 #include "output/Diagnostics.h"
 #include "print/PrintRecord.h"
 #include "print/PrintSets.h"
+#include "platform/AsciiCase.h"
 #include "platform/Prompter.h"
 
 void (*OpenPrintJobs)() = nullptr;
@@ -56,7 +58,9 @@ bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDoc
     progress.ProcessEvents();
     if (PrintAbortFlag) break;
     progress.Form(static_cast<int>(i), keys[i]);
-    CalcForm(ret, keys[i]);
+    // The covering letter was built from the return as the list was made;
+    // merging it again would say each fault of its template twice.
+    if (!SameTextNoCase(keys[i].substr(0, 5), "LETR_")) CalcForm(ret, keys[i]);
     for (int copy = 0; copy < PrintListCopies(printList[i]) && !PrintAbortFlag; ++copy)
       PrintFormPages(ret, keys[i], 99, doc);
     progress.Step(static_cast<int>(i) + 1);
@@ -70,13 +74,7 @@ bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDoc
   return true;
 }
 
-bool WholeReturnAsOneJob() {
-  try {
-    return FastPrintFlag();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool WholeReturnAsOneJob() { return OptionValues.UseFastPrint; }
 
 bool EndPrintRun(PrintDocument& doc) {
   doc.End();

@@ -40,8 +40,7 @@ bool StartPrintForm(int ret, const std::string& formKey, int page, PrintDocument
 bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDocument& doc, PrintProgress& progress);
 
 // A whole return prints as one job when the option "Use Fast Print method"
-// is on, else every page is a job of its own; false when the options file
-// cannot say.
+// is on in the options, else every page is a job of its own.
 bool WholeReturnAsOneJob();
 
 // What a request that reaches no page is told: nothing goes to the printer,

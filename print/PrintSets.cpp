@@ -103,11 +103,10 @@ std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::stri
     return std::nullopt;
   }
   std::vector<std::string> copies, names;
-  for (const std::string& line : ReadTextLines(*path)) {
-    copies.push_back(LeftStr(line, 1));
-    names.push_back(MidStr(line, 2, 10));
+  for (const PrintSetRow& row : PrintSetRowsOf(ReadTextLines(*path))) {
+    copies.push_back(row.copies);
+    names.push_back(row.name);
   }
-  for (std::string& n : names) n = AllTrim(n);
   const ARetData* record = RetData(ret);
   std::vector<std::string> list;
   for (const FormCatEntry& e : FormCatalog) {
@@ -122,7 +121,8 @@ std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::stri
 }
 
 int PrintListCopies(const std::string& line) { return StrToIntSafe(MidStr(line, 4, 1)); }
-std::string PrintListKey(const std::string& line) { return AllTrim(MidStr(line, 5, 10)); }
+// The key is the rest of the line, read whole: T3SUPL#1000 and up are longer than 10.
+std::string PrintListKey(const std::string& line) { return AllTrim(line.size() > 4 ? line.substr(4) : std::string()); }
 
 bool CatalogHoldsFormType(const std::string& formType) {
   return std::any_of(FormCatalog.begin(), FormCatalog.end(),

@@ -51,7 +51,7 @@ void BuildCoverLetterForSet(int ret, const std::string& printSetFile);
 // key, sorted. nullopt, with the message shown, when the set has no file.
 std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::string& printSetFile,
                                                         const std::string& returnType);
-// Columns 4 and 5-14 of a print-list line.
+// Column 4 of a print-list line, and the key from column 5 to the line's end.
 int PrintListCopies(const std::string& line);
 std::string PrintListKey(const std::string& line);
 

@@ -35,7 +35,8 @@
 
 namespace {
 
-const QStringList kProvinces = {"NL", "PE", "NS", "NB", "QC", "ON", "MB", "SK", "AB", "BC", "NT", "YT", "ZZ"};
+// Every jurisdiction a return may be taxed in, Nunavut included.
+const QStringList kProvinces = {"NL", "PE", "NS", "NB", "QC", "ON", "MB", "SK", "AB", "BC", "NT", "YT", "ZZ", "NU"};
 const QStringList kTransmitterTypes = {"1 Submitting on your own behalf", "2 Submitting on the behalf of others",
                                        "3 Submitting on your own behalf using software",
                                        "4 Submitting as software vendor"};

@@ -8,6 +8,7 @@
 #include "core/ClientTableTools.h"
 #include "core/CellProps.h"
 #include "core/GlobalLists.h"
+#include "core/FeeSchedule.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Udeclare.h"
@@ -93,6 +94,12 @@ bool StartupSteps(bool withLogon) {
   if (!loggedOn) return false;
   TidyDataFolder(OptionValues.Dir_Cur);
 
+  // The invoice bills per form from the first start, never over the practice's own fees.
+  try {
+    SetUpFeeSchedule(ProgramDir);
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The fee schedule could not be put into the form catalogue: ") + error.what());
+  }
   try {
     LoadFormCatalog();
   } catch (const std::exception& error) {

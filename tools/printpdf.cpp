@@ -20,6 +20,7 @@
 #include "print/PdfFile.h"
 #include "print/SlipPrint.h"
 #include "print/PrintDocument.h"
+#include "print/PrintRun.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileSys.h"
 #include "tools/PrintSetTool.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
         PrintAllT3Slips(ret, recipient, doc);
       } else {
         PrintFormPages(ret, key, page, doc);
-        if (doc.PagesBegun() == 0) return Fail(key + " has no page " + std::to_string(page) + " to print");
+        if (doc.PagesBegun() == 0)
+          return Fail(page > 0 ? key + " has no page " + std::to_string(page) + " to print" : kNothingToPrint);
       }
       doc.End();
     }

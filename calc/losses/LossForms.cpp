@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/Ucalc.h"
 #include "calc/Ucalc_FedRates.h"
 #include "core/Common.h"
 #include "core/Udeclare.h"
@@ -25,6 +26,8 @@ bool IsT3AEntry(int element) {
 }  // namespace
 
 bool T3AInUse(int ret) { return HoldsEntry(ret, GetFormNo("T3A"), IsT3AEntry); }
+
+bool T3AHoldsLossOfYear(int ret) { return FetchValue(ret, "T3A", 29) > 0 || FetchValue(ret, "T3A", 101) > 0; }
 
 int CurrentTableYear(int ret) {
   return StrToIntSafe(FederalFiguresOf(ret).Dates.Year) + TaxYearIdxOf(ret);

@@ -20,6 +20,9 @@ bool HoldsEntry(int ret, int formNo, bool (*isEntry)(int element));
 
 // The loss carryback request holds a request or an amount typed on it.
 bool T3AInUse(int ret);
+// The loss carryback request, as calculated, holds a non-capital or a net
+// capital loss of the year.
+bool T3AHoldsLossOfYear(int ret);
 
 // The year the last row of the carry-forward tables stands for: the program's
 // tax year, or the next one on a return of a later year.

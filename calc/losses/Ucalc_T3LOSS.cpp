@@ -91,7 +91,9 @@ void CalcT3LOSS(int ret, const std::string& key, int formNo) {
   const double inclusion = FederalFiguresOf(ret).CapitalGainsInclusionRate;
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
-  const bool inUse = HoldsEntry(ret, formNo, IsT3LossEntry) || T3AInUse(ret);
+  // In use with an entry of its own or through the carryback request, which
+  // holds the loss of the year it carries forward.
+  const bool inUse = HoldsEntry(ret, formNo, IsT3LossEntry) || T3AInUse(ret) || T3AHoldsLossOfYear(ret);
 
   // Year labels: the last row of each table is the current year.
   const int year = CurrentTableYear(ret);
@@ -168,28 +170,7 @@ void CalcT3LOSS(int ret, const std::string& key, int formNo) {
 void CalcT3A(int ret, const std::string& key, int formNo) {
   LoadDollarFields(ret, key, formNo);
   auto& e = WorkValues;
-  // Without a request or an amount typed, the form stays empty (and absent).
-  const bool inUse = T3AInUse(ret);
   auto T3 = [&](int element) { return FetchValue(ret, "T3", element); };
-  auto text = [&](const std::string& value) { return inUse ? value : std::string(); };
-
-  StoreElmFNo(ret, formNo, 1, text(Fetch(ret, "T3", 1)));
-  StoreElmFNo(ret, formNo, 2, text(Fetch(ret, "T3", 2)));
-  const std::string yearEnd = Fetch(ret, "T3", 17);
-  StoreElmFNo(ret, formNo, 3, text(yearEnd));
-  // The three years back, as the first four characters of the shifted year-end.
-  for (int back = 3; back >= 1; --back) {
-    std::string label = yearEnd.empty() ? std::string() : ShiftYearDown(yearEnd, back).substr(0, 4);
-    label = text(label);
-    int column = 3 - back;  // 0 oldest
-    for (int element : {32 + 2 * column, 51 + column, 108 + column, 111 + column, 121 + column})
-      StoreElmFNo(ret, formNo, element, label);
-  }
-  if (!inUse) {
-    WorkValues.fill(0.0);
-    StoreDollarFields(ret, key, formNo);
-    return;
-  }
 
   // Income and losses of the year from the jacket.
   e[4] = T3(101);
@@ -241,5 +222,23 @@ void CalcT3A(int ret, const std::string& key, int formNo) {
   e[128] = e[125] + e[126] + e[127];
   e[129] = e[128];
   e[130] = MaxReal(e[124] - e[129], 0);
+
+  // In use with a request or an amount typed, or with a loss of the year to
+  // carry; otherwise the form stays empty (and absent).
+  const bool inUse = T3AInUse(ret) || e[29] > 0 || e[101] > 0;
+  auto text = [&](const std::string& value) { return inUse ? value : std::string(); };
+  StoreElmFNo(ret, formNo, 1, text(Fetch(ret, "T3", 1)));
+  StoreElmFNo(ret, formNo, 2, text(Fetch(ret, "T3", 2)));
+  const std::string yearEnd = Fetch(ret, "T3", 17);
+  StoreElmFNo(ret, formNo, 3, text(yearEnd));
+  // The three years back, as the first four characters of the shifted year-end.
+  for (int back = 3; back >= 1; --back) {
+    std::string label = yearEnd.empty() ? std::string() : ShiftYearDown(yearEnd, back).substr(0, 4);
+    label = text(label);
+    int column = 3 - back;  // 0 oldest
+    for (int element : {32 + 2 * column, 51 + column, 108 + column, 111 + column, 121 + column})
+      StoreElmFNo(ret, formNo, element, label);
+  }
+  if (!inUse) WorkValues.fill(0.0);
   StoreDollarFields(ret, key, formNo);
 }

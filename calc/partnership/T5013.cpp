@@ -129,6 +129,49 @@ SlipSources ReadSlipSources(int ret) {
   return from;
 }
 
+struct PlannedBox {
+  std::string code;
+  double amount;
+  const std::string* text;  // null: the box keeps no text
+};
+
+// Every box the partner's slip carries, in the order they take the slip's
+// twelve: box 105, the worksheet's lines, then the dividends' gross-ups.
+std::vector<PlannedBox> PlanSlipBoxes(int ret, int partner, double share, const SlipSources& from) {
+  std::vector<PlannedBox> boxes;
+  if (double box105 = StrToReal(FetchElmFNo(ret, partner, 31)); box105 > 0) boxes.push_back({"105", box105, nullptr});
+  double otherDividends = 0, eligibleDividends = 0;
+  for (const SlipSources::Line& line : from.lines) {
+    boxes.push_back({line.code, line.amount * share, &line.text});
+    if (line.code == "129") otherDividends = line.amount * share;
+    if (line.code == "132") eligibleDividends = line.amount * share;
+  }
+  const std::string code = FetchElmFNo(ret, partner, 14);
+  if (code != "1" && code != "3" && code != "4") return boxes;
+  const SlipDividendFigures& figures = *from.dividends;
+  if (otherDividends > 0) {
+    const double factor = (100 + figures.OtherGrossUp) / 100;
+    boxes.push_back({"130", otherDividends * factor, nullptr});
+    boxes.push_back({"131", otherDividends * factor * figures.OtherCredit / 100, nullptr});
+  }
+  if (eligibleDividends > 0) {
+    const double factor = (100 + figures.EligibleGrossUp) / 100;
+    boxes.push_back({"133", eligibleDividends * factor, nullptr});
+    boxes.push_back({"134", eligibleDividends * factor * figures.EligibleCredit / 100, nullptr});
+  }
+  return boxes;
+}
+
+// The partner copy whose number names the slip; 0 for none in use.
+int PartnerOfSlip(int ret, int slip) {
+  const FormCatEntry* entry = FindFormEntry(slip);
+  if (!entry) return 0;
+  const int copy = CopyNumberOfKey(entry->Key());
+  for (int partner : FormNumbersNamed("PS50"))
+    if (FormInUse(ret, partner) && StrToIntSafe(FetchElmFNo(ret, partner, 10)) == copy) return partner;
+  return 0;
+}
+
 void FillSlip(int ret, int slip, int partner, const SlipSources& from) {
   auto ps50 = [&](int element) { return FetchElmFNo(ret, partner, element); };
   auto put = [&](int element, const std::string& value) { StoreElmFNo(ret, slip, element, value); };
@@ -159,11 +202,6 @@ void FillSlip(int ret, int slip, int partner, const SlipSources& from) {
   // A slip whose boxes the preparer keys keeps them.
   if (FetchElmFNo(ret, slip, 29).empty()) return;
   ClearElmRange(ret, slip, kFirstBoxCode, kLastBoxElement);
-  double box105 = StrToReal(ps50(31));
-  if (box105 > 0) {
-    put(32, "105");
-    put(34, Cents(box105));
-  }
 
   const double share = StrToReal(FetchElmFNo(ret, slip, 13)) / 100;
   put(7, Cents(from.ws4 * share));
@@ -171,27 +209,9 @@ void FillSlip(int ret, int slip, int partner, const SlipSources& from) {
   put(12, Cents(from.ws120 * share));
   put(27, Cents(from.ws166 * share));
 
-  double otherDividends = 0, eligibleDividends = 0;
-  for (const SlipSources::Line& line : from.lines) {
-    if (FreeT5013BoxSlot(ret, slip) == 0) continue;
-    PlaceBox(ret, slip, line.code, line.amount * share, &line.text);
-    if (line.code == "129") otherDividends = line.amount * share;
-    if (line.code == "132") eligibleDividends = line.amount * share;
-  }
-
-  const std::string code = ps50(14);
-  if (code != "1" && code != "3" && code != "4") return;
-  const SlipDividendFigures& figures = *from.dividends;
-  if (otherDividends > 0) {
-    const double factor = (100 + figures.OtherGrossUp) / 100;
-    PlaceBox(ret, slip, "130", otherDividends * factor, nullptr);
-    PlaceBox(ret, slip, "131", otherDividends * factor * figures.OtherCredit / 100, nullptr);
-  }
-  if (eligibleDividends > 0) {
-    const double factor = (100 + figures.EligibleGrossUp) / 100;
-    PlaceBox(ret, slip, "133", eligibleDividends * factor, nullptr);
-    PlaceBox(ret, slip, "134", eligibleDividends * factor * figures.EligibleCredit / 100, nullptr);
-  }
+  // What does not fit is named by the audit (T5013BoxesLeftOff).
+  for (const PlannedBox& box : PlanSlipBoxes(ret, partner, share, from))
+    PlaceBox(ret, slip, box.code, box.amount, box.text);
 }
 
 // A partner taken off the return takes its slip with it, so that neither the
@@ -348,6 +368,20 @@ int CountPartners(int ret) {
   for (int formNo : FormNumbersNamed("PS50"))
     if (FormInUse(ret, formNo)) ++count;
   return count;
+}
+
+std::vector<std::string> T5013BoxesLeftOff(int ret, int slip) {
+  std::vector<std::string> leftOff;
+  const int partner = PartnerOfSlip(ret, slip);
+  if (partner == 0 || FetchElmFNo(ret, slip, 29).empty()) return leftOff;
+  const double share = StrToReal(FetchElmFNo(ret, slip, 13)) / 100;
+  // As the slip fills: a box whose amount rounds to nothing leaves its place free.
+  int free = kBoxTriples;
+  for (const PlannedBox& box : PlanSlipBoxes(ret, partner, share, ReadSlipSources(ret))) {
+    if (free == 0) leftOff.push_back(box.code);
+    else if (RoundCents(box.amount) != 0) --free;
+  }
+  return leftOff;
 }
 
 int FreeT5013BoxSlot(int ret, int slipFormNo) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 void CalcT5013FIN(int ret, const std::string& key, int formNo);
 void CalcT5013WS(int ret, const std::string& key, int formNo);
@@ -16,6 +17,9 @@ void ClearT5013PrintCopy(int ret, int formNo);
 int CountPartners(int ret);
 // Element of the amount of the slip's first free box (34, 37 ... 67); 0 when all twelve hold one.
 int FreeT5013BoxSlot(int ret, int slipFormNo);
+// The codes of the boxes a partner's slip should carry and has no room for,
+// in the order the slip takes them; none for a slip whose boxes are keyed.
+std::vector<std::string> T5013BoxesLeftOff(int ret, int slipFormNo);
 // The slip box of a worksheet line given as three digits ("032"); empty when it has none.
 std::string T5013BoxOfLine(const std::string& line);
 // The calendar year of the partnership's period end (the first four

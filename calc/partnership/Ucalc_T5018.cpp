@@ -11,6 +11,7 @@
 #include "core/DatesAndIds.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 
@@ -211,9 +212,13 @@ void CalcSlip(int ret, const std::string& key, int formNo, const Payer& payer) {
   if (!FetchElmFNo(ret, formNo, 3).empty() || !FetchElmFNo(ret, formNo, 5).empty())
     for (int element : {6, 7, 8}) StoreElmFNo(ret, formNo, element, "");
   if (!FetchElmFNo(ret, formNo, 4).empty()) StoreElmFNo(ret, formNo, 9, "");
-  // Before the copy: a copy of the code as typed would turn into "CAN" only on
-  // the next calculation, so the slip would never settle.
-  if (FetchElmFNo(ret, formNo, 15).size() < 3) StoreElmFNo(ret, formNo, 15, "CAN");
+  // Before the copy: a copy of the code as typed would change only on the
+  // next calculation, so the slip would never settle. No code is Canada; the
+  // two-letter codes of Canada and the United States take their three
+  // letters; any other short code stays as typed for the audit to name.
+  const std::string country = UpperAscii(AllTrim(FetchElmFNo(ret, formNo, 15)));
+  if (country.empty() || country == "CA") StoreElmFNo(ret, formNo, 15, "CAN");
+  else if (country == "US") StoreElmFNo(ret, formNo, 15, "USA");
   CopyLines(ret, formNo, 1, 1 + kSlipCopyOffset, 1);
   e[32] = e[2];
   CopyLines(ret, formNo, 3, 3 + kSlipCopyOffset, 15);

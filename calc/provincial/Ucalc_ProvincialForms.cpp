@@ -16,6 +16,7 @@
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -74,8 +75,9 @@ const ProvincialFormFigures& kFigures = kProvincialForms2014;
 
 double MbFamilyBenefit(int ret, const Member&) {
   e[59] = kFigures.ManitobaBenefitRate;
-  e[41] = std::max(0.0, kFigures.ManitobaBenefitBase - T3Elm256(ret) * kFigures.ManitobaBenefitReduction / 100);
-  e[42] = e[41] * e[59] / 100;
+  e[41] = RoundCents(
+      std::max(0.0, kFigures.ManitobaBenefitBase - T3Elm256(ret) * kFigures.ManitobaBenefitReduction / 100));
+  e[42] = RoundCents(e[41] * e[59] / 100);
   e[64] = std::max(0.0, e[31] - e[42]);
   return e[64];
 }
@@ -91,27 +93,27 @@ double NlDividends(int ret, const Member&) {
   e[50] = kFigures.NLOtherFirstPct;
   e[60] = kFigures.NLOtherRestPct;
   e[53] = kFigures.NLOtherBefore2014Pct;
-  e[47] = e[42] * e[44] / 100;
+  e[47] = RoundCents(e[42] * e[44] / 100);
   e[48] = std::max(0.0, FetchValue(ret, "S8", 34) - e[42]);
-  e[46] = e[48] * e[45] / 100;
-  e[51] = e[49] * e[50] / 100;
+  e[46] = RoundCents(e[48] * e[45] / 100);
+  e[51] = RoundCents(e[49] * e[50] / 100);
   e[33] = std::max(0.0, FetchValue(ret, "S8", 35) - e[49]);
-  e[34] = e[33] * e[60] / 100;
+  e[34] = RoundCents(e[33] * e[60] / 100);
   e[52] = FetchValue(ret, "S8", 43);
-  e[54] = e[52] * e[53] / 100;
+  e[54] = RoundCents(e[52] * e[53] / 100);
   return e[47] + e[46] + e[51] + e[34] + e[54];
 }
 
 double PeSurtax(int, const Member&) {
   e[47] = e[41];
-  e[51] = std::max(0.0, (e[47] - kFigures.PESurtaxThreshold) * kFigures.PESurtaxRate / 100);
+  e[51] = RoundCents(std::max(0.0, (e[47] - kFigures.PESurtaxThreshold) * kFigures.PESurtaxRate / 100));
   e[42] = e[41] + e[51];
   return e[42];
 }
 
 double YtSurtax(int, const Member&) {
   e[68] = e[41];
-  e[45] = std::max(0.0, (e[68] - kFigures.YTSurtaxThreshold) * kFigures.YTSurtaxRate / 100);
+  e[45] = RoundCents(std::max(0.0, (e[68] - kFigures.YTSurtaxThreshold) * kFigures.YTSurtaxRate / 100));
   e[66] = e[41] + e[45];
   return e[66];
 }
@@ -442,19 +444,19 @@ void CalcMember(const Member& m, int ret, const std::string& key, int formNo) {
   const double lower = k == 0 ? 0.0 : e[m.thresholds[k - 1]];
   e[column.income] = income;
   e[column.excess] = std::max(0.0, income - lower);
-  e[column.taxOnExcess] = e[column.excess] * e[m.rates[k]] / 100;
+  e[column.taxOnExcess] = RoundCents(e[column.excess] * e[m.rates[k]] / 100);
   e[column.columnTax] = e[column.taxOnExcess] + e[m.cumTax[k]];
 
   const bool topRate = TaxedAtTopRate(ret);
   e[m.topIncome] = topRate ? income : 0;
-  e[m.topTax] = e[m.topIncome] * e[m.topRate] / 100;
+  e[m.topTax] = RoundCents(e[m.topIncome] * e[m.topRate] / 100);
 
   const DonationSplit gifts = SplitDonations(ret, FetchValue(ret, "S11", 38));
   e[m.donations] = gifts.total;
   e[m.firstPart] = gifts.firstPart;
   e[m.partAbove] = gifts.partAbove;
-  e[m.creditFirst] = e[m.firstPart] * e[m.lowRate] / 100;
-  e[m.creditAbove] = e[m.partAbove] * e[m.donHighRate] / 100;
+  e[m.creditFirst] = RoundCents(e[m.firstPart] * e[m.lowRate] / 100);
+  e[m.creditAbove] = RoundCents(e[m.partAbove] * e[m.donHighRate] / 100);
   e[m.donationCredit] = e[m.creditFirst] + e[m.creditAbove];
 
   double largest = 0;
@@ -471,7 +473,7 @@ void CalcMember(const Member& m, int ret, const std::string& key, int formNo) {
       e[line.grossUp] = grossUp;
       const double percent =
           m.percentsAsText ? StrToReal(FetchElmFNo(ret, formNo, line.percent)) : e[line.percent];
-      e[line.credit] = grossUp * percent / 100;
+      e[line.credit] = RoundCents(grossUp * percent / 100);
       return e[line.credit];
     };
     const double earlier = FetchValue(ret, "S8", 43);
@@ -481,7 +483,7 @@ void CalcMember(const Member& m, int ret, const std::string& key, int formNo) {
   }
 
   e[m.minCarry] = FetchValue(ret, "S11", 143);
-  e[m.minCredit] = e[m.minCarry] * e[m.minFactor] / 100;
+  e[m.minCredit] = RoundCents(e[m.minCarry] * e[m.minFactor] / 100);
 
   e[m.donationCopy] = e[m.donationCredit];
   e[m.credits] = e[m.donationCopy] + dividendCredits + e[m.minCredit];

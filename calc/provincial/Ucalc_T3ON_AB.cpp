@@ -12,6 +12,7 @@
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -84,19 +85,19 @@ void CalcT3ON(int ret, const std::string& key, int formNo) {
   const double lower = k == 0 ? 0.0 : e[kOntarioThresholds[k - 1]];
   e[column.income] = e[1];
   e[column.excess] = std::max(0.0, e[1] - lower);
-  e[column.taxOnExcess] = e[column.excess] * e[column.rate] / 100;
+  e[column.taxOnExcess] = RoundCents(e[column.excess] * e[column.rate] / 100);
   e[column.columnTax] = e[column.taxOnExcess] + e[column.cumTax];
 
   const bool topRate = TaxedAtTopRate(ret);
   e[23] = topRate ? e[1] : 0;
-  e[24] = e[23] * e[57] / 100;
+  e[24] = RoundCents(e[23] * e[57] / 100);
 
   const DonationSplit gifts = SplitDonations(ret, FetchValue(ret, "S11", 38));
   e[25] = gifts.total;
   e[26] = gifts.firstPart;
   e[28] = gifts.partAbove;
-  e[27] = e[26] * e[58] / 100;
-  e[29] = e[28] * e[59] / 100;
+  e[27] = RoundCents(e[26] * e[58] / 100);
+  e[29] = RoundCents(e[28] * e[59] / 100);
   e[30] = e[27] + e[29];
 
   e[31] = topRate ? e[24] : std::max({e[20], e[21], e[22], e[162], e[124]});
@@ -106,9 +107,9 @@ void CalcT3ON(int ret, const std::string& key, int formNo) {
   e[53] = FetchValue(ret, "S8", 34);
   e[33] = FetchValue(ret, "S8", 35);
   e[81] = FetchValue(ret, "S8", 43);
-  e[52] = textValue(35) * e[53] / 100;
-  e[34] = textValue(60) * e[33] / 100;
-  e[83] = textValue(82) * e[81] / 100;
+  e[52] = RoundCents(textValue(35) * e[53] / 100);
+  e[34] = RoundCents(textValue(60) * e[33] / 100);
+  e[83] = RoundCents(textValue(82) * e[81] / 100);
   e[84] = e[52] + e[34] + e[83];
 
   // The carryover credit is limited by the tax left after the dividend tax credit.
@@ -116,7 +117,7 @@ void CalcT3ON(int ret, const std::string& key, int formNo) {
   e[75] = e[84];
   e[76] = std::max(0.0, e[74] - e[75]);
   e[77] = FetchValue(ret, "S11", 143);
-  e[78] = e[55] * e[77] / 100;
+  e[78] = RoundCents(e[55] * e[77] / 100);
   e[36] = std::min(e[76], e[78]);
   e[39] = std::max(0.0, e[73] - e[36]);
 
@@ -126,10 +127,10 @@ void CalcT3ON(int ret, const std::string& key, int formNo) {
   // Surtax, before the dividend tax credit.
   e[42] = e[41];
   e[43] = std::max(0.0, e[42] - e[64]);
-  e[44] = e[43] * e[62] / 100;
+  e[44] = RoundCents(e[43] * e[62] / 100);
   e[45] = e[41];
   e[46] = std::max(0.0, e[45] - e[65]);
-  e[47] = e[46] * e[63] / 100;
+  e[47] = RoundCents(e[46] * e[63] / 100);
   e[48] = e[44] + e[47];
   e[49] = e[48];
   e[50] = e[41] + e[49];
@@ -162,27 +163,27 @@ void CalcT3AB(int ret, const std::string& key, int formNo) {
 
   // One flat rate, whether or not the trust is taxed at the top rate.
   e[23] = e[1];
-  e[24] = e[23] * StrToReal(r.RateTxt[0]) / 100;
+  e[24] = RoundCents(e[23] * StrToReal(r.RateTxt[0]) / 100);
 
   const DonationSplit gifts = SplitDonations(ret, FetchValue(ret, "S11", 38));
   e[25] = gifts.total;
   e[26] = gifts.firstPart;
   e[28] = gifts.partAbove;
-  e[27] = e[26] * e[58] / 100;
-  e[22] = e[28] * e[21] / 100;
+  e[27] = RoundCents(e[26] * e[58] / 100);
+  e[22] = RoundCents(e[28] * e[21] / 100);
   e[18] = e[27] + e[22];
   e[31] = e[24];
   e[32] = e[18];
 
   e[9] = FetchValue(ret, "S8", 34);
-  e[8] = e[9] * e[7] / 100;
+  e[8] = RoundCents(e[9] * e[7] / 100);
   e[33] = FetchValue(ret, "S8", 35);
-  e[34] = e[33] * e[60] / 100;
+  e[34] = RoundCents(e[33] * e[60] / 100);
   e[13] = FetchValue(ret, "S8", 43);
-  e[15] = e[13] * e[14] / 100;
+  e[15] = RoundCents(e[13] * e[14] / 100);
 
   e[35] = FetchValue(ret, "S11", 143);
-  e[36] = e[35] * e[61] / 100;
+  e[36] = RoundCents(e[35] * e[61] / 100);
 
   e[37] = e[32] + e[8] + e[34] + e[15] + e[36];
   e[38] = e[37];
@@ -199,7 +200,7 @@ void CalcT3AB(int ret, const std::string& key, int formNo) {
   e[45] = e[6];
 
   e[19] = FetchValue(ret, "PRVCR", 6);
-  e[20] = e[19] * figures.AlbertaFurtherCreditRate / 100;
+  e[20] = RoundCents(e[19] * figures.AlbertaFurtherCreditRate / 100);
   e[2] = e[20];
 
   e[46] = e[51] + e[45] + e[2];

@@ -173,6 +173,15 @@ void CalcASSETSB(int ret, const std::string& key, int formNo) {
       e[k + 3] = periods.Share(row, e[k + 1], e[177], maxDays);
     }
   }
+  // What a rental statement may not take (it would make a rental loss) is
+  // not claimed: the class keeps it for later years.
+  double untaken = 0;
+  for (const int k : kLinkRows)
+    if (!text(k).empty()) untaken += e[k + 3] * (1 - RentalAllowanceTaken(ret, text(k)));
+  if (untaken > 0 && e[173] > 0) {
+    e[173] = MaxReal(0, e[177] - untaken);
+    if (text(28).empty()) e[176] = e[29] - e[173];
+  }
   StoreTextNumbers(ret, formNo, kAssetTextNumbers);
   StoreDollarFields(ret, key, formNo);
 }

@@ -284,6 +284,20 @@ void SumStatementAssets(int ret, std::string_view name, std::string_view suffix,
   }
 }
 
+double RentalAllowanceTaken(int ret, std::string_view statementKey) {
+  const std::string key = UpperAscii(AllTrim(statementKey));
+  if (!key.starts_with("T776")) return 1;
+  const int formNo = GetFormNo(key);
+  if (formNo <= 0 || SameTextNoCase(FetchElmFNo(ret, formNo, 113), "Y")) return 1;
+  const std::string suffix = FormInstPart(key);
+  double terminalLoss = 0, recapture = 0, assetsCca = 0, autosCca = 0;
+  SumStatementAssets(ret, "T776", suffix, terminalLoss, recapture, assetsCca);
+  SumStatementAutos(ret, "T776", suffix, terminalLoss, recapture, autosCca);
+  const double wanted = (assetsCca + autosCca) * StrToReal(FetchElmFNo(ret, formNo, 114)) / 100;
+  const double room = MaxReal(0, FetchValueFNo(ret, formNo, 100));  // income before the allowance
+  return wanted > room ? room / wanted : 1;
+}
+
 void SumStatementAutos(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,
                        double& recapture, double& cca) {
   terminalLoss = recapture = cca = 0;

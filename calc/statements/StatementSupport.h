@@ -116,6 +116,12 @@ void SumStatementAssets(int ret, std::string_view name, std::string_view suffix,
 void SumStatementAutos(int ret, std::string_view name, std::string_view suffix, double& terminalLoss,
                        double& recapture, double& cca);
 void CollectStatementAutos(int ret, std::string_view key);
+// The part, 0 to 1, of the allowance its assets and vehicles bring to a
+// rental statement that it may claim: the allowance on rental property may
+// not make or deepen a rental loss, so the statement takes at most its income
+// before the allowance. 1 for any other statement, or a rental one whose
+// income is typed directly.
+double RentalAllowanceTaken(int ret, std::string_view statementKey);
 
 // The fills write into the statement copy formNo (texts) and WorkValues
 // (amounts): call them between the statement's load and store.

@@ -99,7 +99,8 @@ void CalcT776(int ret, const std::string& key, int formNo) {
     e[100] = e[21] - loaded98;
     e[20] = schedules.recapture * capitalCostShare / 100;
     e[98] = schedules.terminalLoss * capitalCostShare / 100;
-    e[105] = schedules.cca * capitalCostShare / 100;
+    // The allowance may not make or deepen a rental loss; the classes keep the rest.
+    e[105] = MinReal(schedules.cca * capitalCostShare / 100, MaxReal(0, e[100]));
     e[101] = e[100] - e[105];
     e[107] = e[101] * partnershipShare / 100;
     e[106] = e[107] + e[144] - e[108];  // your net income

@@ -197,18 +197,17 @@ TEST_F(PreferredBeneficiary, AfterASlipStopsElectingTheLastCopyKeepsItsContents)
   ExpectAll("PRBNFR#2", {{3, "300"}, {4, "200"}, {8, "SIN2"}});
 }
 
-TEST_F(PreferredBeneficiary, ACopyWithoutItsSwitchIsClearedAndFilledAgainWithIt) {
+// Opening or printing a copy calculates it alone: it stays as the whole
+// recalculation filled it, and a copy emptied by hand is filled again.
+TEST_F(PreferredBeneficiary, CalculatingACopyAloneKeepsItFilled) {
   Slip(1, "Ann", "Y", {{5, "100"}});
   GeneratePRBNFRForms(ret);
-  Put("PRBNFR#1", 9, "note");
-  Put("PRBNFR#1", 11, "kept");
   CalcForm(ret, "PRBNFR#1");
-  for (int element = 1; element <= 9; ++element) EXPECT_EQ(Get("PRBNFR#1", element), "") << element;
-  EXPECT_EQ(Get("PRBNFR#1", 11), "kept");
+  ExpectAll("PRBNFR#1", {{1, "2014-12-31"}, {2, "2014"}, {3, "100"}, {4, "100"}, {5, "100"}, {8, "SIN1"}});
 
-  Put("PRBNFR#1", 10, "X");
+  for (int element = 1; element <= 8; ++element) Put("PRBNFR#1", element, "");
   CalcForm(ret, "PRBNFR#1");
-  ExpectAll("PRBNFR#1", {{1, "2014-12-31"}, {4, "100"}, {10, "X"}});
+  ExpectAll("PRBNFR#1", {{1, "2014-12-31"}, {4, "100"}, {8, "SIN1"}});
 }
 
 // Whole units: the nearest, halves to the even unit, nothing for zero.

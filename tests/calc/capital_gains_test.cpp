@@ -365,6 +365,21 @@ TEST_F(CapitalGainsTest, Schedule5WithoutADateInTheYearDeductsNothingButKeepsWha
   }
 }
 
+// A return whose year has no start typed (only its end) and a schedule
+// without a date: nothing is before the year, so the deduction is worked out.
+// Gains of 100 000: half of them, 50 000, within the 400 000 limit.
+TEST_F(CapitalGainsTest, Schedule5WithNeitherDateStillDeducts) {
+  Fresh();
+  Put("T3", 14, "");
+  Put("T3", 17, "2014-12-31");
+  PutAll("S1", {{106, "100000"}});
+  PutAll("S3", {{46, "50000"}, {11, "50000"}});
+  Put("S5", 6, "");
+  CalcForm(ret, "S5");
+  ExpectAll("S5", {{7, "50000.00"}, {63, "400000.00"}, {79, "50000.00"}, {21, "50000.00"}, {22, "50000.00"}},
+            "neither date");
+}
+
 // ---- Presence ---------------------------------------------------------------------
 
 // A return without capital property carries none of these forms; an entry or

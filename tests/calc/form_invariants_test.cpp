@@ -63,6 +63,18 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     {"T3", 319, 319, nullptr, "line 88, the capital gains refund, is 0 unless the trust is a mutual fund trust"},
     {"T3010", 1, 261, "123.00", "the charity return is in whole dollars: amounts typed are rounded"},
     {"T3010", 262, 338, nullptr, "schedule 6's lines are emptied unless element 28 says schedule 6 is filed"},
+    // The returns beside the T3, calculated by the whole recalculation as they
+    // are when opened: their own rules over what was typed.
+    {"S12", 301, 310, nullptr, "the gifts of securities lines count only with element 311 answered Y"},
+    {"T1OVP", 18, 18, nullptr, "the date signed is today's"},
+    {"T1OVP", 321, 404, nullptr, "the refund lines count only with their box (526) ticked"},
+    {"T1OVP", 405, 500, nullptr, "the pension lines count only with their box (527) ticked"},
+    {"T2019", 31, 31, "", "the refund claimed is at most line 30"},
+    {"T2202WS", 53, 54, "", "each month count is at most the months of line 38"},
+    {"T3ADJ", 5, 5, nullptr, "a new address is kept only with New address ticked; Address unchanged is the default"},
+    {"T3ADJ", 7, 7, nullptr, "the new address"}, {"T3ADJ", 9, 9, nullptr, "the new address"},
+    {"T3ADJ", 11, 11, nullptr, "the new address"},
+    {"GST20", 112, 112, nullptr, "the days of the year: a count that is not a number gives way to the year's days"},
     {"T3PFT", 9, 9, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
     {"T3PFT", 20, 20, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
     {"T3PFT", 31, 31, nullptr, "line 6 is the provincial tax unless element 35 keeps the tax typed"},
@@ -70,6 +82,15 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     // Defaults a calculation writes into an empty cell. Typed as the default
     // stands, the cell holds what the calculation would write, which alone is
     // no entry; a box ticked by default takes its entry by being cleared.
+    {"NR6", 1, 1, nullptr, "the year: default"}, {"NR6", 31, 31, nullptr, "the date: today by default"},
+    {"NR6INSTR", 1, 1, nullptr, "the year: default"}, {"T1013", 131, 131, nullptr, "the date: today by default"},
+    {"T2054", 114, 114, nullptr, "the date: today by default"}, {"T1OVP", 140, 140, nullptr, "the year: default"},
+    {"T2019", 26, 26, nullptr, "the year: default"}, {"NR4DET", 1, 1, nullptr, "the year: default"},
+    {"NR4DET", 7, 7, nullptr, "the currency: CAD by default"}, {"NR4DET", 12, 12, nullptr, "the currency: CAD by default"},
+    {"T1044", 12, 13, nullptr, "answered No by default"}, {"T3G", 13, 13, nullptr, "the year: default"},
+    {"T3G", 25, 25, nullptr, "the date: today by default"}, {"T3GR", 12, 12, nullptr, "the year: default"},
+    {"T3GR", 25, 25, nullptr, "the date: today by default"}, {"T3GR", 28, 28, nullptr, "ticked by default"},
+    {"T3GR", 41, 41, nullptr, "the pair of line 28"},
     {"AUTOS", 129, 130, nullptr, "the two last expense rows are labelled when empty; what the row records is its amounts"},
     {"PS141", 13, 13, nullptr, "ticked by default"}, {"PS141", 27, 27, nullptr, "ticked by default"},
     {"PS2", 133, 133, nullptr, "ticked by default"}, {"PS8", 236, 236, nullptr, "ticked by default"},
@@ -220,18 +241,6 @@ const OpenedInUse kStillPutInUse[] = {
     {"T106", "its yes/no pairs are answered No by default"},
     {"T106SL", "a slip copies the T106's identification and puts it in use"},
     {"T2202WS", "the date defaults to today and the month totals to \"00\""},
-    {"NR6", "the year and the date default"},
-    {"NR6INSTR", "the year defaults"},
-    {"T1013", "the date defaults to today"},
-    {"T2054", "the date defaults to today"},
-    {"T2058", "the late-filing penalty rate per month (line 27) is written into every copy"},
-    {"T1OVP", "today's date and the year are written"},
-    {"T2019", "the year defaults"},
-    {"GST20", "the days of the year default on line 112"},
-    {"NR4DET", "the year defaults"},
-    {"T1044", "its yes/no pair is answered No by default"},
-    {"T3G", "the year and the date default, the totals are written as 0"},
-    {"T3GR", "the year and the date default, a box is ticked by default"},
     {"T5INCOME", "each slip's label and the trust's name are written into every copy"},
 };
 // The audit lines of the forms above, raised because they are put in use: the

@@ -42,7 +42,7 @@ TEST_F(IncomeSlipsTest, SummariesAddEveryCopyInUseIntoItsPositions) {
                       {65, "12"}, {17, "13"}, {18, "14"}, {9, "15"},  {2, "16"},  {22, "17"}, {45, "18"},
                       {46, "19"}, {26, "21"}, {47, "22"}, {3, "23"},  {49, "24"}});
   AddCopy("T5013INC", 2);
-  PutAll("T5013INC#2", {{6, "1000"}, {67, "500"}, {18, "1"}});  // no foreign-tax copy named
+  PutAll("T5013INC#2", {{6, "1000"}, {67, "500"}, {18, "1"}});  // copy box blank: copy 1
   RefreshFormsPresent(ret);
   NotInUse("T3INCOME#3");
   SetAllTotals(-1);
@@ -62,6 +62,7 @@ TEST_F(IncomeSlipsTest, SummariesAddEveryCopyInUseIntoItsPositions) {
       {kT5013Inc63_15, 30}, {kT5013Inc5, 1},     {kT5013Inc61, 2},     {kT5013Inc19, 3},  {kT5013Inc24, 4},
       {kT5013Inc33, 5},     {kT5013Inc8, 6},     {kT5013Inc10, 7},     {kT5013Inc23, 8},
       {IncomeSlipFtcPos(kT5013Inc6Ftc, 2), 100}, {IncomeSlipFtcPos(kT5013Inc67Ftc, 2), 9},
+      {IncomeSlipFtcPos(kT5013Inc6Ftc, 1), 1000}, {IncomeSlipFtcPos(kT5013Inc67Ftc, 1), 500},
       {kT5013Inc7_65, 23},  {kT5013Inc17, 13},   {kT5013Inc18, 15},    {kT5013Inc9_2, 31},
       {kT5013Inc22_45_46, 54}, {kT5013Inc26_47, 43}, {kT5013Inc3_49, 47}};
   std::vector<double> want(RetData(ret)->CalcTotals.IncomeSlipTotals.size(), 0.0);
@@ -91,6 +92,37 @@ TEST_F(IncomeSlipsTest, AT3SlipsRateMultipliesItsAmountsAndItsCopyNumberPicksThe
     EXPECT_DOUBLE_EQ(Total(kT3Income24), c.total24);
     for (int copy = 1; copy <= 3; ++copy)
       EXPECT_DOUBLE_EQ(Total(IncomeSlipFtcPos(kT3Income8Ftc, copy)), c.split8[copy - 1]) << "copy " << copy;
+  }
+}
+
+// Whatever the kind of slip, a copy box left blank is copy 1: the foreign
+// income and tax reach the foreign tax credit, never nowhere.
+TEST_F(IncomeSlipsTest, ABlankCopyBoxIsCopyOneOnEveryKindOfSlip) {
+  struct Slip {
+    const char* key;
+    int copyBox, income, tax;
+    int incomeTotal, taxTotal;
+  } slips[] = {
+      {"T3INCOME#1", 5, 8, 14, kT3Income8Ftc, kT3Income14Ftc},
+      {"T5INCOME#1", 5, 9, 10, kT5Income9Ftc, kT5Income10Ftc},
+      {"T5013INC#1", 1, 6, 67, kT5013Inc6Ftc, kT5013Inc67Ftc},
+  };
+  struct Case {
+    const char* copyBox;
+    int copy;  // 0: none of the three
+  } cases[] = {{"", 1}, {"1", 1}, {"2", 2}, {"3", 3}, {"7", 0}};
+  for (const Slip& slip : slips) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(slip.key) + " copy box '" + c.copyBox + "'");
+      PutAll(slip.key, {{slip.copyBox, c.copyBox}, {slip.income, "800"}, {slip.tax, "120"}});
+      RefreshFormsPresent(ret);
+      UpdateIncomeTotals(ret, "ALL");
+      for (int copy = 1; copy <= 3; ++copy) {
+        EXPECT_EQ(Total(IncomeSlipFtcPos(slip.incomeTotal, copy)), copy == c.copy ? 800 : 0) << "copy " << copy;
+        EXPECT_EQ(Total(IncomeSlipFtcPos(slip.taxTotal, copy)), copy == c.copy ? 120 : 0) << "copy " << copy;
+      }
+    }
+    PutAll(slip.key, {{slip.copyBox, ""}, {slip.income, ""}, {slip.tax, ""}});
   }
 }
 

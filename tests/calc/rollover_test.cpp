@@ -98,6 +98,32 @@ TEST_F(Rollover, AReturnOf2013IsBroughtForward) {
   });
 }
 
+// Each business statement starts the year as the same business: its
+// identification stays, the closing balances of last year open this one,
+// the year's amounts are gone, and a copy that held only amounts is not in use.
+TEST_F(Rollover, BusinessStatementsKeepTheirIdentificationAndCarryTheirBalances) {
+  ASSERT_EQ(Read("maple13.t13"), 0);
+  ExpectCells({
+      // identification
+      {"T2125#1", 8, "Corner Bakery"}, {"T2125#1", 9, "12 Bank St"}, {"T2125#1", 10, "Ottawa"},
+      {"T2125#1", 13, "ON"}, {"T2125#1", 14, "K1A 0B1"}, {"T2125#1", 15, "Bread"}, {"T2125#1", 12, "311811"},
+      {"T2125#1", 19, "123456782RT0001"}, {"T2125#1", 82, "X"},
+      {"T2042#1", 8, "Hill Farm"}, {"T2042#1", 9, "RR 2"}, {"T2042#1", 15, "Hay"}, {"T2042#1", 17, "111940"},
+      {"T2121#1", 8, "Bay Fisheries"}, {"T2121#1", 61, "Osprey"}, {"T2121#1", 11, "114113"},
+      // last year's closing balances open the year
+      {"T2125#1", 642, "1860.00"}, {"T2125#1", 231, "250.00"},
+      {"T2042#1", 549, "372.00"}, {"T2042#1", 632, "75.00"},
+      {"T2121#1", 523, "123.00"}, {"T2121#1", 128, "40.00"},
+      // the year's amounts and dates start again
+      {"T2125#1", 23, ""}, {"T2125#1", 4, "2014-01-01"}, {"T2125#1", 5, "2014-12-31"},
+      {"T2042#1", 26, ""}, {"T2121#1", 20, ""},
+  });
+  EXPECT_TRUE(Present("T2125#1"));
+  EXPECT_TRUE(Present("T2042#1"));
+  EXPECT_TRUE(Present("T2121#1"));
+  EXPECT_FALSE(Present("T2125#2")) << "a copy left empty is not in use";
+}
+
 TEST_F(Rollover, ATrustReturnGainsNoPartnershipFormsAndZeroCarriesNothing) {
   ASSERT_EQ(Read("cedar13.t13"), 0);
   EXPECT_FALSE(Present("T5013FIN"));

@@ -124,6 +124,56 @@ TEST_F(T3Slips, EachSlipTakesItsShareByResidencyAndRecipient) {
   EXPECT_NEAR(SlipElm59Total(ret, kSlipNonResident), 240, 0.001);
 }
 
+// The trust's Part XII.2 credit is what its residents are owed: it goes to
+// the resident slips alone, by their part of the residents' shares.
+TEST_F(T3Slips, ThePartXII2CreditGoesWholeToTheResidents) {
+  struct Case {
+    const char* name;
+    std::vector<SlipSetup> slips;
+    std::vector<SlipExpect> box38;
+  } cases[] = {
+      {"one resident at 60 %, a non-resident at 40 %",
+       {{1, "Y", "", "60", ""}, {2, "N", "", "40", ""}},
+       {{1, 20, "8640.00"}, {2, 20, ""}}},
+      // 8 640 x 45 / 60 = 6 480; 8 640 x 15 / 60 = 2 160
+      {"two residents at 45 % and 15 %, a non-resident at 40 %",
+       {{1, "Y", "", "45", ""}, {2, "Y", "", "15", ""}, {3, "N", "", "40", ""}},
+       {{1, 20, "6480.00"}, {2, 20, "2160.00"}, {3, 20, ""}}},
+      // Equal shares of three named slips: 8 640 / 2 each resident.
+      {"equal shares, two residents and a non-resident",
+       {{1, "Y", "", "", ""}, {2, "Y", "", "", ""}, {3, "N", "", "", ""}},
+       {{1, 20, "4320.00"}, {2, 20, "4320.00"}, {3, 20, ""}}},
+      // Residents' shares short of 100 %: 8 640 x 30 / 50 = 5 184, 8 640 x 20 / 50 = 3 456.
+      {"residents at 30 % and 20 %, the rest kept in the trust",
+       {{1, "Y", "", "30", ""}, {2, "Y", "", "20", ""}},
+       {{1, 20, "5184.00"}, {2, 20, "3456.00"}}},
+      {"no resident", {{1, "N", "", "100", ""}}, {{1, 20, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int copy = 1; copy <= 3; ++copy) {
+      Slip(copy);
+      for (int element : {46, 41, 42, 45, 4}) Put(SlipKey(copy), element, "");
+      Calc(copy);
+    }
+    Alloc(38, 8640);
+    for (const SlipSetup& s : c.slips) {
+      Put(SlipKey(s.copy), 46, "Beneficiary " + std::to_string(s.copy));
+      Put(SlipKey(s.copy), 41, s.resident);
+      Put(SlipKey(s.copy), 42, s.preferred);
+      Put(SlipKey(s.copy), 45, s.share);
+    }
+    for (const SlipSetup& s : c.slips) Calc(s.copy);
+    CalcT3Slips(ret);
+    for (const SlipExpect& x : c.box38)
+      EXPECT_EQ(Get(SlipKey(x.copy), x.element), x.value) << "slip " << x.copy;
+    // One slip calculated alone (as opening it does) takes the same figure.
+    const SlipExpect& first = c.box38.front();
+    Calc(first.copy);
+    EXPECT_EQ(Get(SlipKey(first.copy), first.element), first.value) << "slip " << first.copy << " alone";
+  }
+}
+
 TEST_F(T3Slips, EqualShareSplitsEveryAllocationAmongTheNamedSlips) {
   Alloc(21, 600);
   Alloc(26, 100);

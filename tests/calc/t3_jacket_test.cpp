@@ -89,11 +89,34 @@ TEST_F(T3JacketTest, ThePreparersEntriesStayButTheDisclaimerIsAlwaysTheOption) {
   EXPECT_EQ(RetData(ret)->Province, "AB");
 }
 
-TEST_F(T3JacketTest, AnUnknownDefaultProvinceGivesTheFifthName) {
-  OptionValues.Nfl_Prov = "XX";
-  CalcJacket();
-  EXPECT_EQ(Get("T3", 9), "QUEBEC");
-  EXPECT_EQ(RetData(ret)->Province, "QC");
+// A return is taxed only where someone chose: the practice's default when it
+// names a jurisdiction, else what is typed; never Quebec or Newfoundland by
+// a fallback.
+TEST_F(T3JacketTest, NoReturnIsGivenAProvinceNobodyChose) {
+  struct Case {
+    const char* option;
+    const char* typed;
+    const char* line9;
+    const char* province;
+  } cases[] = {
+      {"XX", "", "", ""},
+      {"", "", "", ""},
+      {"nu", "", "NUNAVUT", "NU"},
+      {"ZZ", "", "NON RESIDENT", "ZZ"},
+      {"", "ALBERTA", "ALBERTA", "AB"},
+      {"QC", "ONTARIO", "ONTARIO", "ON"},
+      {"ON", "ATLANTIS", "ATLANTIS", ""},
+      {"ON", "ontario", "ontario", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("option '") + c.option + "', typed '" + c.typed + "'");
+    OptionValues.Nfl_Prov = c.option;
+    RetData(ret)->Province = "QC";
+    PutAll({{9, c.typed}});
+    CalcJacket();
+    EXPECT_EQ(Get("T3", 9), c.line9);
+    EXPECT_EQ(RetData(ret)->Province, c.province);
+  }
 }
 
 TEST_F(T3JacketTest, ThePeriodDefaultsOnlyWhenBothDatesAreEmpty) {

@@ -4,11 +4,18 @@
 // by hand beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/Ucalc.h"
+#include "calc/Ucalc_Affected.h"
+#include "core/Presence.h"
 #include "core/Hooks.h"
 #include "core/ReturnFile.h"
 #include "support/CalcFixture.h"
@@ -73,6 +80,20 @@ const WholeReturnCase kTestamentaryInterest = {
     },
 };
 
+// The return above with the beneficiary electing as a preferred beneficiary:
+// the whole recalculation fills her election from the slip.
+const WholeReturnCase kPreferredBeneficiary = {
+    "preferred_beneficiary.t14",
+    {
+        {"T3SUPL#1", 10, "5000.00"},      // box 26: 10 000 x 50 %
+        {"PRBNFR#1", 1, "2014-12-31"},    // the year-end
+        {"PRBNFR#1", 2, "2014"},
+        {"PRBNFR#1", 3, "5000"},          // all electing slips: 5 000, whole units
+        {"PRBNFR#1", 4, "5000"},          // this slip's elected amount
+        {"PRBNFR#1", 5, "5000"},
+    },
+};
+
 // Interest of 50 000, trustee fees of 1 500 of which 300 are not deductible,
 // instalments of 10 000; no slips. An inter vivos trust created in 2009, at
 // the flat 29 %.
@@ -101,15 +122,18 @@ const WholeReturnCase kInterVivosTopRate = {
         {"S12", 114, "7320.00"},          // 15 % x 48 800
         {"S12", 124, ""},                 // max(0, 7 320 - 14 152)
         {"T3", 310, "14152.00"},          // S11 112
-        // Ontario at its top rate: 13.16 % x 48 800 = 6 422.08; surtax
-        // 20 % x (6 422.08 - 4 331) + 36 % x (6 422.08 - 5 543) = 734.68.
+        // Ontario at its top rate: 13.16 % x 48 800 = 6 422.08; surtax, each
+        // line to the cent: 20 % x (6 422.08 - 4 331) = 418.22 and
+        // 36 % x (6 422.08 - 5 543) = 316.47, 734.69 together.
         {"T3ON", 24, "6422.08"},
-        {"T3ON", 48, "734.68"},
-        {"T3", 311, "7156.76"},
-        {"T3", 314, "21308.76"},          // 14 152 + 7 156.76
+        {"T3ON", 44, "418.22"},
+        {"T3ON", 47, "316.47"},
+        {"T3ON", 48, "734.69"},
+        {"T3", 311, "7156.77"},
+        {"T3", 314, "21308.77"},          // 14 152 + 7 156.77
         {"T3", 322, "10000.00"},          // instalments
         {"T3", 323, "10000.00"},
-        {"T3", 324, "11308.76"},          // 21 308.76 - 10 000
+        {"T3", 324, "11308.77"},          // 21 308.77 - 10 000
         {"T3SUM", 15, "0"},
         {"T3SUM", 21, ""},
     },
@@ -532,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeReturn,
                                            kCapitalGainSlip, kMinimumTax, kQuebecDividendSlips,
                                            kDesignatedEqualShares, kCapitalGainsSchedules, kBusinessInvestmentLoss,
                                            kNetCapitalLoss, kCapitalGainsDeductionAbove,
-                                           kCapitalGainsDeductionBelow),
+                                           kCapitalGainsDeductionBelow, kPreferredBeneficiary),
                          CaseName);
 
 
@@ -636,5 +660,114 @@ const WholeReturnCase kInvestmentTaxCreditMinimumTax = {
 INSTANTIATE_TEST_SUITE_P(Credits, WholeReturn,
                          ::testing::Values(kForeignTaxCredits, kInvestmentTaxCredit, kInvestmentTaxCreditMinimumTax),
                          CaseName);
+
+
+// ---- a settled return stays settled ------------------------------------------
+
+// Every fixture return in the folder, so that a return added later is covered.
+std::vector<std::string> FixtureReturnFiles() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(OSTREL_FIXTURES_DIR) + "/returns"))
+    if (entry.is_regular_file() && entry.path().extension() == ".t14") files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A saved return's cells by "FORM element", and each form in it by "FORM".
+std::map<std::string, std::string> SavedCells(const std::string& bytes) {
+  std::map<std::string, std::string> cells;
+  std::string form;
+  std::string_view rest(bytes);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find("\r\n");
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+      const std::size_t sep = line.find(FieldSep, at);
+      fields.push_back(line.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at));
+      if (sep == std::string_view::npos) break;
+      at = sep + 1;
+    }
+    if (fields.size() >= 2 && fields[0] == "F") {
+      form = fields[1];
+      cells[form] = "in use";
+    } else if (fields.size() >= 3 && fields[0] == "D") {
+      cells[form + " " + std::string(fields[1])] = fields[2];
+    }
+  }
+  return cells;
+}
+
+// What differs between two saved states of a return, cell by cell.
+std::string Changes(const std::string& before, const std::string& after) {
+  const std::map<std::string, std::string> was = SavedCells(before);
+  const std::map<std::string, std::string> is = SavedCells(after);
+  std::string out;
+  auto note = [&](const std::string& cell, const std::string& from, const std::string& to) {
+    out += "\n    " + cell + ": \"" + from + "\" -> \"" + to + "\"";
+  };
+  for (const auto& [cell, value] : was) {
+    auto found = is.find(cell);
+    if (found == is.end()) note(cell, value, "");
+    else if (found->second != value) note(cell, value, found->second);
+  }
+  for (const auto& [cell, value] : is)
+    if (!was.count(cell)) note(cell, "", value);
+  return out;
+}
+
+class SettledReturn : public FixtureReturnTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::string Saved() {
+    RefreshFormsPresent(ret);
+    return BuildReturnFileBytes(ret);
+  }
+  std::vector<std::string> KeysInUse() const {
+    std::vector<std::string> keys;
+    const ARetData* record = RetData(ret);
+    for (const FormCatEntry& entry : FormCatalog)
+      if (record->HoldsForm(entry.FormNo) && record->FormPresent[static_cast<std::size_t>(entry.FormNo)])
+        keys.push_back(entry.Key());
+    return keys;
+  }
+};
+
+// After the whole recalculation, calculating any one form in use on its own
+// (opening or printing it) or with the forms an edit of it reaches changes
+// nothing: what the whole order fills stays filled.
+TEST_P(SettledReturn, OneFormsCalculationChangesNothing) {
+  const std::string& file = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Load(file));
+  const std::string settled = Saved();
+  const std::string savedDir = ProgramDir;
+  ProgramDir = OSTREL_FIXTURES_DIR;
+  for (const std::string& key : KeysInUse()) {
+    for (const bool chain : {false, true}) {
+      CalcForm(ret, key);
+      if (chain) CalcAffectedForms(ret, key);
+      const std::string now = Saved();
+      if (now == settled) continue;
+      ADD_FAILURE() << file << ": calculating " << key << (chain ? " and the forms it affects" : " alone")
+                    << " changed" << Changes(settled, now);
+      // The return as loaded afresh, for the forms still to try.
+      ProgramDir = savedDir;
+      CloseReturn(ret);
+      ret = OpenAnotherReturn();
+      ASSERT_NO_FATAL_FAILURE(Load(file));
+      ProgramDir = OSTREL_FIXTURES_DIR;
+      ASSERT_EQ(Saved(), settled) << file << ": loaded again, the return recalculated differently";
+    }
+  }
+  ProgramDir = savedDir;
+}
+
+std::string FileCaseName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param.substr(0, info.param.find('.'));
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFixture, SettledReturn, ::testing::ValuesIn(FixtureReturnFiles()), FileCaseName);
 
 }  // namespace

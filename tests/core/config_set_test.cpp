@@ -195,6 +195,63 @@ TEST_F(ConfigSetTest, PostingAFeeFilePutsItsFeesOnEveryCopyAndNamesUnknownForms)
   EXPECT_EQ(ReadTextLines(program.File("Fees.txt")).size(), 7u) << "a line per row with a fee";
 }
 
+// The start's fee set-up, on a catalogue as an install writes it (no fee) or
+// as the practice left it: a new install takes the sample schedule, the
+// practice's Fees.txt wins over it, and a fee the practice set stays.
+TEST_F(ConfigSetTest, TheStartPutsTheSampleOrThePracticesFeesOnTheCatalogue) {
+  const std::vector<std::string> sample = {
+      FeeFileLine({0, "T3", "150", "", "T3 Return"}), FeeFileLine({0, "T3SUPL", "10", "5", "T3 Slip"}),
+      FeeFileLine({0, "S1", "25", "", "Schedule 1"}), FeeFileLine({0, "GONE", "9", "", "A form no longer shipped"})};
+  const std::vector<CatalogForm> fresh = {{1, "STATUS", "", "", "", "1"},   {20, "T3", "", "", "", "5"},
+                                          {30, "T3SUPL", "#1", "", "", "40"}, {31, "T3SUPL", "#2", "", "", "40"},
+                                          {40, "S1", "", "", "", "12"},      {43, "T1135", "", "", "", "70"}};
+  struct Case {
+    const char* name;
+    bool sampleFile;
+    const char* ownFees;  // the practice's Fees.txt; nullptr for none
+    std::vector<CatalogForm> catalog;
+    std::vector<std::string> t3, supl, s1, t1135;  // fee/additional fee/print order of each row after the start
+  };
+  const Case cases[] = {
+      {"a new install bills the sample fees", true, nullptr, fresh, {"150//5"}, {"10/5/40", "10/5/40"}, {"25//12"},
+       {"//70"}},
+      {"a fee the practice set is kept, the sample fills the rest", true, nullptr,
+       {{20, "T3", "", "99", "", "5"}, {30, "T3SUPL", "#1", "", "", "40"}, {40, "S1", "", "", "", "12"},
+        {43, "T1135", "", "", "15", "70"}},
+       {"99//5"}, {"10/5/40"}, {"25//12"}, {"/15/70"}},
+      {"a new catalogue takes the practice's schedule, not the sample", true, "T3        99\r\nT1135            15\r\n",
+       fresh, {"99//5"}, {"//40", "//40"}, {"//12"}, {"/15/70"}},
+      {"without any fee file nothing changes", false, nullptr, fresh, {"//5"}, {"//40", "//40"}, {"//12"}, {"//70"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(program.File("Fees.txt"));
+    std::filesystem::remove(program.File("SamplFee.d"));
+    if (c.sampleFile) WriteTextLines(program.File("SamplFee.d"), sample);
+    if (c.ownFees) WriteBytes(program.File("Fees.txt"), c.ownFees);
+    WriteCatalog(c.catalog);
+    SetUpFeeSchedule(program.Path());
+    EXPECT_EQ(Row("T3"), c.t3);
+    EXPECT_EQ(Row("T3SUPL"), c.supl);
+    EXPECT_EQ(Row("S1"), c.s1);
+    EXPECT_EQ(Row("T1135"), c.t1135);
+    if (c.ownFees)
+      EXPECT_EQ(ReadBytes(program.File("Fees.txt")), c.ownFees) << "the practice's file is left as it is";
+    else if (c.sampleFile)
+      EXPECT_EQ(ReadTextLines(program.File("Fees.txt")), FeeFileLines(ReadFeeRows(program.Path())))
+          << "the fee dialog posts Fees.txt on opening: it holds the catalogue's fees";
+    else
+      EXPECT_FALSE(FindFileNoCase(program.Path(), "Fees.txt"));
+
+    // A second start finds the catalogue holding its fees and writes nothing.
+    const std::string table = ReadBytes(program.File("OstrelSCR.DBF"));
+    const auto stamp = std::filesystem::last_write_time(program.File("OstrelSCR.DBF"));
+    SetUpFeeSchedule(program.Path());
+    EXPECT_EQ(ReadBytes(program.File("OstrelSCR.DBF")), table);
+    EXPECT_EQ(std::filesystem::last_write_time(program.File("OstrelSCR.DBF")), stamp);
+  }
+}
+
 TEST_F(ConfigSetTest, AnIncompleteSetReportsEachMissingItemAndGoesOn) {
   const std::string set = sets.Path();
   WriteTextLines(sets.File("RVCANSet.D"), {"only this one"});

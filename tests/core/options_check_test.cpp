@@ -36,6 +36,7 @@ class OptionsCheckTest : public ::testing::Test {
     OptionsForm form = OptionsFormFromLines(ReadTextLines(program.File("Options.txt")), 100, data.File("backup"));
     form["Dir_Cur"] = data.File("cur");
     form["Dir_Deflt"] = data.File("cur");
+    form["Nfl_Prov"] = "ON";
     return form;
   }
 
@@ -95,6 +96,13 @@ TEST_F(OptionsCheckTest, ChecksStopAtTheFirstBadValueAndNameItsControl) {
       {"UpdateCheckUrl", "https://updates.example.com/kxVersions.xml", ""},
       {"UpdateCheckUrl", "http://updates.example.com/kxVersions.xml", "Please enter the https address of the update information"},
       {"UpdateCheckUrl", "file:///tmp/kxVersions.xml", "Please enter the https address of the update information"},
+      // A new return's province: one of the fourteen jurisdictions, never none.
+      {"Nfl_Prov", "NU", ""},
+      {"Nfl_Prov", "zz", ""},
+      {"Nfl_Prov", "", "Please choose the Default Province of new returns from the list (Defaults)"},
+      {"Nfl_Prov", "  ", "Please choose the Default Province of new returns from the list (Defaults)"},
+      {"Nfl_Prov", "XX", "Please choose the Default Province of new returns from the list (Defaults)"},
+      {"Nfl_Prov", "QUE", "Please choose the Default Province of new returns from the list (Defaults)"},
   };
   for (const Case& c : cases) {
     OptionsForm form = Form();

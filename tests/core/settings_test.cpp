@@ -45,33 +45,6 @@ std::tm At(int year, int month, int day, int hour, int minute, int second) {
   return t;
 }
 
-TEST_F(SettingsTest, FastPrintReadsColumnThirtyOfTheSecondLine) {
-  struct Case {
-    const char* what;
-    std::string second;
-    bool on;
-  };
-  const std::string pad(29, '.');
-  const std::vector<Case> cases = {
-      {"capital Y", pad + "Y", true},
-      {"small y", pad + "y", true},
-      {"N", pad + "N", false},
-      {"29 characters", pad, false},
-      {"Y in column 29", std::string(28, '.') + "Y", false},
-      {"Y then more", pad + "Y and a note", true},
-  };
-  for (const Case& c : cases) {
-    WriteBytes(dir.File("othopt.d"), "switches\r\n" + c.second + "\r\nthird\r\n");
-    EXPECT_EQ(FastPrintFlag(), c.on) << c.what;
-  }
-}
-
-TEST_F(SettingsTest, FastPrintWithoutItsFileOrSecondLineStopsTheCaller) {
-  EXPECT_THROW(FastPrintFlag(), FileError);
-  WriteBytes(dir.File("OthOpt.D"), std::string(29, ' ') + "Y\r\n");
-  EXPECT_THROW(FastPrintFlag(), FileError);
-}
-
 TEST_F(SettingsTest, RecentLinesStandInFixedColumnsThatNeverCutButTheName) {
   EXPECT_EQ(RecentReturnLine("  Smith Family Trust ", "2015-03-06", "2:45:10 PM", "SMITH.T3", "/home/ann/Data"),
             "Smith Family Trust            "

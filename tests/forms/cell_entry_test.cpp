@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cell_fake_page.h"
 #include "forms/TableRows.h"
 
@@ -280,6 +282,63 @@ TEST_F(CellEntry, NaicsCells) {
                         {"NISAA_1", 34, true},  {"T1273_1", 34, true}, {"T5011", 2, true},
                         {"T5011", 3, false}, {"T5013FIN", 2, true}, {"T5013FIN", 3, false}};
   for (const Case& c : cases) EXPECT_EQ(IsNaicsCell(c.key, c.element), c.naics) << c.key << " " << c.element;
+}
+
+// An industry cell of each shipped form keeps a six-digit code of the
+// outline, typed or picked: digits go into the cell, any other key opens the
+// picker, and leaving checks the code against the program's NAICS.D.
+TEST_F(CellEntry, AnIndustryCellKeepsACodeOfTheOutlineTypedOrPickedAndRefusesAnyOther) {
+  WriteBytes(lists.File("NAICS.D"), ReadBytes(StagedProgram() + "/NAICS.D"));
+  const std::pair<const char*, int> cells[] = {{"T2125#1", 12}, {"T2121#1", 11}, {"T2042#1", 17}, {"T5011", 2},
+                                               {"T5013FIN", 2}};
+  const std::string notInOutline = " is not an industry code of the NAICS Canada 2012 outline (NAICS.D): type one of "
+                                   "its six-digit codes, or double-click the cell to choose one";
+  for (const auto& [key, element] : cells) {
+    SCOPED_TRACE(key);
+    FakePage page(ret, key);
+    page.Click(element);
+    page.Type("541110");
+    EXPECT_EQ(page.Cell(element).text, "541110") << "digits are typed, not a key that opens the picker";
+    page.Leave();
+    EXPECT_EQ(Get(key, element), "541110");
+    EXPECT_TRUE(prompter.shown.empty());
+
+    // Codes the outline does not give back: a 2017 code, a heading, a partial code.
+    for (const char* typed : {"211110", "54111", "5411", "1111100"}) {
+      prompter.shown.clear();
+      page.Click(element);
+      page.Cell(element).SelectAll();
+      page.Type(typed);
+      page.Leave();
+      EXPECT_EQ(prompter.shown, std::vector<std::string>{typed + notInOutline}) << typed;
+      EXPECT_EQ(page.Focused(), &page.Cell(element)) << typed << ": the cell keeps the focus";
+      EXPECT_EQ(Get(key, element), "541110") << typed;
+      page.Cell(element).SetText("541110");
+      page.Leave();
+    }
+
+    // A letter opens the picker; its code is kept. Emptied, the cell keeps nothing.
+    prompter.shown.clear();
+    page.industryCode = "441110";
+    page.Click(element);
+    page.Type("r");
+    EXPECT_EQ(Get(key, element), "441110");
+    page.Click(element);
+    page.Cell(element).SetText("");
+    page.Leave();
+    EXPECT_EQ(Get(key, element), "");
+    EXPECT_TRUE(prompter.shown.empty());
+  }
+
+  // Without the outline no code can be checked, so none is kept.
+  std::filesystem::remove(lists.File("NAICS.D"));
+  FakePage page(ret, "T2125#1");
+  page.Click(12);
+  page.Type("541110");
+  page.Leave();
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"The industry-code outline NAICS.D is missing from the program "
+                                                     "folder: no industry code can be kept"});
+  EXPECT_EQ(Get("T2125#1", 12), "");
 }
 
 // --- a locked return -------------------------------------------------------------

@@ -258,8 +258,10 @@ TEST(Outline, OnlyASixCharacterCodeIsAnIndustryCode) {
 
 namespace {
 
-// The shipped outline: each entry's code one digit longer than its parent's
-// and beginning with it, so the picker's tree is the classification's.
+// The shipped outline as the picker's tree reads it: each entry's code one
+// digit longer than its parent's and beginning with it (a sector of several
+// two-digit codes, such as 31-33, holds the subsectors of each), so the tree
+// is the classification's.
 TEST(Outline, TheShippedNaicsOutlineNestsItsCodes) {
   const std::vector<OutlineEntry> entries = OutlineEntries(ReadTextLines(StagedProgram() + "/NAICS.D"));
   ASSERT_FALSE(entries.empty());
@@ -267,9 +269,14 @@ TEST(Outline, TheShippedNaicsOutlineNestsItsCodes) {
   int codes = 0;
   for (const OutlineEntry& entry : entries) {
     const std::string code = entry.Text.substr(0, entry.Text.find(' '));
-    EXPECT_EQ(code.size(), static_cast<std::size_t>(entry.Level + 2)) << entry.Text;
+    const bool range = entry.Level == 0 && code.size() == 5 && code[2] == '-';
+    EXPECT_EQ(code.size(), range ? 5u : static_cast<std::size_t>(entry.Level + 2)) << entry.Text;
     parents.resize(static_cast<std::size_t>(entry.Level));
-    if (!parents.empty()) {
+    if (parents.size() == 1) {
+      const std::string& sector = parents.back();
+      EXPECT_TRUE(code.substr(0, 2) >= sector.substr(0, 2) && code.substr(0, 2) <= sector.substr(sector.size() - 2))
+          << entry.Text;
+    } else if (!parents.empty()) {
       EXPECT_EQ(code.rfind(parents.back(), 0), 0u) << entry.Text;
     }
     parents.push_back(code);

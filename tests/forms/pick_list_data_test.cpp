@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -242,16 +243,24 @@ TEST_F(ShippedLists, ListsHoldTheCodeTheirCellsKeep) {
   EXPECT_NE(std::find(states.begin(), states.end(), "ON Ontario"), states.end());
   const std::vector<std::string> countries = ReadTextLines(ResolveFileNoCase(ProgramDir, "FCountry.d"));
   EXPECT_NE(std::find(countries.begin(), countries.end(), "USA United States"), countries.end());
+  // The exchange rates: a name in columns 1-30, a rate in 31-42; the US
+  // dollar at the 2014 annual average.
+  std::map<std::string, std::string> rates;
   for (const std::string& line : ReadTextLines(ResolveFileNoCase(ProgramDir, "ExchRate.d"))) {
+    ASSERT_EQ(line.size(), 42u) << line;
     EXPECT_FALSE(AllTrim(line.substr(0, 30)).empty()) << line;
     EXPECT_GT(StrToReal(AllTrim(line.substr(30, 12))), 0) << line;
+    rates[AllTrim(line.substr(0, 30))] = AllTrim(line.substr(30, 12));
   }
+  EXPECT_EQ(rates["CANADIAN DOLLAR"], "1.0000");
+  EXPECT_EQ(rates["US DOLLAR"], "1.1045");
 }
 
-// The industry outline: one blank per level below the sector, each code one
-// digit longer than its parent's and starting with it, siblings in code order
-// and never twice, every industry broken down to the six-digit codes the
-// picker gives back.
+// The industry outline, the whole NAICS Canada 2012: one blank per level
+// below the sector, each code one digit longer than its parent's and starting
+// with it (a subsector within its sector's range), siblings in code order and
+// never twice, every industry broken down to the six-digit codes the picker
+// gives back, and as many entries of each level as the edition has.
 TEST_F(ShippedLists, TheIndustryOutlineNestsEachCodeUnderItsParent) {
   const std::string path = ResolveFileNoCase(ProgramDir, "NAICS.D");
   const std::string bytes = ReadBytes(path);
@@ -263,10 +272,12 @@ TEST_F(ShippedLists, TheIndustryOutlineNestsEachCodeUnderItsParent) {
   std::vector<std::string> parents;  // the code of each level above the line
   std::vector<std::string> previous(5);
   std::set<std::string> codes;
+  std::array<int, 5> perLevel{};
   std::string lastIndustry;  // a five-digit code with no six-digit code under it yet
   for (const std::string& line : ReadTextLines(path)) {
     const std::size_t level = line.find_first_not_of(' ');
     ASSERT_LT(level, 5u) << line;
+    ++perLevel[level];
     const std::size_t blank = line.find(' ', level);
     ASSERT_NE(blank, std::string::npos) << line;
     const std::string code = line.substr(level, blank - level);
@@ -298,7 +309,11 @@ TEST_F(ShippedLists, TheIndustryOutlineNestsEachCodeUnderItsParent) {
     else EXPECT_EQ(IndustryCodeOf(line), "") << line << ": a heading is not a code the picker gives back";
   }
   EXPECT_TRUE(lastIndustry.empty()) << lastIndustry << " has no six-digit code";
-  for (const char* needed : {"11", "111110", "53", "531111"}) EXPECT_EQ(codes.count(needed), 1u) << needed;
+  // Sectors, subsectors, industry groups, industries, Canadian industries.
+  EXPECT_EQ(perLevel, (std::array<int, 5>{20, 102, 323, 711, 922}));
+  for (const char* needed : {"11", "111110", "31-33", "336110", "44-45", "441110", "48-49", "484110", "53", "531111",
+                             "541110", "541213", "91", "914110"})
+    EXPECT_EQ(codes.count(needed), 1u) << needed;
 }
 
 // The financial-statement lists of the partnership schedules and summary:

@@ -144,7 +144,7 @@ TEST_F(PickLists, ALinkRowOffersEachStatementInUseByItsBusinessName) {
                                          "T776#1       12 Elm St"};
   for (const char* key : {"ASSETSB#1", "AUTOS#1"})
     for (int element : {215, 221, 227}) EXPECT_EQ(Fill(key, element).Items, want) << key << " " << element;
-  EXPECT_EQ(TrimPickedValue("AUTOS#1", 221, want[1]).Value, "T2125#2 ");
+  EXPECT_EQ(TrimPickedValue("AUTOS#1", 221, want[1]).Value, "T2125#2");
 }
 
 TEST_F(PickLists, CellsOutsideEveryRuleGetAnEmptyList) {
@@ -196,7 +196,11 @@ TEST_F(PickLists, TheCellKeepsItsCodeOfTheChosenLine) {
       {"T5013FIN", 17, "USA United States", "US"},
       {"PS9#1", 17, "USA United States", "USA"},
       {"NR4DET#1", 4, "USA United States", "USA"},
-      {"ASSETSB#1", 215, "T2125#1  Business income", "T2125#1 "},
+      {"ASSETSB#1", 215, "T2125#1      Business income", "T2125#1"},
+      // The whole key of a statement past the ninth copy.
+      {"ASSETSB#1", 221, "T2125#100    Corner Bakery", "T2125#100"},
+      {"AUTOS#1", 227, "T776#12      12 Elm St", "T776#12"},
+      {"AUTOS#1", 215, "T2042#1234   Hill Farm", "T2042#1234"},
       {"ASSETSB#1", 134, "10.1 30% Passenger vehicles", "10.1"},
       {"PS50#1", 14, "4 Trust", "4"},
       {"PS50#1", 47, "ON Ontario", "ON"},

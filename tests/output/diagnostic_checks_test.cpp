@@ -3,11 +3,13 @@
 // list, so a case shows both the line it expects and the absence of others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calc/Ucalc_Orders.h"
 #include "core/DatesAndIds.h"
 #include "core/Options.h"
 #include "core/Overrides.h"
@@ -55,6 +57,8 @@ const Baseline kBaselines[] = {
       {"T3", 2, "T12345678"},
       {"T3", 5, "416"},
       {"T3", 6, "555-1234"},
+      {"T3", 8, "M5V 2T6"},
+      {"T3", 9, "ONTARIO"},
       {"T3", 14, "2014-01-01"},
       {"T3", 17, "2014-12-31"},
       {"T3", 23, "X"}},
@@ -159,6 +163,24 @@ const std::vector<Case> kCases = {
     {"2.5 any three characters pass", CheckT3Jacket, {{"T3", 5, "ABC"}}},
     {"2.6 phone without its dash", CheckT3Jacket, {{"T3", 6, "5551234"}},
      {{"E-T3 Enter phone in format 999-9999", "T3", 6}}},
+    // The province line: the jurisdiction whose tax the return carries.
+    {"province missing", CheckT3Jacket, {{"T3", 9, ""}},
+     {{"E-T3 Province or territory of residence is missing", "T3", 9}}},
+    {"province none of the list", CheckT3Jacket, {{"T3", 9, "ONT"}},
+     {{"E-T3 Province not in the list: ONT", "T3", 9}}},
+    {"postal code of Quebec, province Ontario", CheckT3Jacket, {{"T3", 8, "h2x 1y4"}},
+     {{"W-T3 Postal code H2X 1Y4 belongs to QC, not ON", "T3", 8}}},
+    {"postal code of Ontario, province Quebec", CheckT3Jacket, {{"T3", 9, "QUEBEC"}},
+     {{"W-T3 Postal code M5V 2T6 belongs to ON, not QC", "T3", 8}}},
+    {"postal code X, province Alberta", CheckT3Jacket, {{"T3", 8, "X0A 0H0"}, {"T3", 9, "ALBERTA"}},
+     {{"W-T3 Postal code X0A 0H0 belongs to NT/NU, not AB", "T3", 8}}},
+    {"postal code X serves Nunavut", CheckT3Jacket, {{"T3", 8, "X0A 0H0"}, {"T3", 9, "NUNAVUT"}}},
+    {"postal code X serves the Northwest Territories", CheckT3Jacket,
+     {{"T3", 8, "X1A 2P3"}, {"T3", 9, "NORTHWEST TERRITORIES"}}},
+    {"each province's own letter", CheckT3Jacket, {{"T3", 8, "T2P 1J9"}, {"T3", 9, "ALBERTA"}}},
+    {"non-resident with a Canadian address", CheckT3Jacket, {{"T3", 9, "NON RESIDENT"}}},
+    {"postal code abroad or unreadable", CheckT3Jacket, {{"T3", 8, "90210"}}},
+    {"no postal code", CheckT3Jacket, {{"T3", 8, ""}}},
     {"trust type not ticked", CheckT3Jacket, {{"T3", 23, ""}}, {{"E-T3 Trust type not defined", "T3", 23}}},
     {"trust type ticked elsewhere", CheckT3Jacket, {{"T3", 23, ""}, {"T3", 38, "X"}}},
     {"2.8 a return of the next year", CheckT3Jacket, {{"T3", 17, "2015-03-31"}},
@@ -506,6 +528,37 @@ TEST_F(DiagnosticChecksTest, ReviewMarksOfThisReturnInListOrder) {
   EXPECT_EQ(RetData(ret)->DiagnosticsList,
             (std::vector<std::string>{Line("R-RvMark T3INCOME#12", "T3INCOME#12", 5), Line("R-RvMark T3", "T3", 101),
                                       Line("R-RvMark T3", "T3", 101), Line("R-RvMark T3", "T3", 30025)}));
+}
+
+// A partner's slip with more boxes than its twelve: the partner and the
+// boxes left off are named; a slip that holds them all is not.
+TEST_F(DiagnosticChecksTest, APartnersSlipWithoutRoomForItsBoxesIsNamed) {
+  Put("T5013FIN", 7, "Boxes");
+  Put("T5013FIN", 1, kRZ);
+  Put("T5013FIN", 2, "541211");
+  SetPresent("T5013FIN", true);
+  // Box 105 and thirteen lines of their own box: fourteen for twelve places.
+  for (auto [element, amount] : {std::pair{20, "1000"}, {22, "100"}, {24, "2000"}, {30, "300"}, {46, "40"},
+                                 {48, "100"}, {50, "200"}, {52, "50"}, {54, "60"}, {56, "70"}, {58, "80"},
+                                 {60, "90"}, {62, "10"}})
+    Put("T5013WS", element, amount);
+  AddCopy("PS50", 1);
+  for (auto [element, text] : {std::pair{11, "Anne Partner"}, {14, "2"}, {16, "100"}, {31, "500"}})
+    Put("PS50#1", element, text);
+  SetPresent("PS50#1", true);
+  RecalcReturn(ret);
+  const std::string line = Line("E-T5013 Anne Partner: no room for boxes 212, 213", "T5013#1", 67);
+  RetData(ret)->DiagnosticsList.clear();
+  CheckT5013FIN(ret);
+  EXPECT_EQ(std::count(RetData(ret)->DiagnosticsList.begin(), RetData(ret)->DiagnosticsList.end(), line), 1);
+
+  Put("T5013WS", 60, "");
+  Put("T5013WS", 62, "");
+  RecalcReturn(ret);
+  RetData(ret)->DiagnosticsList.clear();
+  CheckT5013FIN(ret);
+  for (const std::string& found : RetData(ret)->DiagnosticsList)
+    EXPECT_EQ(found.find("no room"), std::string::npos) << found;
 }
 
 TEST_F(DiagnosticChecksTest, TapesAndNotesInCatalogueOrder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextFile.h"
 #include "support/EfileChecks.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -69,6 +70,41 @@ TEST(EfileTool, RefusesAsTheDialogDoesAndWritesNothing) {
     EXPECT_NE(run.exitCode, 0) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(out)) << c.message;
+  }
+}
+
+// A trust with a business: the statement's industry code decides whether the
+// return files. A code of any sector of the outline (a law office, a shop)
+// files; without one the audit's error (E-NAICS) stops the filing.
+TEST(EfileTool, ABusinessStatementFilesWithAnIndustryCodeOfAnySector) {
+  struct Case {
+    const char* code;
+    bool files;
+  };
+  const Case cases[] = {{"541110", true}, {"441110", true}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempDir program;
+    TempDir work;
+    MakeProgramFolder(program);
+    const auto line = [](const std::string& element, const std::string& value) {
+      return "D\x7f" + element + "\x7f" + value + "\x7f\r\n";
+    };
+    std::string file = ReadBytes(kReturn) + "F\x7fT2125#1\x7f\x7f\r\n" + line("8", "Corner Law Office") +
+                       line("90", "X") + line("89", "40000.00");
+    if (*c.code) file += line("12", c.code);
+    const std::string business = work.File("business.t14");
+    WriteBytes(business, file);
+    const std::string out = work.File("t3.xml");
+    ProgramRun run = RunProgram({std::string(OSTREL_TOOLS_DIR) + "/efile", program.Path(), business, "T3", out, "14123107"});
+    if (c.files) {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EFILE_SOUND(out);
+    } else {
+      EXPECT_NE(run.exitCode, 0);
+      EXPECT_NE(run.err.find("Please Fix Errors before Efiling"), std::string::npos) << run.err;
+      EXPECT_FALSE(std::filesystem::exists(out));
+    }
   }
 }
 

@@ -103,19 +103,20 @@ TEST_F(PrintToPdf, TheT3ShowsItsAmountsInsideTheirCells) {
 
   int checked = 0;
   for (int i = 0; i < PageCountOf(tops); ++i) {
-    PrintScale s = ComputePrintScale(100, 8.5 * kDpi, 11 * kDpi, false, tops[i + 1] - tops[i]);
+    const std::vector<PageControl> page = CutPage(form, tops, i);
+    const PrintPlacement at = PlacePrintPage(8.5 * kDpi, 11 * kDpi, kDpi, false, page, tops[i + 1] - tops[i]);
     auto points = [](int units) { return units * 72.0 / kDpi; };
-    for (const PageControl& c : CutPage(form, tops, i)) {
+    for (const PageControl& c : page) {
       if (c.ClassName() != "TkxEdit" || c.Text("kxInputType") != "kxDollar" || !c.Flag("kxIsPrintable")) continue;
       std::string value = Get("T3", *CellElement(c));
       std::string text = FormatDollarText("T3", value);
       if (value.empty() || StrToReal(value) == 0) continue;
       bool found = false;
       for (const Word& w : words)
-        found = found || (w.page == i && w.text == text && w.xMin >= points(ScaleBy(c.Left(), s.x)) - 0.5 &&
-                          w.xMax <= points(ScaleBy(c.Left() + c.Width(), s.x)) + 0.5 &&
-                          w.yMin >= points(ScaleBy(c.Top(), s.y)) - 0.5 &&
-                          w.yMax <= points(ScaleBy(c.Top() + c.Height(), s.y)) + 2);
+        found = found || (w.page == i && w.text == text && w.xMin >= points(at.X(c.Left())) - 0.5 &&
+                          w.xMax <= points(at.X(c.Left() + c.Width())) + 0.5 &&
+                          w.yMin >= points(at.Y(c.Top())) - 0.5 &&
+                          w.yMax <= points(at.Y(c.Top() + c.Height())) + 2);
       EXPECT_TRUE(found) << c.Name << " should show " << text << " on page " << i + 1;
       ++checked;
     }
@@ -126,6 +127,43 @@ TEST_F(PrintToPdf, TheT3ShowsItsAmountsInsideTheirCells) {
   for (int p = 1; p <= PageCountOf(tops); ++p) all += PageText(pdf, p);
   EXPECT_NE(all.find("10,000.00"), std::string::npos);
   EXPECT_NE(all.find("6,900.00"), std::string::npos);
+}
+
+// A trust's name as long as the filing allows (60 characters, accented), and
+// a longer one read from a file, stays inside the T3's name cell: set smaller
+// or cut, never past the cell's rule toward the paper's edge.
+TEST_F(PrintToPdf, ALongNameStaysInsideItsCell) {
+  OptionValues.Prn_NameH = false;
+  PageControl form(PrintFormClass(), "PrintForm");
+  ASSERT_TRUE(ReadPageFile(GetPageFileName("T3"), form).ok);
+  const std::vector<int> tops = PageTops(form, GetFormHeight("T3"));
+  const std::vector<PageControl> page = CutPage(form, tops, 0);
+  const PrintPlacement at = PlacePrintPage(8.5 * kDpi, 11 * kDpi, kDpi, false, page, tops[1] - tops[0]);
+  const PageControl* cell = nullptr;
+  for (const PageControl& c : page)
+    if (c.ClassName() == "TkxEdit" && CellElement(c) == 1) cell = &c;
+  ASSERT_NE(cell, nullptr);
+  auto points = [](int units) { return units * 72.0 / kDpi; };
+  const double left = points(at.X(cell->Left())), right = points(at.X(cell->Left() + cell->Width()));
+  const double top = points(at.Y(cell->Top())), bottom = points(at.Y(cell->Top() + cell->Height()));
+
+  const std::string french = "SUCCESSION DE FEU JEAN-FRAN\xC7OIS B\xC9LANGER-C\xD4T\xC9 ET H\xC9L\xC8NE ROUX";
+  ASSERT_EQ(french.size(), 60u);
+  for (const std::string& name : {french, french + " ET AUTRES FIDUCIAIRES DE LA SUCCESSION"}) {
+    SCOPED_TRACE(name.size());
+    Put("T3", 1, name);
+    const std::string pdf = Print("T3", 1);
+    int shown = 0;
+    for (const Word& w : Words(pdf)) {
+      const double y = (w.yMin + w.yMax) / 2;
+      // Whatever stands on the cell's line right of its left edge is the name.
+      if (w.page != 0 || y < top || y > bottom + 2 || (w.xMin + w.xMax) / 2 < left) continue;
+      EXPECT_TRUE(w.xMin >= left - 0.5 && w.xMax <= right + 0.5)
+          << "\"" << w.text << "\" at x " << w.xMin << "-" << w.xMax << " runs past the cell's " << left << "-" << right;
+      ++shown;
+    }
+    EXPECT_GE(shown, 8) << "the name is printed";
+  }
 }
 
 TEST_F(PrintToPdf, TheHeadingNamesTheReturnOnEveryPage) {
@@ -386,7 +424,8 @@ TEST(PrintPdfTool, PrintsAFormOfAReturnFile) {
 
 // The tool writes its PDF beside the path and renames it into place: a link
 // at the path is replaced, never written through, and a failed run (an
-// unknown form key, a page the form lacks) leaves the path as it was.
+// unknown form key, a page the form lacks, a letter without its template)
+// leaves the path as it was.
 TEST(PrintPdfTool, ThePdfReplacesThePathWholeAndAFailureLeavesItAlone) {
   TempDir work;
   const std::string victim = work.File("victim.txt"), out = work.File("out.pdf");
@@ -408,6 +447,7 @@ TEST(PrintPdfTool, ThePdfReplacesThePathWholeAndAFailureLeavesItAlone) {
   } failures[] = {
       {"NOSUCHFORM", "", "printpdf: unknown form key NOSUCHFORM"},
       {"T3", "42", "printpdf: T3 has no page 42 to print"},
+      {"ALETTER", "", "printpdf: There is nothing to print."},  // no letter template chosen
   };
   for (const Case& c : failures) {
     SCOPED_TRACE(c.key);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Ucalc.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Presence.h"
@@ -19,6 +20,7 @@
 #include "output/letters/TextLetters.h"
 #include "print/PrintRun.h"
 #include "print/PrintSets.h"
+#include "platform/TextFile.h"
 #include "support/CalcFixture.h"
 #include "support/PdfRead.h"
 #include "support/TempDir.h"
@@ -137,16 +139,47 @@ TEST_F(ReturnPrintTest, AFormInUseThatNoSetNamesIsNamedBeforePrinting) {
   EXPECT_TRUE(FormsInNoPrintSet(ret, "PA").empty()) << "a trust's forms are no partnership's";
 }
 
-TEST_F(ReturnPrintTest, TheClientSetPutsTheCoverLetterOnTop) {
+TEST_F(ReturnPrintTest, TheClientSetPutsTheCoverLetterOnTopThenTheInvoiceAndItsFees) {
+  // The invoice as an edit of the jacket leaves it (Affected.D), billed per form.
+  Put("INVOICE", 249, "X");
+  CalcForm(ret, "INVOICE");
+  CalcForm(ret, "INVFORMS");
+  RefreshFormsPresent(ret);
   const std::vector<std::string> keys = KeysPrinted(List("ClintSet.d"));
   ASSERT_FALSE(keys.empty());
   EXPECT_EQ(keys.front(), "LETR_1");
+  // The invoice, then the list of the forms billed with the fee of each.
+  const auto invoice = std::find(keys.begin(), keys.end(), "INVOICE");
+  ASSERT_NE(invoice, keys.end());
+  ASSERT_NE(invoice + 1, keys.end());
+  EXPECT_EQ(*(invoice + 1), "INVFORMS");
+  EXPECT_EQ(std::find(keys.begin(), invoice, "T3"), invoice) << "before the return";
   const std::string pdf = PrintToPdf(List("ClintSet.d"));
   const std::string first = PdfPageText(pdf, 1);
   EXPECT_NE(first.find("Dear"), std::string::npos) << first;
   EXPECT_NE(first.find("LINDEN FAMILY TRUST"), std::string::npos) << first;  // the jacket keeps names in capitals
   // The agency's copy has no letter.
   EXPECT_EQ(KeysPrinted(List("RvCanSet.d")).front(), "T3");
+}
+
+// A fault in the covering letter's template is said once a print, though
+// the letter is built before the list is made and the list prints it.
+TEST_F(ReturnPrintTest, AFaultyLetterConditionIsSaidOnce) {
+  TempDir program;
+  CopyStagedProgram(program.Path());
+  ProgramDir = program.Path();
+  std::vector<std::string> lines = ReadTextLines(program.File("COVER1.LTR"));
+  bool changed = false;
+  for (std::string& line : lines)
+    if (line.find("\\If\\") != std::string::npos && !changed) {
+      line = "\\If\\ (\\Balance_Owing\\ >= 0)";  // no comparison a letter knows
+      changed = true;
+    }
+  ASSERT_TRUE(changed) << "the shipped letter has a condition";
+  WriteTextLines(program.File("COVER1.LTR"), lines);
+  prompter.shown.clear();
+  PrintToPdf(List("ClintSet.d"));
+  EXPECT_EQ(std::count(prompter.shown.begin(), prompter.shown.end(), "Invalid Number"), 1);
 }
 
 // Every page of the whole return, with the header asked for: the return's

@@ -251,13 +251,14 @@ std::vector<Frame> SlipFrames(const std::string& form) {
   EXPECT_TRUE(ReadPageFile(GetPageFileName(form), page).ok);
   std::vector<int> tops = PageTops(page, GetFormHeight(form));
   constexpr int kDpi = 300;
-  const PrintScale scale = ComputePrintScale(kFormResolutionPercent, 85 * kDpi / 10, 11 * kDpi, false, tops[1] - tops[0]);
-  auto pt = [&](int v, int factor) { return ScaleBy(v, factor) * 72.0 / kDpi; };
+  const PrintPlacement at =
+      PlacePrintPage(85 * kDpi / 10, 11 * kDpi, kDpi, false, CutPage(page, tops, 0), tops[1] - tops[0]);
+  auto pt = [](int v) { return v * 72.0 / kDpi; };
   std::vector<Frame> frames;
   for (const PageControl& c : page.Children)
     if (c.ClassName() == "TkxShape" && !IsPageBreak(c) && c.Top() < tops[1])
-      frames.push_back({pt(c.Left(), scale.x), pt(c.Top(), scale.y), pt(c.Left() + c.Width(), scale.x),
-                        pt(c.Top() + c.Height(), scale.y)});
+      frames.push_back({pt(at.X(c.Left())), pt(at.Y(c.Top())), pt(at.X(c.Left() + c.Width())),
+                        pt(at.Y(c.Top() + c.Height()))});
   return frames;
 }
 

@@ -185,6 +185,32 @@ TEST_F(ConfigurationTest, PreparerCodesAreTakenInTheShapeTheFilingNeeds) {
   EXPECT_EQ(OptionValues.Prp_Tel, "555-0199");
 }
 
+// The default province of new returns: every jurisdiction on offer, an empty
+// box refused with the box in focus, and the one chosen saved.
+TEST_F(ConfigurationTest, TheDefaultProvinceOffersEveryJurisdictionAndRefusesNone) {
+  StartProgram();
+  QStringList items;
+  WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
+    auto* box = qobject_cast<QComboBox*>(dialog->Control("Nfl_Prov"));
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    EXPECT_TRUE(Shown("Please choose the Default Province of new returns from the list (Defaults)"));
+    EXPECT_EQ(dialog->PageControl1->tabText(dialog->PageControl1->currentIndex()), "Defaults/Tax returns");
+    EXPECT_EQ(GetOption("Nfl_Prov", ReadTextLines(OptionsFilePath())), "ON") << "nothing saved";
+    box->setCurrentIndex(box->findText("NU"));
+    QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
+    prompter.answers = {PromptAnswer::No, PromptAnswer::No};
+    QTest::mouseClick(dialog->ExitBtn, Qt::LeftButton);
+  });
+  Run("Options2");
+  EXPECT_EQ(items, (QStringList{"NL", "PE", "NS", "NB", "QC", "ON", "MB", "SK", "AB", "BC", "NT", "YT", "ZZ", "NU"}));
+  EXPECT_EQ(OptionValues.Nfl_Prov, "NU");
+}
+
 TEST_F(ConfigurationTest, TheProgramFolderAsDataFolderKeepsTheDialogOpenAndWritesNothing) {
   StartProgram();
   const std::string before = OptionsBytes();

@@ -15,6 +15,7 @@
 #include "calc/Ucalc.h"
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
+#include "core/FeeSchedule.h"
 #include "forms/OpenForm.h"
 #include "platform/DbfTable.h"
 #include "platform/TextFile.h"
@@ -242,6 +243,49 @@ TEST_F(FeeScheduleTest, OptionsButtonOpensTheScheduleOnlyWithNoReturnOpen) {
   });
   Run("Options2");
   EXPECT_TRUE(shown);
+}
+
+// A new install (the program folder as shipped, no Fees.txt) bills a trust
+// with schedule 1 per form from its first start, at SamplFee.d's fees.
+TEST_F(FeeScheduleTest, ANewInstallBillsATrustWithScheduleOneByFormFromTheSampleFees) {
+  StartWithoutFees();
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_EQ(FindFormEntry(GetFormNo("T3"))->Fee, "150");
+  EXPECT_EQ(ReadTextLines(FeesFile()), FeeFileLines(ReadFeeRows(ProgramDir))) << "the dialog's file agrees";
+  OptionValues.Prp_Bill = "1";
+  const int ret = NewReturn();
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("T3"), 0));
+  Settle();
+  Enter("T3", 1, "Birch Family Trust");
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("S1"), 0));
+  Settle();
+  Enter("S1", 90, "1000");
+  Enter("S1", 124, "400");
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("INVOICE"), 0));
+  Settle();
+  EXPECT_EQ(Get(ret, "INVOICE", 249), "X") << "fee per form, as the option says";
+  ASSERT_TRUE(OpenFormFNo(ret, GetFormNo("INVFORMS"), 0));
+  Settle();
+  std::vector<std::string> lines;
+  for (int k = 7; k <= 129 && !Get(ret, "INVFORMS", k).empty(); k += 2)
+    lines.push_back(Get(ret, "INVFORMS", k) + " " + Get(ret, "INVFORMS", k + 1));
+  // The gain puts schedules 3, 11 and 12 and the Ontario form in use too:
+  // 150 + 25 + 20 + 25 + 25 + 20.
+  EXPECT_EQ(lines, (std::vector<std::string>{"1    T3 150.00", "1    S1 25.00", "1    S3 20.00", "1    S11 25.00",
+                                             "1    S12 25.00", "1    T3ON 20.00"}));
+  EXPECT_EQ(Get(ret, "INVFORMS", 3), "265.00");
+  EXPECT_EQ(Get(ret, "INVOICE", 217), "265.00");
+}
+
+// The practice's own fees survive a catalogue written afresh (an install or
+// a rebuild): the next start puts them back, never the sample's.
+TEST_F(FeeScheduleTest, ThePracticesFeesWinOverTheSampleAtTheNextStart) {
+  WriteTextLines(FeesFile(), {FeeFileLine({0, "T3", "210", "", "T3 Return"})});
+  StartProgram();
+  EXPECT_EQ(TableFees("T3"), (std::pair<std::string, std::string>{"210", ""}));
+  EXPECT_EQ(TableFees("S1"), (std::pair<std::string, std::string>{"", ""}));
+  EXPECT_EQ(FindFormEntry(GetFormNo("T3"))->Fee, "210");
+  EXPECT_EQ(ReadTextLines(FeesFile()), std::vector<std::string>{FeeFileLine({0, "T3", "210", "", "T3 Return"})});
 }
 
 TEST_F(FeeScheduleTest, InvoiceFilledOnScreenThroughItsBoxes) {

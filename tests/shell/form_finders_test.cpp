@@ -316,10 +316,12 @@ TEST_F(Finders, TheIndustryCodePickerRefusesAHeadingAndGivesACode) {
   EXPECT_TRUE(prompter.shown.empty());
 }
 
-// Every industry-code cell opens the picker from a key or a double click and
-// keeps the code chosen, whatever codes the program's NAICS.D holds.
-TEST_F(Finders, EveryIndustryCodeCellKeepsTheCodePicked) {
-  WriteBytes(program.File("NAICS.D"), "Test sector\r\n  999990 A code only this list holds\r\n");
+// Every industry-code cell opens the picker from a letter and keeps the code
+// chosen, or keeps a code typed in digits, whatever codes the program's
+// NAICS.D holds.
+TEST_F(Finders, EveryIndustryCodeCellKeepsTheCodePickedOrTyped) {
+  WriteBytes(program.File("NAICS.D"),
+             "Test sector\r\n  999990 A code only this list holds\r\n 999991 Another code of this list\r\n");
   StartProgram();
   struct Case {
     const char* key;
@@ -349,11 +351,25 @@ TEST_F(Finders, EveryIndustryCodeCellKeepsTheCodePicked) {
       picker->Outline1->setCurrentItem(leaf);
       QTest::mouseClick(picker->OkBtn, Qt::LeftButton);
     });
-    QTest::keyClick(cell, Qt::Key_5);
+    QTest::keyClick(cell, Qt::Key_R);
     Settle();
     EXPECT_EQ(shown, 1) << c.key << ": the key opens the picker";
     EXPECT_EQ(FetchElmFNo(ret, GetFormNo(c.key), c.element), "999990") << c.key;
     EXPECT_EQ(cell->textCp1252(), "999990") << c.key;
+
+    // Typed: the digits reach the cell and the code is kept when it is left.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, cell->height() / 2));
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), cell) << c.key;
+    cell->selectAll();
+    QTest::keyClicks(cell, "999991");
+    QTest::keyClick(cell, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(shown, 1) << c.key << ": digits open no picker";
+    EXPECT_EQ(FetchElmFNo(ret, GetFormNo(c.key), c.element), "999991") << c.key;
+    EXPECT_TRUE(prompter.shown.empty()) << c.key << ": " << prompter.shown.front();
   }
 }
 

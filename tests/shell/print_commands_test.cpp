@@ -1,11 +1,15 @@
 // The Print menu on the real main window: the chosen target gets the form's
 // pages, a cancelled dialog prints nothing, a whole return prints by its set
 // and is recorded as printed.
+#include <QCheckBox>
+#include <QPushButton>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 
 #include "MainFormFixture.h"
 #include "core/DatesAndIds.h"
+#include "shell/OptionsDialog.h"
 #include "shell/PrintDialog.h"
 
 namespace {
@@ -16,9 +20,16 @@ class FakePrintDialog : public PrintTargetDialog {
   explicit FakePrintDialog(std::string path) : path_(std::move(path)) {}
   bool cancel = false;
   int asked = 0;
+  bool printer = false;  // a printer of the print system writing the file
   std::unique_ptr<QPagedPaintDevice> Choose(const std::string&) override {
     ++asked;
     if (cancel) return nullptr;
+    if (printer) {
+      auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      device->setOutputFormat(QPrinter::PdfFormat);
+      device->setOutputFileName(QString::fromStdString(path_));
+      return device;
+    }
     auto pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path_));
     pdf->setPageSize(QPageSize(QPageSize::Letter));
     pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -97,6 +108,40 @@ TEST_F(PrintCommands, ATrustReturnPrintsByItsSetAndIsRecorded) {
   EXPECT_NE(PdfText(out.File("return.pdf")).find("MAPLE FAMILY TRUST"), std::string::npos);
   EXPECT_EQ(Get(ret, "STATUS", 4), "03");
   EXPECT_EQ(Get(ret, "STATUS", 9), TodayText());
+}
+
+// "Use Fast Print method" ticked in the options dialog sends a whole return
+// to the printer as one job; unticked, every page is a job of its own. The
+// printer here writes each job to the same file, so the file keeps the last
+// job's pages.
+TEST_F(PrintCommands, TheFastPrintTickDecidesWhetherAReturnIsOneJob) {
+  StartProgram();
+  NewReturn();
+  Enter("T3", 1, "MAPLE FAMILY TRUST");
+  FakePrintDialog dialog(out.File("return.pdf"));
+  dialog.printer = true;
+  SetPrintDialog(&dialog);
+  for (bool fast : {true, false}) {
+    SCOPED_TRACE(fast ? "ticked" : "not ticked");
+    WhenModalShown<TOptionsFrm>([&](TOptionsFrm* options) {
+      auto* tick = qobject_cast<QCheckBox*>(options->Control("UseFastPrint"));
+      ASSERT_NE(tick, nullptr);
+      if (tick->isChecked() != fast) QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(5, tick->height() / 2));
+      EXPECT_EQ(tick->isChecked(), fast);
+      QTest::mouseClick(options->SaveBtn, Qt::LeftButton);
+      prompter.answers = {PromptAnswer::No, PromptAnswer::No};  // backup folder, then "Save options?"
+      QTest::mouseClick(options->ExitBtn, Qt::LeftButton);
+    });
+    Run("Options2");
+    prompter.inputs = {"CRA"};
+    Run("TrustReturn1");
+    const int pages = PdfPages(out.File("return.pdf"));
+    if (fast) {
+      EXPECT_GT(pages, 1) << "one job holds every page";
+    } else {
+      EXPECT_EQ(pages, 1) << "the last page was a job of its own";
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A form key is read back whole from every list that shows one: copies #10,
 // #100, #1,000 and #10,000 of the longest names of forms with copies go
 // through the table of contents, the list of a form's copies, the slips to
-// print and Find A Form, and the same copy comes back.
+// print, a print set's list and Find A Form, and the same copy comes back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "forms/FormSections.h"
 #include "forms/PickLists.h"
 #include "forms/HeaderFrame.h"
+#include "print/PrintSets.h"
 #include "print/SlipPrint.h"
 #include "platform/TextFile.h"
 #include "support/ModelFixture.h"
@@ -104,6 +105,22 @@ TEST_F(WholeKeys, EveryListGivesBackTheCopyItShows) {
     std::set<std::string> fromCopyList;
     for (const std::string& line : MultiCopyLines(ret_, name)) fromCopyList.insert(MultiCopyKey(name, AllTrim(line)));
     for (const std::string& key : keys) EXPECT_TRUE(fromCopyList.count(key)) << key << " from the list of copies";
+
+    // A print set naming the form: its print list prints every copy once,
+    // by the key the copy has.
+    {
+      WriteTextLines(dir_.File("Oth3Set.d"), {"1" + name});
+      const FormCatEntry& entry = FormCatalog[static_cast<std::size_t>(FormIndexOf(GetFormNo(name + "#1")))];
+      std::string returnType = entry.FormType;
+      for (const char* type : {"T3", "PA"})
+        if (SuitsReturnType(entry, type)) returnType = type;
+      const auto list = GetFormsToPrint(ret_, "Oth3Set.d", returnType);
+      ASSERT_TRUE(list.has_value()) << name;
+      std::multiset<std::string> printed;
+      for (const std::string& line : *list)
+        if (PrintListCopies(line) == 1) printed.insert(PrintListKey(line));
+      for (const std::string& key : keys) EXPECT_EQ(printed.count(key), 1u) << key << " from the print list";
+    }
 
     if (name != "T3SUPL") continue;
     // The slips offered for printing.

@@ -106,12 +106,13 @@ TEST_F(LossForms, ALaterYearsReturnLabelsItsTablesAYearOn) {
   ExpectAll("T3LOSS", {{1, "2008"}, {36, "2015"}, {45, "2005"}, {95, "2015"}, {154, "2015"}});
 }
 
-// What the calculation writes alone (labels, the carryback request's
-// amounts) leaves the form empty, so it never becomes present on its own.
+// With income and no loss of the year, what the calculation writes alone
+// (labels, the carryback request's amounts) leaves the form empty, so it never
+// becomes present on its own.
 TEST_F(LossForms, TheLossFormsStayEmptyUntilTheirEntriesAreTyped) {
   Put("T3", 1, "Birch Trust");
   Put("T3", 17, "2014-12-31");
-  Put("T3", 267, "400");
+  Put("T3", 105, "400");
   for (const char* key : {"T3A", "T3LOSS", "T3DON", "T1055"}) CalcForm(ret, key);
   RefreshFormsPresent(ret);
   for (const char* key : {"T3A", "T3LOSS", "T3DON", "T1055"}) EXPECT_FALSE(FormInUse(ret, GetFormNo(key))) << key;

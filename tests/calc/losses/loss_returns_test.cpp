@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/Ucalc.h"
+#include "core/Presence.h"
 #include "core/ReturnFile.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
@@ -114,6 +115,42 @@ const LossReturnCase kLossOfYearCarriedBack = {
         {"T3", 265, "1000.00"},
         {"T3", 272, ""},  // a loss: no taxable income
         {"T3", 310, ""},
+    },
+};
+
+// Nothing typed on the loss forms: a loss of the year puts the carryback
+// request and the loss form in use, and the loss reaches the row that carries
+// it to later years.
+// Interest of 2 000; shares sold for 10 000 that cost 20 000: a capital loss
+// of 10 000, a net capital loss of the year of 5 000 (1/2).
+const LossReturnCase kNetCapitalLossOfYear = {
+    "loss_of_year_capital.t14",
+    {"", "", "", "", "", "2000.00", "300.00", ""},  // 15 % x 2 000
+    {
+        {"S1", 97, "-5000.00"},
+        {"T3A", 101, "5000.00"},
+        {"T3A", 107, "5000.00"},   // none carried back
+        {"T3LOSS", 202, "5000.00"},
+        {"T3LOSS", 206, "5000.00"},
+        {"T3LOSS", 234, "5000.00"},
+    },
+};
+
+// Interest of 5 000; a farm with revenue of 10 000 and expenses of 30 000: a
+// loss of 20 000, restricted to 2 500 + 1/2 x (20 000 - 2 500) = 11 250. A
+// non-capital loss of the year of 11 250 - 5 000 = 6 250, all of it farming.
+const LossReturnCase kFarmLossOfYear = {
+    "loss_of_year_farm.t14",
+    {"", "", "", "", "", "", "", ""},
+    {
+        {"T3", 109, "-11250.00"},
+        {"T3A", 24, "5000.00"},
+        {"T3A", 25, "11250.00"},
+        {"T3A", 29, "6250.00"},
+        {"T3A", 30, "6250.00"},    // the farming part: min(11 250, 6 250)
+        {"T3A", 44, "6250.00"},
+        {"T3A", 50, "6250.00"},    // none carried back
+        {"T3LOSS", 96, "6250.00"}, // T3A 44
     },
 };
 
@@ -268,6 +305,27 @@ TEST_P(LossReturn, LoadsAndRecalculatesToTheHandFigures) {
   ExpectSettledAndSavedAlike(c.file);
 }
 
+// A loss of the year alone, nothing typed on the loss forms, puts both in use.
+TEST_F(FixtureReturnTest, ALossOfTheYearPutsTheLossFormsInUse) {
+  struct Case {
+    const char* file;
+    bool inUse;
+  };
+  // The last: income, and losses of other years typed on the loss form only.
+  for (const Case& c : {Case{"loss_of_year_capital.t14", true}, Case{"loss_of_year_farm.t14", true},
+                        Case{"loss_noncapital_applied.t14", false}}) {
+    SCOPED_TRACE(c.file);
+    CloseReturn(ret);
+    ret = OpenAnotherReturn();
+    ASSERT_NO_FATAL_FAILURE(Load(c.file));
+    RefreshFormsPresent(ret);
+    EXPECT_EQ(RetData(ret)->FormPresent[GetFormNo("T3A")], c.inUse);
+    if (c.inUse) {
+      EXPECT_TRUE(RetData(ret)->FormPresent[GetFormNo("T3LOSS")]);
+    }
+  }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<LossReturnCase>& info) {
   std::string name = info.param.file;
   return name.substr(0, name.find('.'));
@@ -276,7 +334,8 @@ std::string CaseName(const ::testing::TestParamInfo<LossReturnCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Cases, LossReturn,
                          ::testing::Values(kNonCapitalApplied, kNetCapitalConverted, kLossOfYearCarriedBack,
                                            kGiftsWithinLimit, kPoliticalContributions, kDeemedGain,
-                                           kDeemedLossAgainstGain, kDeemedLossAboveGain, kOtherDeductions, kAdjustmentRequest),
+                                           kDeemedLossAgainstGain, kDeemedLossAboveGain, kOtherDeductions, kAdjustmentRequest,
+                                           kNetCapitalLossOfYear, kFarmLossOfYear),
                          CaseName);
 
 // A gift typed on a settled return is claimed by the one recalculation that

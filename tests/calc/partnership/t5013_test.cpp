@@ -388,6 +388,48 @@ TEST_F(PartnershipForms, SlipKeyedByHandKeepsItsBoxes) {
   EXPECT_EQ(Get("T5013#1", 7), "1000.00");
 }
 
+// A slip has twelve boxes: box 105 first, the worksheet's lines in order,
+// then the gross-ups of a partner of code 1, 3 or 4. What has no room is
+// named, in that order, so the audit can say so; what fits is on the slip.
+TEST_F(PartnershipForms, BoxesASlipHasNoRoomForAreNamed) {
+  // Worksheet element := amount, each a line with its own box.
+  const Cells thirteenLines = {{20, "1000"}, {22, "100"}, {24, "2000"}, {30, "300"}, {46, "40"},
+                               {48, "100"},  {50, "200"}, {52, "50"},   {54, "60"},  {56, "70"},
+                               {58, "80"},   {60, "90"},  {62, "10"}};
+  const Cells elevenLines(thirteenLines.begin(), thirteenLines.begin() + 11);
+  struct Case {
+    const char* name;
+    Cells lines;
+    const char* code;
+    const char* box105;
+    std::vector<std::string> leftOff;
+    const char* twelfthCode;  // element 65
+  } cases[] = {
+      // 105 and thirteen lines take fourteen places: 212 and 213 have none,
+      // nor the four gross-up boxes of the dividends on lines 48 and 50.
+      {"code 1, thirteen lines", thirteenLines, "1", "500", {"212", "213", "130", "131", "133", "134"}, "211"},
+      {"code 2, thirteen lines", thirteenLines, "2", "500", {"212", "213"}, "211"},
+      {"code 2, eleven lines and box 105: twelve", elevenLines, "2", "500", {}, "211"},
+      {"code 1, eleven lines, no box 105", elevenLines, "1", "", {"131", "133", "134"}, "130"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReleaseReturnSlot(ret);
+    ret = OpenReturnSlot();
+    Partnership("Boxes");
+    PutAll("T5013WS", c.lines);
+    Partner(1, {{11, "Anne Partner"}, {14, c.code}, {16, "100"}, {31, c.box105}});
+    RecalcReturn(ret);
+    const int slip = GetFormNo("T5013#1");
+    EXPECT_EQ(T5013BoxesLeftOff(ret, slip), c.leftOff);
+    EXPECT_EQ(Get("T5013#1", 65), c.twelfthCode);
+  }
+  // A slip whose boxes the preparer keys is the preparer's: nothing is named.
+  Put("T5013#1", 29, "");
+  Put("T5013#1", 30, "X");
+  EXPECT_TRUE(T5013BoxesLeftOff(ret, GetFormNo("T5013#1")).empty());
+}
+
 // The worksheet page and the box list are one list: each line with a box
 // carries that box as its tag.
 TEST(T5013BoxList, WorksheetPageTagsEachLineWithItsBox) {

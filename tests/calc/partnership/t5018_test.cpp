@@ -99,6 +99,24 @@ TEST_F(T5018Return, TheContactsNumberIsKeptAsTheSummaryFilesIt) {
   }
 }
 
+// A slip's country: none is Canada, the two-letter codes of Canada and the
+// United States take their three letters, and another short code stays as
+// typed (the audit names it) instead of silently becoming Canada.
+TEST_F(T5018Return, ASlipsCountryIsNeverChangedToAnotherCountry) {
+  Load("t5018_slips.t14");
+  struct Case {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"", "CAN"}, {"ca", "CAN"}, {"US", "USA"}, {"us", "USA"}, {"USA", "USA"},
+               {"MEX", "MEX"}, {"GB", "GB"}};
+  for (const Case& c : cases) {
+    Put("T5018L#1", 15, c.typed);
+    RecalcReturn(ret);
+    EXPECT_EQ(Get("T5018L#1", 15), c.kept) << c.typed;
+    EXPECT_EQ(Get("T5018L#1", 45), c.kept) << c.typed << ": the copy agrees";
+  }
+}
+
 TEST_F(T5018Return, ReturnWithoutSlipsHasAnEmptyFirstPage) {
   RecalcReturn(ret);
   const int page = GetFormNo("T5018G#1");

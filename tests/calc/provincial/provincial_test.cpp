@@ -193,6 +193,13 @@ const FormCase kFormCases[] = {
     {"bc_two_stages", "BC",
      {{"T3", 272, "10000"}, {"T3PFT", 34, "100"}, {"PRVCR", 2, "50"}, {"POLIT", 72, "100"}}, "T3BC",
      {{53, "506.00"}, {54, "100.00"}, {55, "406.00"}, {58, "50.00"}, {61, "75.00"}, {62, "125.00"}, {64, "281.00"}}},
+    // Each line is rounded to the cent as it is computed, so a printed line is
+    // the arithmetic of the printed lines: line 13 = 5.06 % x 29 464 = 1 490.8784,
+    // 1 490.88; the gift credit 5.06 % x 200 + 14.7 % x 800 = 127.72; the other
+    // dividend credit 17 % x 100.20 = 17.034, 17.03; line 18 = 144.75; line 19 =
+    // 1 490.88 - 144.75 = 1 346.13 (1 346.12 from the unrounded lines).
+    {"bc_lines_to_the_cent", "BC", {{"T3", 272, "29464"}, {"S11", 38, "1000"}, {"S8", 35, "100.20"}}, "T3BC",
+     {{42, "1490.88"}, {41, "127.72"}, {45, "17.03"}, {49, "144.75"}, {51, "1346.13"}}},
     // Newfoundland and Labrador: the preparer's part of each gross-up takes the first percentage.
     {"nl_dividend_split", "NL",
      {{"T3", 272, "100000"}, {"S8", 34, "1000"}, {"S8", 35, "500"}, {"T3NL", 42, "400"}, {"T3NL", 49, "100"}}, "T3NL",
@@ -293,7 +300,8 @@ const ProvincialReturn kReturns[] = {
     {"NEW BRUNSWICK", 300000, false, {{"T3NB", 56, "48476.12"}, {"T3", 311, "48476.12"}, {"T3", 314, "124794.82"}}},
     {"NEW BRUNSWICK", 100000, true, {{"T3NB", 24, "17840.00"}, {"T3", 311, "17840.00"}, {"T3", 314, "46840.00"}}},
     {"PRINCE EDWARD ISLAND", 60000, false, {{"T3PE", 21, "7000.21"}, {"T3", 311, "7000.21"}, {"T3", 314, "17123.55"}}},
-    {"PRINCE EDWARD ISLAND", 300000, false, {{"T3PE", 22, "46965.18"}, {"T3", 311, "50411.69"}, {"T3", 314, "126730.39"}}},
+    // Surtax 10 % x (46 965.18 - 12 500) = 3 446.518, a line of its own: 3 446.52.
+    {"PRINCE EDWARD ISLAND", 300000, false, {{"T3PE", 22, "46965.18"}, {"T3", 311, "50411.70"}, {"T3", 314, "126730.40"}}},
     {"PRINCE EDWARD ISLAND", 100000, true, {{"T3PE", 24, "16700.00"}, {"T3", 311, "17120.00"}, {"T3", 314, "46120.00"}}},
     {"NUNAVUT", 60000, false, {{"T3NU", 21, "2942.37"}, {"T3", 311, "2942.37"}, {"T3", 314, "13065.71"}}},
     {"NUNAVUT", 300000, false, {{"T3NU", 56, "28159.95"}, {"T3", 311, "28159.95"}, {"T3", 314, "104478.65"}}},

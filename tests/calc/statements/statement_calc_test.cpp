@@ -339,6 +339,38 @@ TEST_F(StatementTest, RentalStatementLines) {
   ExpectAll("T776#1", {{56, "999.00"}, {106, "111.00"}});
 }
 
+// The allowance on a rental building may not make or deepen a rental loss:
+// the statement claims at most its income before the allowance, and the
+// class keeps the rest. A class 1 building with 259 200 left: 4 % is 10 368.
+TEST_F(StatementTest, CapitalCostAllowanceMakesNoRentalLoss) {
+  struct Case {
+    const char* name;
+    const char* rents;     // e47
+    const char* expenses;  // e57
+    const char* before;    // e100: income before the allowance
+    const char* claimed;   // T776 e105 and ASSETSB e173
+    const char* net;       // e106
+    const char* closing;   // ASSETSB e176
+  } cases[] = {
+      {"no rents", "", "", "", "", "", "259200.00"},
+      // 5 000 - 1 000 = 4 000 of room; 259 200 - 4 000 = 255 200 left.
+      {"income short of the allowance", "5000", "1000", "4000.00", "4000.00", "", "255200.00"},
+      // 20 000 - 10 368 = 9 632; 259 200 - 10 368 = 248 832.
+      {"income above the allowance", "20000", "", "20000.00", "10368.00", "9632.00", "248832.00"},
+      // A loss from the expenses stays; no allowance is added to it.
+      {"a loss before the allowance", "1000", "3000", "-2000.00", "", "-2000.00", "259200.00"},
+  };
+  PutAll("ASSETSB#1", {{1, "Rental building"}, {134, "1"}, {191, "259200"}, {215, "T776#1"}, {216, "100"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutAll("T776#1", {{45, "12 Elm St"}, {47, c.rents}, {57, c.expenses}});
+    RecalcReturn(ret);
+    RecalcReturn(ret);
+    ExpectAll("T776#1", {{100, c.before}, {105, c.claimed}, {106, c.net}});
+    ExpectAll("ASSETSB#1", {{177, "10368.00"}, {173, c.claimed}, {176, c.closing}});
+  }
+}
+
 // An asset moved to another statement leaves the first one's tables at the
 // next recalculation.
 TEST_F(StatementTest, AReassignedAssetLeavesTheStatementsTables) {
