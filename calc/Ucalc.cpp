@@ -1,5 +1,6 @@
 #include "calc/Ucalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "core/CellProps.h"
 #include "core/Common.h"
+#include "core/Overrides.h"
 #include "core/Udeclare.h"
 #include "platform/NumberText.h"
 #include "platform/Prompter.h"
@@ -127,6 +129,16 @@ void StoreDollarFields(int ret, std::string_view key, int formNo) {
     if (filled ? text != line->second : !text.empty()) changes.emplace_back(element, std::string(text));
   }
   for (auto& [element, text] : changes) page->Set(element, std::move(text));
+  // An amount the preparer locked on a cell stays whatever the form computes.
+  if (!FieldOverrides.empty())
+    for (const OverrideEntry& locked : FormOverrides(ret, formNo)) {
+      std::string text = locked.Text;
+      if (std::binary_search(money.begin(), money.end(), locked.ElmNo)) {
+        const double value = StrToReal(text);
+        text = value == 0.0 ? std::string() : std::string(FixedChars(value, 2, buffer));
+      }
+      if (page->Get(locked.ElmNo) != text) page->Set(locked.ElmNo, std::move(text));
+    }
   if (CheckUnstoredWorkValues) NoteUnstoredValues(key, money);
 }
 

@@ -28,6 +28,7 @@
 #include "calc/returns/Ucalc_T106.h"
 #include "calc/statements/AssetsAutos.h"
 #include "calc/statements/Ucalc_Statements.h"
+#include "core/Overrides.h"
 #include "core/Udeclare_Catalog.h"
 
 namespace {
@@ -200,6 +201,8 @@ CalcRoutine FindCalcRoutine(std::string_view key) {
 }
 
 bool CalcCellTakesEntry(int ret, std::string_view key, int formNo, int element) {
+  // A locked amount is the preparer's to type.
+  if (IsOverridden(ret, formNo, element)) return true;
   return key.starts_with("PS8#") && PS8KeepsTypedCell(ret, formNo, element);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/AsciiCase.h"
 
 std::function<std::vector<std::string>(int ret)> OpenTabCaptions;
+std::function<std::string(int ret)> ShownTabCaption;
 
 namespace {
 
@@ -197,6 +198,8 @@ void SaveOpenTabsToUsedForms(int ret) {
     // Element 31 is the last one a tab can fill.
     for (std::size_t i = 0; i < captions.size() && i <= 30; ++i)
       SetText(ret, formNo, static_cast<int>(i) + 1, captions[i]);
+    if (ShownTabCaption)
+      if (std::string shown = ShownTabCaption(ret); !shown.empty()) SetText(ret, formNo, 31, shown);
     StoreDollarFields(ret, "USEDFRM", formNo);
   } catch (...) {
   }

@@ -36,8 +36,12 @@ void CalcT4_1(int ret, const std::string& key, int formNo);
 // is no active return window. It may throw when the active window is not a
 // return window.
 extern std::function<std::vector<std::string>(int ret)> OpenTabCaptions;
+// The caption of the tab the return's window shows, recorded as the form to
+// open at when the return is opened again; installed with OpenTabCaptions.
+extern std::function<std::string(int ret)> ShownTabCaption;
 
-// Records the open tabs in USEDFRM elements 1 to 31 before a save. Never
+// Records the open tabs in USEDFRM elements 1 to 31 before a save, and the
+// tab shown in element 31 (the last form). Never
 // fails: without an active return window it changes nothing.
 void SaveOpenTabsToUsedForms(int ret);
 

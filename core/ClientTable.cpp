@@ -404,8 +404,11 @@ bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, con
   return true;
 }
 
+std::string DefaultDataFolder() { return JoinPath(UserDataFolder(), "Data"); }
+
 void EnsureDefaultDataDir() {
-  std::string folder = JoinPath(ProgramDir, "Data");
+  // In the user's data folder: a shared program folder is usually not the user's to write.
+  std::string folder = DefaultDataFolder();
   std::error_code ec;
   if (!(fs::is_directory(folder, ec) && FindFileNoCase(folder, kClientTemplateName))) {
     fs::create_directories(folder, ec);
@@ -447,9 +450,8 @@ int CreateDataDir(const std::string& programDir, const std::string& folder) {
 
 std::string AskCreateDataDir() {
   // Paths are kept whole: a path cut to a width would create another folder.
-  const std::string suggested = JoinPath(ProgramDir, "Data");
-  std::string answer = suggested;
-  if (!UserPrompt().InputText("Create Data Directory", "Enter Full path", answer)) answer = suggested;
+  std::string answer = DefaultDataFolder();
+  if (!UserPrompt().InputText("Create Data Directory", "Enter Full path", answer)) return std::string();
   answer = AllTrim(answer);
   if (answer == "~" || answer.starts_with("~/")) {
     const char* home = std::getenv("HOME");

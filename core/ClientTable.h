@@ -88,8 +88,12 @@ bool IsFullFolderPath(const std::string& folder);
 bool CopyReturnToDir(const std::string& mode, const std::string& fromFolder, const std::string& toFolder,
                      const std::string& file);
 
+// The default data folder: "Data" in the user's data folder (UserDataFolder).
+std::string DefaultDataFolder();
 void EnsureDefaultDataDir();
 bool CheckDataFolder(const std::string& folder);
+// Asks for a new data folder (the default one offered) and makes it with its
+// client table; the folder made, or empty when cancelled or refused (told).
 std::string AskCreateDataDir();
 // 0 created; -1 exists; -2 holds a client table; -3 cannot be created; -4 the
 // client table cannot be copied into it; -5 not a full path below the root.

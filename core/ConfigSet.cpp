@@ -208,8 +208,9 @@ std::string DefaultConfigFolder() {
   return JoinPath(home && *home ? home : ".", "Ostrel-2014Config");
 }
 
-std::vector<std::string> ExportConfiguration(const std::string& folder, const ConfigItems& items) {
-  std::vector<std::string> log;
+namespace {
+
+void ExportItems(const std::string& folder, const ConfigItems& items, std::vector<std::string>& log) {
   std::filesystem::create_directories(folder);
   if (items[1]) log.push_back(CopyInto(ProgramDir, folder, "Options.Txt") ? "Options...Done" : "Options...FAILED");
   if (items[3]) CopyPrintSets(ProgramDir, folder, log);
@@ -235,6 +236,17 @@ std::vector<std::string> ExportConfiguration(const std::string& folder, const Co
     }
   }
   if (items[7]) CopyLetters(ProgramDir, folder, log, true);
+}
+
+}  // namespace
+
+std::vector<std::string> ExportConfiguration(const std::string& folder, const ConfigItems& items) {
+  std::vector<std::string> log;
+  try {
+    ExportItems(folder, items, log);
+  } catch (const std::exception& e) {
+    log.push_back(kExportStopped + std::string(e.what()));
+  }
   return log;
 }
 

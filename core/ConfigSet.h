@@ -38,8 +38,10 @@ struct FeeEntry {
 // columns are read after it.
 FeeEntry ReadFeeLine(std::string_view line, const std::vector<std::string>& knownNames);
 
-// The export: creates the folder with its parents, then the ticked items.
-// Throws (FileError, DbfError) when the catalogue or a text file fails.
+// The export: creates the folder with its parents, then the ticked items, a
+// log line each. A folder, catalogue or text file that fails stops it: the log
+// keeps the lines of what was done and ends with kExportStopped and the reason.
+inline constexpr const char* kExportStopped = "Export stopped: ";
 std::vector<std::string> ExportConfiguration(const std::string& folder, const ConfigItems& items);
 
 // The import from a set's folder. "Directory <folder> does not exist" as the

@@ -45,8 +45,20 @@ std::vector<std::string> TutorialListLines(const std::vector<std::string>& names
   return lines;
 }
 
-int TutorialPaneHeight(int screenHeight, bool returnOpen) {
-  return returnOpen ? screenHeight / 3 : screenHeight * 2 / 3;
+namespace {
+
+int TutorialMostHeight(int roomHeight) { return std::max(70, roomHeight - kTutorialRoomKept); }
+
+}  // namespace
+
+int TutorialPaneHeight(int roomHeight, bool returnOpen) {
+  return std::min(returnOpen ? roomHeight / 3 : roomHeight * 2 / 3, TutorialMostHeight(roomHeight));
+}
+
+std::optional<int> TutorialEnlargedHeight(int height, int roomHeight) {
+  const int enlarged = std::min(height + 150, TutorialMostHeight(roomHeight));
+  if (enlarged <= height) return std::nullopt;
+  return enlarged;
 }
 
 std::optional<int> TutorialReducedHeight(int height) {

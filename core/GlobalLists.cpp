@@ -10,6 +10,7 @@
 std::vector<std::string> AffectedList;
 std::array<CCARateEntry, kCCARateEntries> CCARateTable;
 std::vector<std::string> TreeViewKeys;
+std::vector<std::string> TreeViewLines;
 std::vector<T5013BoxEntry> T5013BoxTable;
 bool AutoCalc = false;
 
@@ -67,7 +68,18 @@ TreeViewFile SplitTreeViewLines(const std::vector<std::string>& lines) {
   return tree;
 }
 
+namespace {
+
+// Without the chains every edit would leave the forms depending on it stale,
+// and without the tree no form could be reached from it, each without a word.
+void RequireListFile(const char* name) {
+  if (!FindFileNoCase(ProgramDir, name)) throw FileError(std::string(name) + " is missing from " + ProgramDir);
+}
+
+}  // namespace
+
 void InitGlobalLists() {
+  for (const char* name : {"Affected.D", "Treeview.d"}) RequireListFile(name);
   CellDiagList.clear();
   AffectedList = LoadAffectedLines(ProgramDir);
   LoadCellProps();
@@ -75,7 +87,7 @@ void InitGlobalLists() {
   LoadT5013Boxes();
   TreeViewFile tree = SplitTreeViewLines(ReadListFile(ProgramDir, "Treeview.d"));
   TreeViewKeys = std::move(tree.Keys);
-  WriteTextLines(ResolveFileNoCase(ProgramDir, "TreeView2.d"), tree.Lines);
+  TreeViewLines = std::move(tree.Lines);
 }
 
 void InitCalcSwitches() { AutoCalc = true; }

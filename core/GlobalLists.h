@@ -37,6 +37,8 @@ void LoadT5013Boxes();
 // Characters 62-76 of each Treeview.d line (15 characters, as read), in line
 // order, so the key of a node is the entry at the node's place in the tree.
 extern std::vector<std::string> TreeViewKeys;
+// The forms tree's lines (Treeview.d without the keys), one a node.
+extern std::vector<std::string> TreeViewLines;
 
 // Recalculate the whole return after each change.
 extern bool AutoCalc;
@@ -59,9 +61,10 @@ struct TreeViewFile {
 };
 TreeViewFile SplitTreeViewLines(const std::vector<std::string>& lines);
 
-// Start-up: the shared lists, Affected.D, the cell types, CCARATES.D, and
-// TreeView2.d written from Treeview.d (throws FileError when CCARATES.D is
-// missing or a file cannot be read or written).
+// Start-up: the shared lists, Affected.D, the cell types, CCARATES.D and the
+// forms tree of Treeview.d (throws FileError naming the file when Affected.D,
+// Treeview.d or CCARATES.D is missing or a file cannot be read). Nothing is
+// written into the program folder.
 void InitGlobalLists();
 void InitCalcSwitches();
 void StartupExtras();

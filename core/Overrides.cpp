@@ -113,6 +113,27 @@ void ClearReturnOverrides(int ret) {
   overrides.RemoveWhere([ret](const OverrideEntry& e) { return e.ReturnNo == ret; });
 }
 
+const std::string* OverrideText(int ret, int formNo, int element) {
+  const OverrideEntry* entry = overrides.First(ret, formNo, element);
+  return entry ? &entry->Text : nullptr;
+}
+
+std::vector<OverrideEntry> FormOverrides(int ret, int formNo) {
+  std::vector<OverrideEntry> found;
+  for (const OverrideEntry& entry : overrides.Entries())
+    if (entry.ReturnNo == ret && entry.FormNo == formNo) found.push_back(entry);
+  return found;
+}
+
+std::vector<int> FormsWithOverrides(int ret) {
+  std::vector<int> forms;
+  for (const OverrideEntry& entry : overrides.Entries())
+    if (entry.ReturnNo == ret) forms.push_back(entry.FormNo);
+  std::sort(forms.begin(), forms.end());
+  forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+  return forms;
+}
+
 bool SetReviewMark(int ret, int formNo, int element) {
   if (ReviewMarkEntry* entry = marks.First(ret, formNo, element)) {
     entry->Active = 1;

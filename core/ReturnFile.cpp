@@ -227,6 +227,11 @@ std::string ThisCopyHolder() {
 
 std::optional<std::string> ReturnOpenElsewhere(const std::string& folder, std::string_view file, int exceptRet) {
   if (const ARetData* except = RetData(exceptRet); except && HoldsMarkOf(*except, folder, file)) return std::nullopt;
+  // Held by a return open here: the preparer closes it, no one else is involved.
+  for (const OpenReturnRec& entry : OpenReturns)
+    if (const ARetData* record = RetData(entry.ReturnNo); record && HoldsMarkOf(*record, folder, file))
+      return std::string(file) + " is open in this program (return " + std::to_string(entry.ReturnNo) +
+             "): close it first";
   if (auto holder = InUseBy(folder, file)) return InUseText(file, *holder);
   return std::nullopt;
 }
@@ -711,5 +716,6 @@ void ReopenUsedForms(int ret) {
   if (!OptionValues.ShowUsedForms) return;
   SuspendedUpdates suspended;
   for (int element = 1; element <= 15; ++element) OpenFormByKey(ret, AllTrim(Fetch(ret, "USEDFRM", element)));
-  OpenFormByKey(ret, OptionValues.OpenAtLastForm ? AllTrim(Fetch(ret, "USEDFRM", 31)) : std::string("T3"));
+  std::string last = OptionValues.OpenAtLastForm ? AllTrim(Fetch(ret, "USEDFRM", 31)) : std::string();
+  OpenFormByKey(ret, last.empty() || GetFormNo(last) <= 0 ? std::string("T3") : last);
 }

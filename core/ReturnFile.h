@@ -64,8 +64,9 @@ int OpenReturnByName(int ret, const std::string& folder, const std::string& file
 
 // Who this copy is, as the in-use mark names it: the login and the machine.
 std::string ThisCopyHolder();
-// "NAME is open in another copy of the program by HOLDER"; nothing when no
-// other place has it. An open return of this copy counts (not the one given).
+// "NAME is open in another copy of the program by HOLDER", or "NAME is open
+// in this program (return N): close it first" for an open return of this copy
+// (not the one given); nothing when no other place has it.
 std::optional<std::string> ReturnOpenElsewhere(const std::string& folder, std::string_view file, int exceptRet = 0);
 
 struct FetchedElms {

@@ -154,6 +154,8 @@ void ShowFormData(PageView& page) {
       // The cell being typed in keeps its text; a stored one shows its raw
       // value again, as on entry.
       if (!IsEditPending(*cell)) ShowEnteredCell(page, *cell, false);
+      // A lock put on or taken off it changes whether it takes an entry.
+      cell->SetReadOnly(IsReturnLocked(ret) || cell->Source() == CellSource::Calc);
       continue;
     }
     DisplayCell(ret, key, formNo, *cell, *element, diagnostics);

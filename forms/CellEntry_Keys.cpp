@@ -187,7 +187,6 @@ KeyAction Keys(int key, KeyMods mods) {
   };
   switch (key) {
     case kKeyF3: command(FormCommand::SaveAs); return action;
-    case kKeyF4: command(FormCommand::OpenForm, "TAXSUM"); return action;
     case kKeyF5: command(FormCommand::ToggleAuditPanel); return action;
     case kKeyF7: command(FormCommand::PreviousForm); return action;
     case kKeyF8: command(FormCommand::SwapReturnsButton); return action;
@@ -197,7 +196,6 @@ KeyAction Keys(int key, KeyMods mods) {
     if (key >= '1' && key <= '7') command(FormCommand::OpenForm, "S" + std::string(1, static_cast<char>(key)));
     else if (key == '8') command(FormCommand::OpenForm, "S8#1");
     else if (key == '9') command(FormCommand::OpenForm, "S9");
-    else if (key == 'Y') command(FormCommand::OpenForm, "COMPSUM");
   } else if (altOnly) {
     if (key == 'S') command(FormCommand::SwapReturns);
     else if (key == 'X') command(FormCommand::CloseReturn);

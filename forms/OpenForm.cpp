@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/Ucalc.h"
+#include "calc/Ucalc_Housekeeping.h"
 #include "core/Common.h"
 #include "core/Hooks.h"
 #include "core/PageFile.h"
@@ -244,6 +245,18 @@ bool OpenFormFNo(int ret, int formNo, int element) {
 
 void InstallOpenFormHook() {
   ShellHooks.OpenFormFNo = [](int ret, int formNo, int element) { OpenFormFNo(ret, formNo, element); };
+  // A save records the return window's tabs, so the forms come back when the return is opened again.
+  OpenTabCaptions = [](int ret) {
+    TMyChild* window = WindowOfReturn(ret);
+    if (!window) throw std::runtime_error("the return has no window");
+    std::vector<std::string> captions;
+    for (int i = 0; i < window->TabCount(); ++i) captions.push_back(window->TabCaption(i));
+    return captions;
+  };
+  ShownTabCaption = [](int ret) {
+    TMyChild* window = WindowOfReturn(ret);
+    return window ? window->TabCaption(window->PageControl()->currentIndex()) : std::string();
+  };
 }
 
 int FindFormTab(std::string_view key, const QTabWidget* pageControl) {
@@ -345,12 +358,22 @@ void ShowPrevInst(const std::string& key) {
   OpenFormFNo(GetActiveRetNo(), CurrentFormNo, 0);
 }
 
+namespace {
+
+// A copy that is one whole form: a page of a form of several pages is not
+// left for another copy, but a form whose key only looks like a page (T4_1#2) is.
+bool SteppedByCopy(const std::string& key) {
+  return IsInstanceKey(key) && (!IsPageName(key) || GetFormMxPg(key) <= 1);
+}
+
+}  // namespace
+
 void NextInstanceAtEnd(const std::string& key) {
-  if (IsInstanceKey(key) && !IsPageName(key)) ShowNextInst(key);
+  if (SteppedByCopy(key)) ShowNextInst(key);
 }
 
 void PrevInstanceAtTop(const std::string& key) {
-  if (IsInstanceKey(key) && !IsPageName(key)) ShowPrevInst(key);
+  if (SteppedByCopy(key)) ShowPrevInst(key);
 }
 
 void CloseActiveForm() {

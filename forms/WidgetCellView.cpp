@@ -15,6 +15,7 @@
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_T3.h"
 #include "core/Hooks.h"
+#include "core/Overrides.h"
 #include "core/Udeclare.h"
 #include "forms/ChildwinNew.h"
 #include "forms/OpenForm.h"
@@ -60,7 +61,9 @@ CellSource TCellView::Source() const {
   const std::string key = page->FormKey();
   // A jacket line that a form in use fills is calculated while it is.
   if (source == CellSource::User)
-    return JacketLineFilledBy(page->RetNo(), key, *element).empty() ? source : CellSource::Calc;
+    return JacketLineFilledBy(page->RetNo(), key, *element).empty() || IsOverridden(page->RetNo(), GetFormNo(key), *element)
+               ? source
+               : CellSource::Calc;
   if (source != CellSource::Calc) return source;
   // Some calculated cells take an entry while their form says so.
   return CalcCellTakesEntry(page->RetNo(), key, GetFormNo(key), *element) ? CellSource::User : source;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -419,4 +420,16 @@ void MakeOwnerOnlyFolder(const std::string& path) {
     throw FileError("the folder " + path + " is not a folder of this user's own");
   if ((info.st_mode & 07777) != 0700 && ::chmod(path.c_str(), 0700) != 0)
     throw FileError("cannot restrict the folder " + path + ": " + ErrnoText());
+}
+
+std::string UserDataFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = JoinPath(JoinPath(home, ".local"), "share");
+  } else {
+    throw FileError("no home folder to hold the program's data");
+  }
+  return JoinPath(base, "ostrel2014");
 }

@@ -168,3 +168,8 @@ bool IsPlainFileName(std::string_view name);
 // missing. An existing one must be a real folder of this user (not a link);
 // its mode is then set to 0700. FileError naming the folder otherwise.
 void MakeOwnerOnlyFolder(const std::string& path);
+
+// The user's folder of the program's own data: "ostrel2014" in $XDG_DATA_HOME
+// (an absolute path), else in ~/.local/share. Not made here. FileError when
+// there is no home folder either.
+std::string UserDataFolder();

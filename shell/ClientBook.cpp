@@ -423,8 +423,7 @@ void TClientBook::CopyMoveBtnClick() {
   if (row < 0) return;
   PostDetails();
   const std::string name = list_.Value(static_cast<std::size_t>(row), "CORP_NAME");
-  bool done = ShowCopyMoveDialog(FileOfRow(row), AllTrim(ProgramText(DataDirBox->text())), name, this);
-  ShowMessage(done ? "Done" : "Failed!");
+  ShowCopyMoveDialog(FileOfRow(row), AllTrim(ProgramText(DataDirBox->text())), name, this);
 }
 
 void TClientBook::HelpBtnClick() { ShowHelpTopic(kProgramHelp, "Open_Return_by_Name"); }

@@ -140,16 +140,11 @@ void TExportConfig::OkBtnClick() {
   logList->clear();
   if (LastConfigDirBox->text().isEmpty()) LastConfigDirBox->setText(QtText(DefaultConfigFolder()));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<std::string> log;
-  try {
-    log = ExportConfiguration(ProgramText(LastConfigDirBox->text()), Ticked(CheckBoxes));
-  } catch (const std::exception& e) {
-    QApplication::restoreOverrideCursor();
-    ShowMessage(e.what());
-    return;
-  }
+  const std::vector<std::string> log = ExportConfiguration(ProgramText(LastConfigDirBox->text()), Ticked(CheckBoxes));
   QApplication::restoreOverrideCursor();
+  // What was done stays in the log; the reason it stopped is said as well.
   ShowLog(logList, log);
+  if (!log.empty() && log.back().starts_with(kExportStopped)) ShowMessage(log.back());
 }
 
 TImportConfig::TImportConfig(QWidget* parent) : QDialog(parent) {

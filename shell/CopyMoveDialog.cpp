@@ -96,6 +96,7 @@ void TCopyMoveFrm::Run(const char* mode) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   CopyMoveDone = CopyReturnToDir(mode, AllTrim(ProgramText(FromDirBox->text())), to, fileName_);
   QApplication::restoreOverrideCursor();
+  if (CopyMoveDone) CopyMoveReport = std::string(mode[0] == 'M' ? "moved to " : "copied to ") + to;
   accept();
 }
 
@@ -118,5 +119,7 @@ bool ShowCopyMoveDialog(const std::string& fileName, const std::string& folder, 
                         QWidget* parent) {
   TCopyMoveFrm dialog(LeftStr(fileName, 60), folder, LeftStr(caption, 60), parent);
   dialog.exec();
+  // A failure was told, with its reason, where it happened.
+  if (dialog.CopyMoveDone) ShowMessage("File " + fileName + " was " + dialog.CopyMoveReport);
   return dialog.CopyMoveDone;
 }

@@ -27,6 +27,8 @@ class TCopyMoveFrm : public QDialog {
 
   // True only when a Copy or Move of this showing succeeded.
   bool CopyMoveDone = false;
+  // What was done ("copied to FOLDER", "moved to FOLDER"); empty before.
+  std::string CopyMoveReport;
 
   void CopyBtnClick();
   void MoveBtnClick();
@@ -40,6 +42,8 @@ class TCopyMoveFrm : public QDialog {
   std::string fileName_;
 };
 
-// Shows the dialog for the file; true when it copied or moved it.
+// Shows the dialog for the file. Told to the preparer: what was done, or why
+// it could not be (said where it failed); nothing when the dialog was left
+// without a copy or move. True when it copied or moved the file.
 bool ShowCopyMoveDialog(const std::string& fileName, const std::string& folder, const std::string& caption,
                         QWidget* parent);

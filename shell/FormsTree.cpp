@@ -60,7 +60,7 @@ TFormsTree::TFormsTree(QWidget* parent) : QTreeWidget(parent) {
   });
 }
 
-void TFormsTree::LoadFromProgramDir() { LoadLines(ReadListFile(ProgramDir, "TreeView2.d")); }
+void TFormsTree::LoadFromProgramDir() { LoadLines(TreeViewLines); }
 
 void TFormsTree::LoadLines(const std::vector<std::string>& lines) {
   clear();

@@ -1,5 +1,6 @@
 // The forms tree of the main window's left panel: a fixed outline of the
-// program's forms, loaded once from TreeView2.d, from which one click opens a
+// program's forms, loaded once from the lines start-up read from Treeview.d
+// (TreeViewLines), from which one click opens a
 // form in the current return. A node's key is the TreeViewKeys entry at the
 // node's place counting every node from the top.
 #pragma once
@@ -15,8 +16,7 @@ class TFormsTree : public QTreeWidget {
  public:
   explicit TFormsTree(QWidget* parent = nullptr);
 
-  // Builds the tree from TreeView2.d of the program folder; an empty tree
-  // when the file is missing.
+  // Builds the tree from the lines start-up read (TreeViewLines).
   void LoadFromProgramDir();
   // One node a line, in display order; each leading blank or tab is a level.
   void LoadLines(const std::vector<std::string>& lines);

@@ -117,8 +117,10 @@ TInternetFrm::TInternetFrm(int ret, QWidget* parent) : QDialog(parent), ret_(ret
 void TInternetFrm::FormCreate() {
   FilingOptionBtn->button(0)->setChecked(true);
   if (UrlBox->text().isEmpty()) UrlBox->setText(QtText(EfileUploadUrl()));
-  std::error_code ignored;  // a folder that cannot be made fails the save, with its message
-  std::filesystem::create_directories(EfileFolder(), ignored);
+  std::error_code ec;  // a folder that cannot be made fails the save, with its message
+  const std::string folder = EfileFolder();
+  if (!std::filesystem::is_directory(folder, ec) && std::filesystem::create_directories(folder, ec))
+    ShowMessage("The internet filing files are written into a new folder: " + folder);
 }
 
 void TInternetFrm::TypeOfReturnBtnClick() { MkFileLocation(); }

@@ -234,6 +234,15 @@ void TMainForm::BuildMenus() {
   AddAction(FormsMenu, "ClearCurrentPage", "Clear Current Page", {}, &TMainForm::ClearCurrentPageClick);
   AddAction(FormsMenu, "ClearCurrentform", "C&lear current form", {}, &TMainForm::ClearCurrentformClick);
   AddAction(FormsMenu, "CopyForm1", "Cop&y Form...", {}, &TMainForm::CopyForm1Click);
+  FormsMenu->addSeparator();
+  AddAction(FormsMenu, "Lockamountoncurrentfield1", "Lock amount on current field", {},
+            &TMainForm::Lockamountoncurrentfield1Click);
+  AddAction(FormsMenu, "Removecurrentfieldoverride", "Remove current field override", {},
+            &TMainForm::RemovecurrentfieldoverrideClick);
+  AddAction(FormsMenu, "RemovecurrentreturnOverrides", "Remove current return Overrides...", {},
+            &TMainForm::RemovecurrentreturnOverridesClick);
+  AddAction(FormsMenu, "ListLockedForms", "List of forms with overrides...", {}, &TMainForm::ListLockedFormsClick);
+  FormsMenu->addSeparator();
   AddAction(FormsMenu, "Switchforms1", "&Previous form", QKeySequence(Qt::Key_F7), &TMainForm::Switchforms1Click);
 
   QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
@@ -453,6 +462,9 @@ NamedCommand NamedCommandOf(const std::string& command) {
       {"EmailCurrentFormClick", &TMainForm::EmailCurrentFormClick},
       {"ClearCurrentPageClick", &TMainForm::ClearCurrentPageClick},
       {"ClearCurrentformClick", &TMainForm::ClearCurrentformClick},
+      {"Lockamountoncurrentfield1Click", &TMainForm::Lockamountoncurrentfield1Click},
+      {"RemovecurrentfieldoverrideClick", &TMainForm::RemovecurrentfieldoverrideClick},
+      {"RemovecurrentreturnOverridesClick", &TMainForm::RemovecurrentreturnOverridesClick},
       {"CopyForm1Click", &TMainForm::CopyForm1Click},
       {"T5013Slips1Click", &TMainForm::T5013Slips1Click},
       {"T5013PartnersS501Click", &TMainForm::T5013PartnersS501Click},
@@ -528,8 +540,13 @@ void TMainForm::ShowLeftPanel() { LeftPanel->setVisible(true); }
 void TMainForm::FileExitItemClick() { ExitProgram(); }
 
 bool TMainForm::ExitProgram() {
+  // Asked once: the close that ending the program sends is not a second exit.
+  if (exiting_) return true;
   if (!ConfirmExit()) return false;
+  // Ending the program closes the windows, this one included, at once.
+  exiting_ = true;
   if (Terminate) Terminate();
+  exiting_ = false;
   return true;
 }
 
@@ -544,9 +561,9 @@ void TMainForm::ListenForCloseRequests(const std::string& appTitle) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  // Every way out goes through the exit command.
-  event->ignore();
-  FileExitItemClick();
+  // Every way out goes through the exit command, and the program's own ending closes the window.
+  if (exiting_ || ExitProgram()) event->accept();
+  else event->ignore();
 }
 
 void TMainForm::HelpBtnClick() { ShowHelpTopic(kProgramHelp, "HELP_CONTENTS"); }

@@ -22,6 +22,8 @@ class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
 class QToolButton;
+class TCellView;
+class TFormPage;
 class QTreeWidget;
 class TFormsTree;
 class TStartPage;
@@ -142,6 +144,11 @@ class TMainForm : public QMainWindow {
   void ClearCurrentPageClick();
   void CopyForm1Click();
   void ReviewBtnClick();
+  // Locked amounts: on the cell being edited, and the return's.
+  void Lockamountoncurrentfield1Click();
+  void RemovecurrentfieldoverrideClick();
+  void RemovecurrentreturnOverridesClick();
+  void ListLockedFormsClick();
   void ShowCellNumbers1Click();
   void ListMultipleBtnClick();
   void HelpBtnClick();
@@ -150,6 +157,8 @@ class TMainForm : public QMainWindow {
   // Whether RunNamedCommand knows the name.
   static bool HasNamedCommand(const std::string& command);
   void YourLatestReleaseClick();
+  void SystemInformation1Click();
+  void Calculator1Click();
   void InternetWebSite1Click();
   // The internet-filing dialog, after a fresh audit of the return found no error.
   void INTERNETFiling1Click();
@@ -279,6 +288,8 @@ class TMainForm : public QMainWindow {
   void BuildTutorialsPane(QWidget* parent);
   void AddDesktopActions(QMenu* help);
   void PaintTutorialsPane();
+  // The height the tutorials pane and the returns share below the toolbar.
+  int TutorialRoom() const;
   void SetReturnColour(int ret, TColour colour, bool recolourWindow);
   bool eventFilter(QObject* watched, QEvent* event) override;
   int dragStartY_ = -1;
@@ -286,10 +297,18 @@ class TMainForm : public QMainWindow {
   // The backup-folder test of the backup and restore commands.
   bool BackupDirMissing();
   void ClearAndRedisplay(int ret);
+  // The clear commands' guard: a return locked against changes, or open in
+  // another copy (a clear it could not save), is not cleared.
+  bool RefuseClearing(int ret);
+  // The cell being edited in the active return window and its page; false,
+  // with a word, when no cell of it has the focus.
+  bool EditedCellOfActiveReturn(TFormPage*& page, TCellView*& cell);
   // Steps of a command that acts on the active return's cell edits.
   bool Commit();
 
   int auditRet_ = 0;
+  // While the program ends after the preparer agreed: its close is not asked again.
+  bool exiting_ = false;
 };
 
 // The program's one main window; null before it exists.

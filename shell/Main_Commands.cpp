@@ -9,6 +9,7 @@
 #include "calc/Ucalc_Orders.h"
 #include "core/Common.h"
 #include "core/GlobalLists.h"
+#include "core/Overrides.h"
 #include "core/Presence.h"
 #include "core/ReturnFile.h"
 #include "core/Udeclare.h"
@@ -16,6 +17,7 @@
 #include "core/Udeclare_Elements.h"
 #include "core/Udeclare_Returns.h"
 #include "forms/CellDisplay.h"
+#include "forms/CellEntry.h"
 #include "forms/ChildwinNew.h"
 #include "forms/FormFinders.h"
 #include "forms/PageWidgets.h"
@@ -135,6 +137,8 @@ void TMainForm::JacketClick() {
 }
 
 void TMainForm::ClearAndRedisplay(int ret) {
+  // A close then asks before the clear is thrown away.
+  if (ARetData* record = RetData(ret)) record->Modified = true;
   RecalcReturn(ret);
   UpdateChildTaxPanel(ret);
   if (TMyChild* child = ActiveChild(); child && CurrentFormNo > 0)
@@ -144,10 +148,23 @@ void TMainForm::ClearAndRedisplay(int ret) {
   RefreshAuditPanel(ret);
 }
 
+bool TMainForm::RefuseClearing(int ret) {
+  if (IsReturnLocked(ret)) {
+    ShowMessage("This return is locked against changes: nothing was cleared.\nTo clear it, click File | UNLOCK Return first.");
+    return true;
+  }
+  if (const ARetData* record = RetData(ret); record && record->ReadOnly) {
+    ShowMessage("This return is open in another copy of the program and cannot be saved here: nothing was cleared.");
+    return true;
+  }
+  return false;
+}
+
 void TMainForm::ClearCurrentformClick() {
   if (ButtonInactive() || !Commit()) return;
   int ret = GetActiveRetNo();
   if (ret == 0 || CurrentFormKey.empty()) return;
+  if (RefuseClearing(ret)) return;
   // Every entry of the form goes at once and cannot be had back: No (and Esc) keeps it.
   const std::string shown = IsPageName(CurrentFormKey) ? FormNameOf(CurrentFormKey) + FormInstPart(CurrentFormKey)
                                                        : CurrentFormKey;
@@ -167,6 +184,9 @@ void TMainForm::ClearCurrentPageClick() {
   if (ButtonInactive() || !Commit()) return;
   int ret = GetActiveRetNo();
   if (ret == 0 || CurrentFormKey.empty()) return;
+  if (RefuseClearing(ret)) return;
+  // The page's entries go at once and cannot be had back: No (and Esc) keeps them.
+  if (!UserPrompt().AskToDiscard("Clear every entry of page " + CurrentFormKey + "?\nThis cannot be undone.")) return;
   // An adding tape that feeds a field of another form zeroes that field too.
   if (CurrentFormKey.compare(0, 7, "FLDTAPE") == 0 && UpperAscii(AllTrim(FetchElmFNo(ret, CurrentFormNo, 123))) == "X") {
     int targetForm = GetFormNo(AllTrim(FetchElmFNo(ret, CurrentFormNo, 121)));
@@ -200,6 +220,69 @@ void TMainForm::ReviewBtnClick() {
   CurrentElmNo = BoxNameToElmNo(edit->objectName().toStdString());
   ToggleReviewMark(*page, *cell);
   RefreshAuditPanel(ret);
+}
+
+bool TMainForm::EditedCellOfActiveReturn(TFormPage*& page, TCellView*& cell) {
+  auto* edit = qobject_cast<TkxEdit*>(QApplication::focusWidget());
+  TMyChild* child = ActiveChild();
+  cell = edit && child && child->isAncestorOf(edit) ? TCellView::Of(edit) : nullptr;
+  page = edit ? TFormPage::Holding(edit) : nullptr;
+  if (cell && page) return true;
+  ShowMessage("Click on the cell first");
+  return false;
+}
+
+void TMainForm::Lockamountoncurrentfield1Click() {
+  if (ButtonInactive()) return;
+  TFormPage* page = nullptr;
+  TCellView* cell = nullptr;
+  if (!EditedCellOfActiveReturn(page, cell)) return;
+  LockCellAmount(*page, *cell);
+}
+
+void TMainForm::RemovecurrentfieldoverrideClick() {
+  if (ButtonInactive()) return;
+  TFormPage* page = nullptr;
+  TCellView* cell = nullptr;
+  if (!EditedCellOfActiveReturn(page, cell)) return;
+  if (RemoveCellLock(*page, *cell)) RefreshAuditPanel(page->RetNo());
+}
+
+void TMainForm::RemovecurrentreturnOverridesClick() {
+  if (ButtonInactive() || !Commit()) return;
+  const int ret = GetActiveRetNo();
+  const std::vector<std::string> forms = LockedFormLines(ret);
+  if (forms.empty()) {
+    ShowMessage("This return holds no locked amounts");
+    return;
+  }
+  if (IsReturnLocked(ret)) {
+    TellLocked();
+    return;
+  }
+  if (!UserPrompt().AskToDiscard("Remove every locked amount of this return (" + std::to_string(forms.size()) +
+                                 " form(s)) and recalculate it?"))
+    return;
+  const int removed = RemoveReturnLocks(ret);
+  UpdateChildTaxPanel(ret);
+  if (TMyChild* child = ActiveChild(); child && CurrentFormNo > 0)
+    ShowFormData(child, ret, CurrentFormNo, CurrentFormKey);
+  RefreshAuditPanel(ret);
+  UserPrompt().TimedMessage(std::to_string(removed) + " locked amount(s) removed", 1500);
+}
+
+void TMainForm::ListLockedFormsClick() {
+  if (ButtonInactive() || !Commit()) return;
+  const int ret = GetActiveRetNo();
+  const std::vector<std::string> forms = LockedFormLines(ret);
+  if (forms.empty()) {
+    ShowMessage("This return holds no locked amounts");
+    return;
+  }
+  const std::string chosen = UserPrompt().PickList("Forms with locked amounts", forms);
+  if (chosen.empty()) return;
+  const int formNo = GetFormNo(AllTrim(chosen.substr(0, 14)));
+  if (formNo > 0) OpenFormFNo(ret, formNo, 0);
 }
 
 void TMainForm::ShowCellNumbers1Click() {

@@ -35,6 +35,7 @@
 #include "platform/Prompter.h"
 #include "shell/HelpWindow.h"
 #include "shell/Main.h"
+#include "shell/SystemTools.h"
 #include "shell/ShellOpen.h"
 #include "shell/StartPage.h"
 #include "shell/AboutDialog.h"
@@ -43,10 +44,6 @@ namespace {
 
 // The forum's site is a setting of its own; the pages below are on it.
 constexpr const char* kForumKey = "ForumWebSite";
-
-int ScreenHeight() {
-  return QApplication::primaryScreen() ? QApplication::primaryScreen()->size().height() : 768;
-}
 
 void PaintBackground(QWidget* widget, TColour colour) {
   if (!widget) return;
@@ -326,12 +323,21 @@ void TMainForm::PaintTutorialsPane() {
   const bool anyOpen = OpenReturnCount > 0;
   TutorialZoomInBtn->setVisible(anyOpen);
   TutorialZoomOutBtn->setVisible(anyOpen);
-  if (!anyOpen) TutorialsPanel->setFixedHeight(ScreenHeight() * 3 / 4);
+  if (!anyOpen) TutorialsPanel->setFixedHeight(TutorialPaneHeight(TutorialRoom(), false));
+}
+
+int TMainForm::TutorialRoom() const {
+  // The pane and the returns below it share what the window has under the
+  // toolbar; the returns' area keeps at least its own least height.
+  const int room = centralWidget()->height() - ToolBar->height() - ToolBoxSplitter->height();
+  const int least = VerticalSplitter1->minimumSizeHint().height();
+  return room - std::max(0, least - kTutorialRoomKept);
 }
 
 void TMainForm::TUTORIALS1Click() {
+  const int room = TutorialRoom();
+  TutorialsPanel->setFixedHeight(TutorialPaneHeight(room, OpenReturnCount > 0));
   TutorialsPanel->setVisible(true);
-  TutorialsPanel->setFixedHeight(TutorialPaneHeight(ScreenHeight(), OpenReturnCount > 0));
   TutorialListBox->clear();
   for (const std::string& line : TutorialListLines(TutorialFiles(TutorialFolder())))
     TutorialListBox->addItem(QtText(line));
@@ -354,7 +360,10 @@ void TMainForm::TutorialListBoxClick() {
 
 void TMainForm::CloseTutorialBtnClick() { TutorialsPanel->setVisible(false); }
 
-void TMainForm::TutorialZoomInBtnClick() { TutorialsPanel->setFixedHeight(TutorialsPanel->height() + 150); }
+void TMainForm::TutorialZoomInBtnClick() {
+  if (auto height = TutorialEnlargedHeight(TutorialsPanel->height(), TutorialRoom()))
+    TutorialsPanel->setFixedHeight(*height);
+}
 
 void TMainForm::TutorialZoomOutBtnClick() {
   if (auto height = TutorialReducedHeight(TutorialsPanel->height())) TutorialsPanel->setFixedHeight(*height);
@@ -369,6 +378,8 @@ void TMainForm::Checkupdate1Click() { OpenWebSite(SitePageAddress(OptionValues.W
 void TMainForm::UsefulLinksClick() { OpenWebSite(SitePageAddress(OptionValues.WebSiteAddress, "/links.asp")); }
 
 void TMainForm::DalvenorForum1Click() { OpenWebSite(ForumAddress()); }
+
+void TMainForm::SystemInformation1Click() { ShowSystemInformation(this); }
 
 void TMainForm::About1Click() {
   TAbout about(this);
@@ -420,6 +431,7 @@ void TMainForm::AddDesktopActions(QMenu* help) {
   insert(naics, "UsefulLinks", "    Internet links...", &TMainForm::UsefulLinksClick)->setVisible(site);
   insert(naics, "Checkupdate1", "    Downloads page...", &TMainForm::Checkupdate1Click)->setVisible(site);
   help->addSeparator();
+  AddAction(help, "SystemInformation1", "System Information...", {}, &TMainForm::SystemInformation1Click);
   AddAction(help, "About1", "&About...", {}, &TMainForm::About1Click);
 
   TStartPageCommands& c = AboutPanel->Commands;

@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "shell/BackupRestoreDialogs.h"
 #include "shell/RebuildMergeDialogs.h"
+#include "shell/SystemTools.h"
 
 void TMainForm::AddOfficeActions() {
   auto* utilities = findChild<QMenu*>(QStringLiteral("Utilities1"));
@@ -27,10 +28,13 @@ void TMainForm::AddOfficeActions() {
   add(utilities, before, "RebuildtheClientDataBase1", "Rebuild a Client Data Base...",
       &TMainForm::RebuildtheClientDataBase1Click);
   add(utilities, before, "MergeDataBases1", "Merge Data Bases...", &TMainForm::MergeDataBases1Click);
+  add(utilities, before, "Calculator1", "Calculator", &TMainForm::Calculator1Click);
   QAction* first = advanced->actions().isEmpty() ? nullptr : advanced->actions().first();
   add(advanced, first, "ReIndextheClientDataBase1", "Re-Index the Client Data Base",
       &TMainForm::ReIndextheClientDataBase1Click);
 }
+
+void TMainForm::Calculator1Click() { StartCalculator(); }
 
 bool TMainForm::BackupDirMissing() {
   if (!OptionValues.BackUpDir.empty()) return false;

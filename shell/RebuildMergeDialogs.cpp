@@ -258,6 +258,21 @@ TReindexDb::TReindexDb(QWidget* parent) : QDialog(parent) {
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   auto* column = new QVBoxLayout(this);
+  QLabel* heading = Red(QStringLiteral("Re-index the Clients Data Base"), this);
+  heading->setObjectName(QStringLiteral("HeadingLbl"));
+  column->addWidget(heading);
+  auto note = [this, column](const char* name, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    column->addWidget(label);
+  };
+  note("PurposeLbl", QStringLiteral("Use this facility to re-generate the Index of your Clients Data Base. The Index (") +
+                         QLatin1String(kClientTagsName) +
+                         QStringLiteral(") can get corrupted due to power or other interruptions at the wrong time."));
+  note("AdviceLbl", QStringLiteral("Recommendation: Before proceeding, copy the ") + QLatin1String(kClientTemplateName) +
+                        QStringLiteral(" and ") + QLatin1String(kClientTagsName) +
+                        QStringLiteral(" to a safe place as a back-up."));
   column->addWidget(new QLabel(QStringLiteral("Data Directory"), this));
   column->addWidget(DataDirBox);
   auto* buttons = new QHBoxLayout;

@@ -181,7 +181,7 @@ void TapplyUpdatesForm::applyNowClick() {
   applyTheUpdate();
 }
 
-void TapplyUpdatesForm::applyTheUpdate() {
+bool TapplyUpdatesForm::applyTheUpdate() {
   ProgressBar->setMaximum(100);
   ProgressBar->setValue(0);
   SetStatus(QStringLiteral("Applying Update..."));
@@ -193,36 +193,32 @@ void TapplyUpdatesForm::applyTheUpdate() {
     // Whether the program runs cannot be told: nothing is applied under it.
     SetStatus(QStringLiteral("Update not applied"));
     ShowMessage(std::string(error.what()) + "\nUpdate not applied");
-    return;
+    return false;
   }
-  if (!isMainProgramOpen(serverName)) {
-    unzipUpdate();
-    return;
-  }
+  if (!isMainProgramOpen(serverName)) return unzipUpdate();
   if (!CloseBox->isChecked()) {
     const QString text = QStringLiteral("Please close ") + app + QStringLiteral(" before applying the update.");
     SetStatus(text);
     ShowMessage(text.toStdString());
     ApplyNowBtn->setVisible(true);
-    return;
+    return false;
   }
   ProgressBar->setValue(25);
   SetStatus(QStringLiteral("Closing ") + app);
   if (closeMainProgram(serverName, config_.closeTries, config_.closeIntervalMs)) {
     SetStatus(QStringLiteral("Applying Update..."));
-    unzipUpdate();
-    return;
+    return unzipUpdate();
   }
   SetStatus(QStringLiteral("Close ") + app + QStringLiteral(" before applying the update."));
   if (UserPrompt().AskYesNo("Make sure " + params_.appName + " is closed. Click \"OK\" to proceed.")) {
     SetStatus(QStringLiteral("Applying Update..."));
-    unzipUpdate();
-  } else {
-    ShowMessage("Update not applied");
+    return unzipUpdate();
   }
+  ShowMessage("Update not applied");
+  return false;
 }
 
-void TapplyUpdatesForm::unzipUpdate() {
+bool TapplyUpdatesForm::unzipUpdate() {
   const std::string file = DownloadTo->text().toStdString();
   bool applied = false;
   const std::optional<std::uint64_t> size = ParseFileSize(server_.fileSize);
@@ -261,6 +257,7 @@ void TapplyUpdatesForm::unzipUpdate() {
     SetStatus(QStringLiteral("Error Unzipping"));
     ShowMessage("Update not applied");
   }
+  return applied;
 }
 
 void TapplyUpdatesForm::CancelClick() {
@@ -270,6 +267,12 @@ void TapplyUpdatesForm::CancelClick() {
 }
 
 void TapplyUpdatesForm::openMainProgram() {
+  // An update not applied may have left the program running: it is not started twice.
+  try {
+    if (isMainProgramOpen(ServerName())) return;
+  } catch (const FileError&) {
+    return;  // whether it runs cannot be told
+  }
   const QString program = FileToOpen->text();
   if (!QFile::exists(program) || !QProcess::startDetached(program, {})) ShowMessage(params_.appName + ".exe File not found.");
 }

@@ -30,8 +30,11 @@ class TapplyUpdatesForm : public QDialog {
   void CancelClick();
 
   bool updateDownloaded();
-  void applyTheUpdate();
-  void unzipUpdate();
+  // True when the update ran to its end.
+  bool applyTheUpdate();
+  bool unzipUpdate();
+  // Starts the program again, unless it runs (an update not applied may have
+  // left it open).
   void openMainProgram();
 
   TkxLabel* mainTitle;

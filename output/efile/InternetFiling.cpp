@@ -69,7 +69,7 @@ std::string MkReferenceNo() {
   return ReferenceNoAt(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_sec);
 }
 
-std::string EfileFolder() { return JoinPath(ProgramDir, "Efile"); }
+std::string EfileFolder() { return JoinPath(UserDataFolder(), "Efile"); }
 
 std::string EfileLocation(int ret, EfileSlipType type) {
   std::string name = type == EfileSlipType::T5018 ? "T5018 " + Fetch(ret, "T5018S", 3) : "T3 " + Fetch(ret, "T3", 1);

@@ -23,7 +23,8 @@ std::string EfileAuditProblem(int ret);
 std::string ReferenceNoAt(int year, int month, int day, int seconds);
 std::string MkReferenceNo();
 
-// ProgramDir/Efile/ and "T3 " + the trust's name or "T5018 " + the payer's,
+// The filing folder "Efile" beside the default data folder, in the user's data
+// folder (UserDataFolder), and "T3 " + the trust's name or "T5018 " + the payer's,
 // without periods, slashes and ampersands, then ".XML".
 std::string EfileFolder();
 std::string EfileLocation(int ret, EfileSlipType type);

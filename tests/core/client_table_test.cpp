@@ -396,20 +396,28 @@ TEST_F(ClientTableTest, CreatingADataFolder) {
       {fresh, "", "Directory already exists!"},
       {"TaxData", "", "You must use a sub-directory i.e. /home/user/TaxData"},
       {"/", "", "You must use a sub-directory i.e. /home/user/TaxData"},
-      {"", ProgramDir + "/Data", "Directory successfully created"}};
+      {"", "", ""},  // cancelled: nothing made, nothing said
+      {DefaultDataFolder(), DefaultDataFolder(), "Directory successfully created"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     prompter.shown.clear();
     if (!c.typed.empty()) prompter.inputs = {c.typed};
     EXPECT_EQ(AskCreateDataDir(), c.result);
-    EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Enter Full path", c.message}));
+    std::vector<std::string> told = {"Enter Full path"};
+    if (!c.message.empty()) told.push_back(c.message);
+    EXPECT_EQ(prompter.shown, told);
+    if (c.typed.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(DefaultDataFolder()));
+    }
   }
   EXPECT_TRUE(CheckDataFolder(fresh));
   EXPECT_EQ(CreateDataDir(ProgramDir, fresh), -1);
+  EXPECT_FALSE(std::filesystem::exists(ProgramDir + "/Data")) << "nothing is made in the program folder";
 }
 
-TEST_F(ClientTableTest, TheDefaultDataFolderIsCreatedOnceAndRecorded) {
-  const std::string folder = ProgramDir + "/Data";
+TEST_F(ClientTableTest, TheDefaultDataFolderIsCreatedOnceInTheUsersDataFolderAndRecorded) {
+  const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/ostrel2014/Data";
+  ASSERT_EQ(DefaultDataFolder(), folder);
   EnsureDefaultDataDir();
   EXPECT_EQ(prompter.shown, std::vector<std::string>{"A default Data Directory has been created: " + folder +
                                                      "\nYou can change it via Configure | General options"});
@@ -420,6 +428,37 @@ TEST_F(ClientTableTest, TheDefaultDataFolderIsCreatedOnceAndRecorded) {
   prompter.shown.clear();
   EnsureDefaultDataDir();
   EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(ProgramDir + "/Data"));
+}
+
+TEST(UserDataFolder, IsTheXdgDataFolderElseTheHomeOnesAndNeverRelative) {
+  const std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  struct Case {
+    const char* xdg;   // null: unset
+    const char* home;  // null: unset
+    const char* folder;  // null: refused
+  } cases[] = {
+      {"/srv/me/data", "/home/me", "/srv/me/data/ostrel2014"},
+      {nullptr, "/home/me", "/home/me/.local/share/ostrel2014"},
+      {"relative/data", "/home/me", "/home/me/.local/share/ostrel2014"},
+      {"", "/home/me", "/home/me/.local/share/ostrel2014"},
+      {nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
+    else unsetenv("XDG_DATA_HOME");
+    if (c.home) setenv("HOME", c.home, 1);
+    else unsetenv("HOME");
+    if (c.folder) {
+      EXPECT_EQ(UserDataFolder(), c.folder);
+    } else {
+      EXPECT_THROW(UserDataFolder(), FileError);
+    }
+  }
+  setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
 }
 
 // --- several preparers, one data folder ----------------------------------------

@@ -91,6 +91,17 @@ class ConfigSetTest : public ModelTest {
   std::string saved_;
 };
 
+TEST_F(ConfigSetTest, AnExportStoppedPartWayKeepsTheLinesOfWhatWasDoneAndSaysWhy) {
+  std::remove(program.File("OstrelSCR.DBF").c_str());  // the print sequence and fees need the form table
+  const std::vector<std::string> log = ExportConfiguration(sets.File("Config"), All());
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log.front(), "Options...Done");
+  EXPECT_EQ(log[1], "PRINT TEMPLATES");
+  EXPECT_TRUE(log.back().starts_with(kExportStopped)) << log.back();
+  EXPECT_NE(log.back().find("OstrelSCR.DBF"), std::string::npos) << log.back();
+  EXPECT_TRUE(FileExists(sets.File("Config/Options.Txt")));
+}
+
 TEST_F(ConfigSetTest, ExportThenImportRestoresTheConfigurationWithTheLogLines) {
   const std::string set = sets.File("nested/Config");
   std::vector<std::string> exported = ExportConfiguration(set, All());

@@ -53,30 +53,33 @@ TEST_F(GlobalListsTest, StartUpLoadsTheListsAndWritesTheFormsTree) {
   EXPECT_EQ(AffectedList, (std::vector<std::string>{"T3        T3SUM     ", "T3SUPL    T3SUM"}));
   EXPECT_TRUE(CellDiagList.empty());
   EXPECT_EQ(TreeViewKeys, (std::vector<std::string>{"T3             ", "S1", "", "X"}));
-  EXPECT_EQ(ReadTextLines(program.File("TreeView2.d")),
-            (std::vector<std::string>{"T3 Return" + std::string(52, ' '), "  Schedule 1" + std::string(49, ' '),
-                                      "Short line", text}));
+  EXPECT_EQ(TreeViewLines, (std::vector<std::string>{"T3 Return" + std::string(52, ' '),
+                                                     "  Schedule 1" + std::string(49, ' '), "Short line", text}));
+  EXPECT_FALSE(FileExists(program.File("TreeView2.d"))) << "nothing is written into the program folder";
 
   EXPECT_FALSE(AutoCalc);
   InitCalcSwitches();
   EXPECT_TRUE(AutoCalc);
 }
 
-TEST_F(GlobalListsTest, MissingOrEmptyListFilesLoadAsEmptyLists) {
-  // The capital cost rates are the one list whose absence is an error.
-  std::remove(program.File("CCARATES.D").c_str());
-  CCARateTable[0].Class = "8";
-  EXPECT_THROW(InitGlobalLists(), FileError);
-  EXPECT_EQ(CCARateTable[0].Class, "8") << "the table is left as it was";
+TEST_F(GlobalListsTest, AMissingListFileTheProgramCannotWorkWithoutIsNamed) {
+  // Without the chains, the rates or the tree the program would work wrongly without a word.
+  for (const char* name : {"CCARATES.D", "Affected.D", "Treeview.d"}) {
+    SCOPED_TRACE(name);
+    for (const char* each : {"CCARATES.D", "Affected.D", "Treeview.d"}) WriteBytes(program.File(each), "");
+    std::remove(program.File(name).c_str());
+    CCARateTable[0].Class = "8";
+    try {
+      InitGlobalLists();
+      ADD_FAILURE() << "started without " << name;
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string(name) + " is missing from " + ProgramDir);
+    }
+    EXPECT_EQ(CCARateTable[0].Class, "8") << "the table is left as it was";
+  }
+}
 
-  WriteBytes(program.File("CCARATES.D"), "");
-  InitGlobalLists();
-  EXPECT_TRUE(AffectedList.empty());
-  EXPECT_TRUE(TreeViewKeys.empty());
-  EXPECT_EQ(CCARateTable[0].Class, "");
-  EXPECT_TRUE(FileExists(program.File("TreeView2.d")));
-  EXPECT_EQ(ReadBytes(program.File("TreeView2.d")), "");
-
+TEST_F(GlobalListsTest, EmptyListFilesLoadAsEmptyLists) {
   WriteBytes(program.File("Affected.D"), "");
   WriteBytes(program.File("Treeview.d"), "");
   WriteBytes(program.File("CCARATES.D"), "");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClientTable.h"
 #include "core/Hooks.h"
 #include "platform/DbfTable.h"
 #include "platform/FileSys.h"
@@ -207,11 +208,12 @@ TEST_F(OptionsTest, AFreshProgramFolderGetsTheDataFolderAndTheDefaultFile) {
   ScreenWidth = 1024;
   InitOptions();
 
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("Data")));
+  EXPECT_TRUE(std::filesystem::is_directory(DefaultDataFolder()));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Data"))) << "nothing is made in the program folder";
   std::vector<std::string> lines = ReadTextLines(dir.File("Options.txt"));
   ASSERT_EQ(lines.size(), 48u);
-  EXPECT_EQ(lines[0], "DIR_CUR             " + dir.File("Data"));
-  EXPECT_EQ(lines[1], "DIR_DEFLT           " + dir.File("Data"));
+  EXPECT_EQ(lines[0], "DIR_CUR             " + DefaultDataFolder());
+  EXPECT_EQ(lines[1], "DIR_DEFLT           " + DefaultDataFolder());
   const std::vector<std::string> expected = {
       "OPR_GSTHST          5",        "PRP_BILL            2",      "PRP_VSFEE           30",
       "PRP_SFEE            50",       "PRP_AFEE            70",     "PRP_CFEE            100",
@@ -232,7 +234,7 @@ TEST_F(OptionsTest, AFreshProgramFolderGetsTheDataFolderAndTheDefaultFile) {
   };
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), expected);
 
-  EXPECT_EQ(OptionValues.Dir_Cur, dir.File("Data"));
+  EXPECT_EQ(OptionValues.Dir_Cur, DefaultDataFolder());
   EXPECT_DOUBLE_EQ(OptionValues.Opr_GstHst, 5);
   EXPECT_DOUBLE_EQ(OptionValues.Prp_Hour, 60);
   EXPECT_EQ(OptionValues.UpdateFrequency, "7");
@@ -247,7 +249,7 @@ TEST_F(OptionsTest, AnEmptyFileLeftByACutShortFirstWritingGetsTheDefaults) {
   WriteBytes(dir.File("Options.txt"), "");
   InitOptions();
   EXPECT_EQ(ReadTextLines(dir.File("Options.txt")).size(), 48u);
-  EXPECT_EQ(OptionValues.Dir_Cur, dir.File("Data"));
+  EXPECT_EQ(OptionValues.Dir_Cur, DefaultDataFolder());
   EXPECT_EQ(OptionValues.Nfl_Prov, "ON");
 }
 
@@ -257,7 +259,7 @@ TEST_F(OptionsTest, AnExistingFileIsLoadedNotRewritten) {
   EXPECT_EQ(OptionValues.Nfl_Prov, "QC");
   EXPECT_EQ(ReadBytes(dir.File("OPTIONS.TXT")), "NFL_PROV            QC\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.File("Options.txt")));
-  EXPECT_FALSE(std::filesystem::exists(dir.File("Data")));
+  EXPECT_FALSE(std::filesystem::exists(DefaultDataFolder()));
 }
 
 TEST_F(OptionsTest, DefaultZoomFollowsTheOptionOrTheScreenWidth) {

@@ -431,7 +431,7 @@ TEST_F(CellEntry, ACommandActsOnlyAfterTheTypedTextReachedTheReturn) {
 
   page.Click(17);
   page.Type("2099-01-01");
-  EXPECT_EQ(page.Press(kKeyF4).Command, FormCommand::None);
+  EXPECT_EQ(page.Press(kKeyF7).Command, FormCommand::None);
   EXPECT_FALSE(CommitFocusedCell());
   EXPECT_EQ(page.Focused(), &page.Cell(17));
   EXPECT_EQ(prompter.shown, (std::vector<std::string>{kBadDate, kBadDate}));
@@ -470,7 +470,7 @@ TEST_F(CellEntry, FunctionAndShortcutKeys) {
       ctrlAlt{false, true, true};
   const Case cases[] = {
       {kKeyF3, none, FormCommand::SaveAs, ""},
-      {kKeyF4, none, FormCommand::OpenForm, "TAXSUM"},
+      {kKeyF4, none, FormCommand::None, ""},
       {kKeyF5, none, FormCommand::ToggleAuditPanel, ""},
       {kKeyF7, none, FormCommand::PreviousForm, ""},
       {kKeyF8, none, FormCommand::SwapReturnsButton, ""},
@@ -478,7 +478,7 @@ TEST_F(CellEntry, FunctionAndShortcutKeys) {
       {'7', ctrl, FormCommand::OpenForm, "S7"},
       {'8', ctrl, FormCommand::OpenForm, "S8#1"},
       {'9', ctrl, FormCommand::OpenForm, "S9"},
-      {'Y', ctrl, FormCommand::OpenForm, "COMPSUM"},
+      {'Y', ctrl, FormCommand::None, ""},
       {'S', alt, FormCommand::SwapReturns, ""},
       {'X', alt, FormCommand::CloseReturn, ""},
       {'1', ctrlShift, FormCommand::None, ""},

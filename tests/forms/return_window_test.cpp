@@ -445,6 +445,53 @@ TEST_F(ReturnWindow, PageDownAtTheBottomOfACopyShowsTheNextCopy) {
   EXPECT_EQ(CurrentFormKey, "T3SUPL#2");
 }
 
+TEST_F(ReturnWindow, PageDownAtTheBottomOfASlipWhoseKeyLooksLikeAPageShowsTheNextSlip) {
+  Put("T4_1#1", 14, "100");
+  RefreshFormsPresent(ret);
+  Open("T4_1#1");
+  TkxScrollBox* box = Box("T4_1#1");
+  ASSERT_NE(box, nullptr);
+  Click(Cell("T4_1#1", 14));
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(CurrentFormKey, "T4_1#2");
+  Press(Qt::Key_PageUp);
+  EXPECT_EQ(CurrentFormKey, "T4_1#1");
+}
+
+TEST_F(ReturnWindow, EveryShippedFormOfOnePageWithCopiesStepsToItsNextCopy) {
+  std::vector<std::string> keys;
+  for (const FormCatEntry& entry : FormCatalog)
+    if (entry.FormInst == "#1" && entry.FormMxPg <= 1) keys.push_back(entry.Key());
+  ASSERT_FALSE(keys.empty());
+  Open("T3");
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    const int formNo = GetFormNo(key);
+    RetData(ret)->FormPresent[static_cast<std::size_t>(formNo)] = true;
+    CurrentFormNo = formNo;
+    CurrentFormKey = key;
+    NextInstanceAtEnd(key);
+    Settle();
+    EXPECT_EQ(CurrentFormKey, FormBaseName(key) + "#2");
+  }
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+}
+
+TEST_F(ReturnWindow, EveryFormAKeyOpensIsInTheShippedCatalogue) {
+  const KeyMods plain, ctrl{false, true, false}, alt{false, false, true};
+  std::vector<int> keys;
+  for (int key = 112; key <= 123; ++key) keys.push_back(key);  // F1 to F12
+  for (int key = '0'; key <= 'Z'; ++key) keys.push_back(key);
+  for (int key : keys)
+    for (const KeyMods& mods : {plain, ctrl, alt}) {
+      const KeyAction action = Keys(key, mods);
+      if (action.Command == FormCommand::OpenForm) {
+        EXPECT_GT(ShortcutFormNo(action.FormKey), 0) << "key " << key << " opens " << action.FormKey;
+      }
+    }
+}
+
 TEST_F(ReturnWindow, FunctionKeysReachTheMainWindowAfterTheCellIsStored) {
   Open("T3");
   Click(Cell("T3", 114));

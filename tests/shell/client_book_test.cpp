@@ -327,15 +327,15 @@ TEST_F(ClientBookTest, CopyAndMoveBetweenFoldersFromTheBook) {
   WithBook([&](TClientBook* book) {
     Search(book, "SMI");
     prompter.shown.clear();
+    // Refused in the dialog, then left with Exit: nothing is reported as failed.
     copyMove(book, "relative/folder", &TCopyMoveFrm::CopyBtn);
     EXPECT_EQ(prompter.shown, (std::vector<std::string>{
-                                  "Enter the full path of the destination folder, such as /home/user/TaxData",
-                                  "Failed!"}));
+                                  "Enter the full path of the destination folder, such as /home/user/TaxData"}));
     EXPECT_FALSE(fs::exists(target));
 
     prompter.shown.clear();
     copyMove(book, target, &TCopyMoveFrm::CopyBtn);
-    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Done"});
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"File SMITH.T14 was copied to " + target});
     // The copy read the return in passing: the window keeps its look of no
     // return open.
     EXPECT_EQ(OpenReturnCount, 0);
@@ -343,7 +343,7 @@ TEST_F(ClientBookTest, CopyAndMoveBetweenFoldersFromTheBook) {
     Search(book, "ZETA");
     prompter.shown.clear();
     copyMove(book, target, &TCopyMoveFrm::MoveBtn);
-    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Done"});
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"File ZETA.T14 was moved to " + target});
   });
   ASSERT_TRUE(FindFileNoCase(target, "smith.t14"));
   EXPECT_EQ(ReadBytes(*FindFileNoCase(target, "smith.t14")), bytes);
@@ -356,6 +356,45 @@ TEST_F(ClientBookTest, CopyAndMoveBetweenFoldersFromTheBook) {
   EXPECT_EQ(moved.Value(0, "CORP_NAME"), "SMITH FAMILY TRUST");
   EXPECT_EQ(moved.Value(1, "CORP_NAME"), "ZETA FUND");
   EXPECT_EQ(DbfTable::Open(folder, "CLIENTS.DBF").LiveCount(), 3u);
+}
+
+TEST_F(ClientBookTest, CopyingOrMovingAReturnOpenHereSaysWhatHappenedAndWhy) {
+  StartProgram();
+  SaveClients();
+  const std::string folder = OptionValues.Dir_Cur;
+  ASSERT_GT(form->OpenClientBookReturn(folder, "smith.t14"), 0);
+  Settle();
+  TempDir other;
+  const std::string target = other.Path() + "/2014";
+  auto copyMove = [&](TClientBook* book, QPushButton* TCopyMoveFrm::*button) {
+    WhenModalShown<TCopyMoveFrm>([&, button](TCopyMoveFrm* dialog) {
+      QTest::keyClicks(dialog->ToDirBox, QString::fromStdString(target));
+      QTest::mouseClick(dialog->*button, Qt::LeftButton);
+      if (dialog->isVisible()) QTest::mouseClick(dialog->Exit, Qt::LeftButton);
+    });
+    QTest::mouseClick(book->CopyMoveBtn, Qt::LeftButton);
+  };
+  WithBook([&](TClientBook* book) {
+    Search(book, "SMI");
+    prompter.shown.clear();
+    copyMove(book, &TCopyMoveFrm::MoveBtn);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{
+                                  "SMITH.T14 is open in this program (return 1): close it first; it cannot be moved now."});
+    EXPECT_TRUE(FindFileNoCase(folder, "smith.t14"));
+
+    // The copy is of the file as last saved.
+    prompter.shown.clear();
+    copyMove(book, &TCopyMoveFrm::CopyBtn);
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{"File SMITH.T14 was copied to " + target});
+    EXPECT_TRUE(FindFileNoCase(target, "smith.t14"));
+
+    // Cancelled: nothing said.
+    prompter.shown.clear();
+    WhenModalShown<TCopyMoveFrm>([](TCopyMoveFrm* dialog) { QTest::mouseClick(dialog->Exit, Qt::LeftButton); });
+    QTest::mouseClick(book->CopyMoveBtn, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+  });
+  EXPECT_EQ(OpenReturnCount, 1);
 }
 
 class CopyFormTest : public MainFormTest {

@@ -217,7 +217,7 @@ TEST_F(ConfigurationTest, TheProgramFolderAsDataFolderKeepsTheDialogOpenAndWrite
   WhenModalShown<TOptionsFrm>([&](TOptionsFrm* dialog) {
     auto* cur = qobject_cast<QLineEdit*>(dialog->Control("Dir_Cur"));
     const QString original = cur->text();
-    Retype(cur, QString::fromStdString(ProgramDir + "/Data/.."));
+    Retype(cur, QString::fromStdString(ProgramDir + "/help/.."));
     QTest::mouseClick(dialog->SaveBtn, Qt::LeftButton);
     EXPECT_TRUE(prompter.shown.back().starts_with("You cannot use the Program Directory")) << prompter.shown.back();
     EXPECT_EQ(dialog->PageControl1->tabText(dialog->PageControl1->currentIndex()), "Data Directories");

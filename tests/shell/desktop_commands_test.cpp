@@ -2,6 +2,8 @@
 // tiling, the splitter under the toolbar, the tutorials pane, the web pages of
 // the Help menu and the about box.
 #include <QColorDialog>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <algorithm>
 #include <filesystem>
 
 #include "MainFormFixture.h"
@@ -19,6 +22,8 @@
 #include "platform/TextFile.h"
 #include "shell/StartPage.h"
 #include "shell/AboutDialog.h"
+#include "shell/SystemTools.h"
+#include "platform/FileSys.h"
 
 namespace {
 
@@ -196,6 +201,12 @@ TEST(DesktopRules, SplittersAndTutorialPaneHeights) {
   EXPECT_EQ(TutorialReducedHeight(70), std::nullopt);
   EXPECT_EQ(TutorialPaneHeight(900, true), 300);
   EXPECT_EQ(TutorialPaneHeight(900, false), 600);
+  // A small window: the returns keep their 150.
+  EXPECT_EQ(TutorialPaneHeight(300, false), 150);
+  EXPECT_EQ(TutorialPaneHeight(150, false), 70);
+  EXPECT_EQ(TutorialEnlargedHeight(70, 900), 220);
+  EXPECT_EQ(TutorialEnlargedHeight(700, 900), 750) << "up to what leaves the returns 150";
+  EXPECT_EQ(TutorialEnlargedHeight(750, 900), std::nullopt);
 }
 
 TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
@@ -212,10 +223,17 @@ TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
   Settle();
   EXPECT_TRUE(form->TutorialsPanel->isVisible());
   QTest::mouseClick(form->CloseTutorialBtn, Qt::LeftButton);
+  Settle();
   NewReturn();
+  const int windowHeight = form->height();
+  const int room = form->VerticalSplitter1->height();
   Run("TUTORIALS1");
   ASSERT_TRUE(form->TutorialsPanel->isVisible());
-  EXPECT_EQ(form->TutorialsPanel->height(), ScreenHeight() / 3) << "a third with a return open";
+  // The returns' area keeps its least height, and at least 150.
+  const int shared = room - std::max(0, form->VerticalSplitter1->minimumSizeHint().height() - kTutorialRoomKept);
+  EXPECT_EQ(form->TutorialsPanel->height(), shared / 3) << "a third of the room with a return open";
+  EXPECT_EQ(form->height(), windowHeight) << "the pane fits inside the window";
+  EXPECT_EQ(form->VerticalSplitter1->height() + form->TutorialsPanel->height(), room);
   QStringList lines;
   for (int i = 0; i < form->TutorialListBox->count(); ++i) lines << form->TutorialListBox->item(i)->text();
   EXPECT_EQ(lines, (QStringList{"T-10 Start", "T-12 Amounts", "T-15 Slips", " ", "T-20 Allocations", "T-21 Schedules",
@@ -246,13 +264,24 @@ TEST_F(DesktopCommands, TutorialsAreListedInGroupsAndShownByName) {
   QTest::mouseClick(form->TutorialZoomInBtn, Qt::LeftButton);
   EXPECT_EQ(form->TutorialsPanel->height(), 220);
 
-  // With no return open the pane takes three quarters of the screen and no size buttons.
+  // Enlarged no further than leaves the returns their share.
+  for (int i = 0; i < 10; ++i) QTest::mouseClick(form->TutorialZoomInBtn, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(form->TutorialsPanel->height(), shared - kTutorialRoomKept);
+  EXPECT_EQ(form->height(), windowHeight);
+
+  // With no return open the pane takes two thirds of the room and no size buttons.
   form->CloseAllReturns();
   form->FormPaint();
-  EXPECT_EQ(form->TutorialsPanel->height(), ScreenHeight() * 3 / 4);
+  Settle();
+  EXPECT_EQ(form->TutorialsPanel->height(), shared * 2 / 3);
+  EXPECT_EQ(form->height(), windowHeight);
   EXPECT_FALSE(form->TutorialZoomInBtn->isVisible());
   QTest::mouseClick(form->CloseTutorialBtn, Qt::LeftButton);
+  Settle();
   EXPECT_FALSE(form->TutorialsPanel->isVisible());
+  EXPECT_EQ(form->VerticalSplitter1->height(), room) << "closing gives the space back";
+  EXPECT_EQ(form->height(), windowHeight);
 
   // No tutorial: an empty list.
   fs::remove_all(folder);
@@ -305,6 +334,56 @@ TEST_F(DesktopCommands, TheAboutBoxShowsTheLastUpdateCheckOrNever) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+}
+
+
+TEST_F(DesktopCommands, TheCalculatorIsTheFirstFoundOnThePathElseWhatToInstallIsNamed) {
+  StartProgram();
+  const char* saved = std::getenv("PATH");
+  const std::string savedPath = saved ? saved : "";
+  TempDir empty, bin;
+  // None: the message names the programs to install, and nothing starts.
+  setenv("PATH", empty.Path().c_str(), 1);
+  prompter.shown.clear();
+  Run("Calculator1");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  for (const char* name : {"gnome-calculator", "kcalc", "galculator", "xcalc"})
+    EXPECT_NE(prompter.shown[0].find(name), std::string::npos) << name;
+
+  // Two on the path: the earlier of the usual order starts.
+  for (const char* name : {"xcalc", "kcalc"}) {
+    const std::string script = bin.File(name);
+    WriteBytes(script, std::string("#!/bin/sh\necho ") + name + " > \"${0%/*}/started\"\n");
+    fs::permissions(script, fs::perms::owner_all);
+  }
+  setenv("PATH", bin.Path().c_str(), 1);
+  EXPECT_EQ(FindCalculator(), bin.File("kcalc"));
+  prompter.shown.clear();
+  Run("Calculator1");
+  EXPECT_TRUE(prompter.shown.empty());
+  auto started = [&] { return fs::exists(bin.File("started")) && !ReadBytes(bin.File("started")).empty(); };
+  for (int i = 0; i < 100 && !started(); ++i) QTest::qWait(50);
+  EXPECT_EQ(ReadBytes(bin.File("started")), "kcalc\n");
+  setenv("PATH", savedPath.c_str(), 1);
+}
+
+TEST_F(DesktopCommands, SystemInformationNamesTheMachineQtAndTheProgramsFolders) {
+  StartProgram();
+  const std::vector<std::string> lines = SystemInformationLines();
+  for (const std::string& label : std::vector<std::string>{"System: ", "Kernel: Linux ", "Processor: ", "Memory: ", "Screen 1: ", "Qt: ",
+                                   "Program folder: " + ProgramDir, "Current data folder: " + OptionValues.Dir_Cur,
+                                   "User's data folder: " + UserDataFolder()})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(label); }))
+        << label;
+  QString shown;
+  WhenModalShown<QDialog>([&](QDialog* dialog) {
+    if (auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("SystemInformationText")))
+      shown = text->toPlainText();
+    SaveShot(dialog, "system_information");
+    dialog->reject();
+  });
+  Run("SystemInformation1");
+  EXPECT_TRUE(shown.contains(QStringLiteral("Qt: ") + QString::fromLatin1(qVersion()))) << shown.toStdString();
 }
 
 }  // namespace

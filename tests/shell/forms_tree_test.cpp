@@ -210,7 +210,7 @@ TEST_F(FormsTreeTest, TheShippedTreeNamesFormsOfTheShippedCatalogue) {
   WriteBytes(program.File("Treeview.d"), bytes);
   TreeViewFile file = SplitTreeViewLines(ReadTextLines(program.File("Treeview.d")));
   TreeViewKeys = file.Keys;
-  WriteTextLines(program.File("TreeView2.d"), file.Lines);
+  TreeViewLines = file.Lines;
   tree.LoadFromProgramDir();
   tree.show();
   tree.expandAll();

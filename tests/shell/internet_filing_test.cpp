@@ -31,6 +31,8 @@ class InternetFilingTest : public MainFormTest {
   void SetUp() override {
     MainFormTest::SetUp();
     for (const char* scheme : {"https", "file"}) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    // Made and named at the first filing; the cases here are of later ones.
+    std::filesystem::create_directories(EfileFolder());
   }
   void TearDown() override {
     for (const char* scheme : {"https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
@@ -233,7 +235,7 @@ TEST_F(InternetFilingTest, PreparesShowsAndOpensTheUploadPage) {
     Click(dialog->PrepBtn);
   });
   EXPECT_TRUE(outcome.leftOpen);
-  EXPECT_EQ(path, program.Path() + "/Efile/T3 ELM TESTAMENTARY TRUST.XML");
+  EXPECT_EQ(path, EfileFolder() + "/T3 ELM TESTAMENTARY TRUST.XML");
   EXPECT_EQ(reference.size(), 8u);
   EXPECT_EQ(prompter.shown, (std::vector<std::string>{"XML file has been completed and saved as " + path,
                                                       "File exists. Override?", "File exists. Override?",

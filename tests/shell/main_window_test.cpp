@@ -11,6 +11,7 @@
 
 #include "MainFormFixture.h"
 #include "shell/FormCopyDialog.h"
+#include "core/ClientTable.h"
 #include "core/Common.h"
 #include "core/Overrides.h"
 #include "forms/OpenForm.h"
@@ -53,12 +54,21 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDefaultDataFolderCurrent) {
   EXPECT_EQ(form->Button("OpenBtn")->toolTip(), "Open existing return");
 }
 
-TEST_F(MainWindow, AProgramFolderWithoutTheCapitalCostRatesDoesNotStart) {
-  std::filesystem::remove(program.File("CCARATES.D"));
-  EXPECT_FALSE(MainUnitStartup(false));
-  ASSERT_FALSE(prompter.shown.empty());
-  EXPECT_EQ(prompter.shown.back().rfind("The program's list files cannot be read: CCARATES.D is missing", 0), 0u)
-      << prompter.shown.back();
+TEST_F(MainWindow, AProgramFolderWithoutAListItCannotWorkWithoutDoesNotStart) {
+  for (const char* name : {"CCARATES.D", "Affected.D", "Treeview.d"}) {
+    SCOPED_TRACE(name);
+    const std::string kept = ReadBytes(program.File(name));
+    std::filesystem::remove(program.File(name));
+    prompter.shown.clear();
+    EXPECT_FALSE(MainUnitStartup(false));
+    ASSERT_FALSE(prompter.shown.empty());
+    EXPECT_EQ(prompter.shown.back().rfind(std::string("The program's list files cannot be read: ") + name +
+                                              " is missing",
+                                          0),
+              0u)
+        << prompter.shown.back();
+    WriteBytes(program.File(name), kept);
+  }
 }
 
 TEST_F(MainWindow, ARelativeProgramFolderIsRecordedWhole) {
@@ -86,7 +96,7 @@ TEST_F(MainWindow, ARelativeProgramFolderIsRecordedWhole) {
   for (const char* key : {"Dir_Cur", "Dir_Deflt"}) {
     const std::string folder = GetOption(key, options);
     EXPECT_TRUE(fs::path(folder).is_absolute()) << key << " " << folder;
-    EXPECT_TRUE(fs::equivalent(folder, program.Path() + "/Data")) << key << " " << folder;
+    EXPECT_TRUE(fs::equivalent(folder, DefaultDataFolder())) << key << " " << folder;
   }
 }
 
@@ -114,6 +124,8 @@ TEST_F(MainWindow, ExitAsksOnlyForModifiedReturnsAndTheCloseBoxGoesThroughIt) {
   form->close();
   EXPECT_EQ(terminated, 1);
   EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_FALSE(form->isVisible()) << "ending the program closes its window";
+  form->show();
 
   int first = NewReturn();
   int second = NewReturn();

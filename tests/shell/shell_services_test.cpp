@@ -128,6 +128,35 @@ TEST_F(HelpTest, TopicsOpenTheirShippedPages) {
   SaveShot(help, "help_window");
 }
 
+TEST_F(HelpTest, EveryTopicTheProgramNamesHasItsPage) {
+  // Each call naming a help file and a topic, in every source that shows help.
+  const QRegularExpression call(
+      QStringLiteral(R"re(ShowHelpTopic\(\s*(kProgramHelp|kReleaseHelp|"\w+")\s*,\s*"(\w+)"\s*\))re"));
+  int calls = 0;
+  for (const char* folder : {"shell", "forms"}) {
+    QDirIterator files(QString::fromStdString(std::string(OSTREL_SOURCE_DIR) + "/" + folder),
+                       {QStringLiteral("*.cpp")}, QDir::Files);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      QFile source(path);
+      ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << path.toStdString();
+      const QString text = QString::fromUtf8(source.readAll());
+      for (auto match = call.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        QString file = found.captured(1);
+        if (file == QLatin1String("kProgramHelp")) file = QString::fromLatin1(kProgramHelp);
+        else if (file == QLatin1String("kReleaseHelp")) file = QString::fromLatin1(kReleaseHelp);
+        else file = file.mid(1, file.size() - 2);
+        ++calls;
+        EXPECT_NE(HelpPagePath(file.toStdString(), found.captured(2).toStdString()), "")
+            << QFileInfo(path).fileName().toStdString() << " names " << file.toStdString() << " topic "
+            << found.captured(2).toStdString();
+      }
+    }
+  }
+  EXPECT_GT(calls, 0) << "the pattern no longer finds the calls";
+}
+
 TEST_F(HelpTest, AMissingTopicOpensTheContentsAndAMissingFileNothing) {
   ASSERT_TRUE(ShowHelpTopic("OstrelHelp", "No_such_topic"));
   EXPECT_EQ(ShownPage(), "index.html");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -12,6 +13,9 @@ namespace fs = std::filesystem;
 void EnterScratchFolder() {
   static TempDir scratch;
   if (chdir(scratch.Path().c_str()) != 0) throw std::runtime_error("cannot enter " + scratch.Path());
+  // The program's own data (the default data folder, the filing folder) goes
+  // into the scratch folder, never into the home folder of whoever runs the tests.
+  setenv("XDG_DATA_HOME", (fs::path(scratch.Path()) / "data-home").c_str(), 1);
 }
 
 void CopyStagedProgram(const std::string& folder) {

@@ -366,7 +366,8 @@ TEST_F(UpdaterWindowsTest, RunningTaxProgramIsAskedToClose) {
     EXPECT_EQ(running.requests, 0);
   }
   {
-    // The program stays (the preparer kept unsaved returns): the warning, Cancel, nothing runs.
+    // The program stays (the preparer kept unsaved returns): the warning, Cancel, nothing runs,
+    // and the program still running is not started a second time.
     prompter.shown.clear();
     TFakeTaxProgram staying(name, false);
     auto check = Start();
@@ -374,7 +375,7 @@ TEST_F(UpdaterWindowsTest, RunningTaxProgramIsAskedToClose) {
     QTest::mouseClick(apply->StartBtn, Qt::LeftButton);
     EXPECT_EQ(staying.requests, 1);
     EXPECT_EQ(prompter.shown, (std::vector<std::string>{"Make sure Ostrel-2014 is closed. Click \"OK\" to proceed.",
-                                                         "Update not applied", "Ostrel-2014.exe File not found."}));
+                                                         "Update not applied"}));
     EXPECT_FALSE(fs::exists(Marker()));
   }
   {
