@@ -59,8 +59,5 @@ done
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The benchmarks, each run once (label "bench"), only on request: under the
-# sanitizers the largest take minutes each.
-bench=()
-[ "${OSTREL_BENCH_TESTS:-0}" = 1 ] || bench=(-LE bench)
-ctest --test-dir build --output-on-failure -j "$jobs" "${bench[@]}"
+# The benchmarks run too (label "bench"), each once at a small size.
+ctest --test-dir build --output-on-failure -j "$jobs"

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchSize.h"
 #include "core/Udeclare.h"
 
-constexpr int kBenchSlips = 500;
+inline const int kBenchSlips = BenchSize(500, 20);
 
 // Every form gets the presence rule "R" so that a filled form is also written.
 inline void BuildSlipCatalogue() {

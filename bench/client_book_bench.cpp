@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "BenchSize.h"
 #include "ShippedProgram.h"
 #include "core/ClientTable.h"
 #include "core/Options.h"
@@ -83,7 +84,7 @@ std::string DataFolder(int clients) {
 void BM_ClientBookOpens(benchmark::State& state) {
   App();
   LoadShippedProgramFolder();
-  OptionValues.Dir_Cur = DataFolder(5000);
+  OptionValues.Dir_Cur = DataFolder(BenchSize(5000, 100));
   for (auto _ : state) {
     auto book = std::make_unique<TClientBook>();
     book->show();
@@ -99,7 +100,7 @@ BENCHMARK(BM_ClientBookOpens)->Unit(benchmark::kMillisecond);
 void BM_SearchKeystroke(benchmark::State& state) {
   App();
   LoadShippedProgramFolder();
-  OptionValues.Dir_Cur = DataFolder(5000);
+  OptionValues.Dir_Cur = DataFolder(BenchSize(5000, 100));
   TClientBook book;
   book.show();
   Settle();

@@ -18,6 +18,7 @@
 #include "core/Udeclare.h"
 #include "output/efile/udataGen.h"
 #include "platform/FileSys.h"
+#include "BenchSize.h"
 #include "ShippedProgram.h"
 
 namespace {
@@ -78,7 +79,7 @@ T3SlipRecord BenchSlip(int n) {
 void BM_WriteT3FileOf10000SlipRecords(benchmark::State& state) {
   SetPreparer();
   std::vector<T3SlipRecord> slips;
-  for (int n = 1; n <= 10000; ++n) slips.push_back(BenchSlip(n));
+  for (int n = 1; n <= BenchSize(10000, 50); ++n) slips.push_back(BenchSlip(n));
   T3SummaryRecord summary;
   summary.NameL1 = "Bench Trust";
   summary.TaxYear = summary.EndYear = summary.StartYear = "2014";
@@ -98,7 +99,7 @@ void BM_WriteT3FileOf10000SlipRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteT3FileOf10000SlipRecords)->Unit(benchmark::kMillisecond);
 
-constexpr int kFilingSlips = 999;
+const int kFilingSlips = BenchSize(999, 20);
 
 void BM_FileAReturnOf999SlipsFromItsFile(benchmark::State& state) {
   LoadShippedProgramFolder();

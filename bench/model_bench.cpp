@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "SlipReturn.h"
@@ -11,16 +13,20 @@
 
 namespace {
 
+// A slip far down the list (the last one in the small run).
+const std::string kFarSlip = "T3SUPL#" + std::to_string(std::min(437, kBenchSlips));
+
 void BM_GetFormNoOfASlipCopy(benchmark::State& state) {
   BuildSlipCatalogue();
-  std::string key = "t3supl#437";
+  std::string key = kFarSlip;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (auto _ : state) benchmark::DoNotOptimize(GetFormNo(key));
 }
 BENCHMARK(BM_GetFormNoOfASlipCopy);
 
 void BM_GetPrnSeqByBaseName(benchmark::State& state) {
   BuildSlipCatalogue();
-  for (auto _ : state) benchmark::DoNotOptimize(GetPrnSeq("T3SUPL#437"));
+  for (auto _ : state) benchmark::DoNotOptimize(GetPrnSeq(kFarSlip));
 }
 BENCHMARK(BM_GetPrnSeqByBaseName);
 
@@ -28,7 +34,7 @@ void BM_FetchByKey(benchmark::State& state) {
   BuildSlipCatalogue();
   int ret = OpenReturnSlot();
   FillSlips(ret);
-  for (auto _ : state) benchmark::DoNotOptimize(Fetch(ret, "T3SUPL#437", 22));
+  for (auto _ : state) benchmark::DoNotOptimize(Fetch(ret, kFarSlip, 22));
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_FetchByKey);
@@ -37,7 +43,7 @@ void BM_FetchAndStoreByNumber(benchmark::State& state) {
   BuildSlipCatalogue();
   int ret = OpenReturnSlot();
   FillSlips(ret);
-  int formNo = GetFormNo("T3SUPL#437");
+  int formNo = GetFormNo(kFarSlip);
   for (auto _ : state) {
     std::string value = FetchElmFNo(ret, formNo, 22);
     StoreElmFNo(ret, formNo, 22, value);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSize.h"
 #include "ShippedProgram.h"
 #include "core/ClientTable.h"
 #include "core/ClientTableTools.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kReturns = 1000;
+const int kReturns = BenchSize(1000, 20);
 
 // A program folder with a data folder of 1,000 saved returns, made once.
 class ThousandReturns {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BenchSize.h"
 #include "ReturnEdits.h"
 #include "ShippedProgram.h"
 #include "calc/Ucalc.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kPartners = 500;
+const int kPartners = BenchSize(500, 20);
 
 std::string Copy(int n) { return "PS50" + CopySuffix(n); }
 
@@ -64,13 +65,18 @@ BENCHMARK(BM_RecalcPartnershipReturnWith500Partners)->Unit(benchmark::kMilliseco
 
 void BM_OneShareEditOnAPartnershipReturnWith500Partners(benchmark::State& state) {
   int ret = OpenPartnershipReturn();
-  if (!FormInUse(ret, GetFormNo("T5013#500")) || !FormInUse(ret, GetFormNo("PS50PG2#249")) ||
-      !FormInUse(ret, GetFormNo("PS50PG3#17"))) {
+  // A slip per partner; the list pages after the first hold two partners
+  // each, the further-information pages three.
+  const int listPages = (kPartners - 2) / 2;
+  const int infoPages = (kPartners / 10 + 2) / 3;
+  if (!FormInUse(ret, GetFormNo("T5013" + CopySuffix(kPartners))) ||
+      !FormInUse(ret, GetFormNo("PS50PG2" + CopySuffix(listPages))) ||
+      !FormInUse(ret, GetFormNo("PS50PG3" + CopySuffix(infoPages)))) {
     state.SkipWithError("the slips and list pages were not made");
     return;
   }
   int i = 0;
-  for (auto _ : state) OneEdit(ret, Copy(250), 16, i++ % 2 ? "0.2" : "0.3");
+  for (auto _ : state) OneEdit(ret, Copy(kPartners / 2), 16, i++ % 2 ? "0.2" : "0.3");
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_OneShareEditOnAPartnershipReturnWith500Partners)->Unit(benchmark::kMillisecond);

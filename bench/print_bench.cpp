@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchSize.h"
 #include "ShippedProgram.h"
 #include "SlipReturn.h"
 #include "calc/Ucalc_Orders.h"
@@ -85,7 +86,7 @@ BENCHMARK(BM_Print500SlipWorksheets)->Unit(benchmark::kMillisecond)->Iterations(
 
 // The shipped catalogue (with the slips' print forms) and 10,000 named slips
 // in use, calculated, as the slip command finds them.
-constexpr int kAgencySlips = 10000;
+const int kAgencySlips = BenchSize(10000, 30);
 
 int AgencySlipReturn() {
   static int ret = [] {
@@ -116,7 +117,7 @@ void BM_PrintAgencySlips(benchmark::State& state) {
   App();
   int ret = AgencySlipReturn();
   T3SlipCheckList all(T3SlipChoices(ret));
-  if (all.items.size() != kAgencySlips + 1) state.SkipWithError("the slips are not all offered");
+  if (all.items.size() != static_cast<std::size_t>(kAgencySlips) + 1) state.SkipWithError("the slips are not all offered");
   std::vector<std::string> keys = all.CheckedKeys();
   keys.resize(std::min(keys.size(), static_cast<std::size_t>(state.range(0)) + 1));  // "Select all" and the slips
   const int expected = (static_cast<int>(keys.size()) - 1 + 2) / 3;
@@ -142,6 +143,6 @@ void BM_PrintAgencySlips(benchmark::State& state) {
   // By the clock on the wall, which a loaded machine stretches.
   state.counters["wall pages/s"] = wallSeconds > 0 ? pages / wallSeconds : 0;
 }
-BENCHMARK(BM_PrintAgencySlips)->Arg(500)->Arg(kAgencySlips)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAgencySlips)->Arg(BenchSize(500, 20))->Arg(kAgencySlips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "BenchSize.h"
 #include "ReturnEdits.h"
 #include "ShippedProgram.h"
 #include "calc/CalcHooks.h"
@@ -21,6 +22,8 @@
 #include "platform/Prompter.h"
 
 namespace {
+
+const int kLargeSlips = BenchSize(500, 20);
 
 // A trust with investment income, other income and a capital gain,
 // allocating its income to its beneficiaries in equal shares.
@@ -53,7 +56,7 @@ void BM_RecalcTypicalReturn(benchmark::State& state) {
 BENCHMARK(BM_RecalcTypicalReturn)->Unit(benchmark::kMicrosecond);
 
 void BM_RecalcReturnWith500Slips(benchmark::State& state) {
-  int ret = OpenTrustReturn(500);
+  int ret = OpenTrustReturn(kLargeSlips);
   for (auto _ : state) RecalcReturn(ret);
   ReleaseReturnSlot(ret);
 }
@@ -107,7 +110,7 @@ void BM_RecalcTypicalReturnWithStatements(benchmark::State& state) {
 BENCHMARK(BM_RecalcTypicalReturnWithStatements)->Unit(benchmark::kMicrosecond);
 
 void BM_OneEditOnAReturnWith500Slips(benchmark::State& state) {
-  int ret = OpenTrustReturn(500);
+  int ret = OpenTrustReturn(kLargeSlips);
   int i = 0;
   for (auto _ : state) OneEdit(ret, "S8", 10, std::to_string(12000 + (i++ % 2)));
   ReleaseReturnSlot(ret);
@@ -123,7 +126,7 @@ void BM_OneEditOnATypicalReturn(benchmark::State& state) {
 BENCHMARK(BM_OneEditOnATypicalReturn)->Unit(benchmark::kMicrosecond);
 
 void BM_OneEditOnAReturnWith500SlipsAndStatements(benchmark::State& state) {
-  int ret = OpenTrustReturnWithStatements(500);
+  int ret = OpenTrustReturnWithStatements(kLargeSlips);
   int i = 0;
   for (auto _ : state) OneEdit(ret, "T2125#1", 144, std::to_string(1500 + (i++ % 2)));
   ReleaseReturnSlot(ret);

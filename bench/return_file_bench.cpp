@@ -90,7 +90,7 @@ void BM_LoadReturnWith500Slips(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadReturnWith500Slips)->Unit(benchmark::kMillisecond);
 
-constexpr int kPracticeRows = 20000;
+const int kPracticeRows = BenchSize(20000, 200);
 
 // A practice's client table of 20,000 rows, written in one go: the template's
 // header with its count, then the rows keyed CLIENT00000.T14 and up.
@@ -114,6 +114,12 @@ void FillClientTable(const std::string& folder) {
   ReplaceFileAtomically(path, bytes);
 }
 
+// The key of the table's middle row, as FillClientTable writes it.
+std::string MiddleRowKey() {
+  std::string key = std::to_string(kPracticeRows / 2);
+  return "CLIENT" + std::string(5 - key.size(), '0') + key + ".T14";
+}
+
 // The same small return saved again and again: its row is changed each time.
 void BM_ResaveIntoATableOf20000Rows(benchmark::State& state) {
   BuildSlipCatalogue();
@@ -123,7 +129,7 @@ void BM_ResaveIntoATableOf20000Rows(benchmark::State& state) {
   int t3 = GetFormNo("T3");
   for (int element = 1; element <= 40; ++element) StoreElmFNo(ret, t3, element, "T3 value " + std::to_string(element));
   for (auto _ : state) {
-    if (SaveReturnFile(ret, folder.Data(), "CLIENT10000.T14", true, false) != 0) state.SkipWithError("not saved");
+    if (SaveReturnFile(ret, folder.Data(), MiddleRowKey(), true, false) != 0) state.SkipWithError("not saved");
   }
   state.counters["rows"] = static_cast<double>(DbfTable::Open(folder.Data(), "CLIENTS.DBF").LiveCount());
   ReleaseReturnSlot(ret);
@@ -155,7 +161,7 @@ void BM_LoadReturnWith160000Overrides(benchmark::State& state) {
   DataFolder folder;
   const std::string sep(1, FieldSep);
   std::string bytes = "TAXFORMS" + sep + "2014" + sep + "1.0" + sep + "a\r\n";
-  for (int copy = 1; copy <= 160; ++copy)
+  for (int copy = 1; copy <= BenchSize(160, 5); ++copy)
     for (int element = 1; element <= 1000; ++element)
       bytes += "O" + sep + "T3SUPL#" + std::to_string(copy) + sep + std::to_string(element) + sep + "1.00\r\n";
   ReplaceFileAtomically(JoinPath(folder.Data(), "OVERRIDES.T14"), bytes);

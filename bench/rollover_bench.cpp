@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSize.h"
 #include "ShippedProgram.h"
 #include "core/ReturnFile.h"
 #include "core/Udeclare.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kSlips = 500;
+const int kSlips = BenchSize(500, 20);
 
 // The conversion's notice would otherwise go to the console on every read.
 class SilentPrompter final : public Prompter {

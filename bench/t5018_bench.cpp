@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSize.h"
 #include "ReturnEdits.h"
 #include "ShippedProgram.h"
 #include "calc/Ucalc.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kT5018Slips = 10000;
+const int kT5018Slips = BenchSize(10000, 50);
 
 std::string SlipKey(int copy) { return "T5018L" + CopySuffix(copy); }
 

@@ -89,9 +89,14 @@ void CalcINVOICE(int ret, const std::string& key, int formNo) {
 
   Put(ret, formNo, 201, o.Prp_Name);
   Put(ret, formNo, 202, o.Prp_Street);
-  Put(ret, formNo, 204, LeftStr(o.Prp_City + ", " + o.Prp_Prov, 34));
+  // Parts joined only where both are there: no lone commas without settings.
+  auto joined = [](const std::string& a, const std::string& b) {
+    const std::string x = AllTrim(a), y = AllTrim(b);
+    return x.empty() || y.empty() ? x + y : x + ", " + y;
+  };
+  Put(ret, formNo, 204, LeftStr(joined(o.Prp_City, o.Prp_Prov), 34));
   Put(ret, formNo, 205, o.Prp_Postal);
-  Put(ret, formNo, 207, LeftStr(o.Prp_Area + " " + o.Prp_Tel, 12));
+  Put(ret, formNo, 207, AllTrim(LeftStr(o.Prp_Area + " " + o.Prp_Tel, 12)));
   Put(ret, formNo, 208, o.Prp_GSTNo);
 
   if (Get(ret, formNo, 203).empty()) Put(ret, formNo, 203, LongDateText(Today()));
@@ -110,10 +115,14 @@ void CalcINVOICE(int ret, const std::string& key, int formNo) {
   if (number.empty() || number == "T-" + year) Put(ret, formNo, 210, "T" + GetT3Account(ret) + "-" + year);
 
   Put(ret, formNo, 211, GetReturnName(ret));
-  if (ReturnHasName(ret)) {
-    Put(ret, formNo, 212, RightTrim(Fetch(ret, "T3", 4)));
-    Put(ret, formNo, 215, RightTrim(Fetch(ret, "T3", 7)) + ", " + RightTrim(Fetch(ret, "T3", 8)));
-    if (Get(ret, formNo, 216).empty()) Put(ret, formNo, 216, "Preparation of " + year + " Trust return");
+  // A partnership's address is on its return, a trust's on the T3.
+  const bool partnership = HasT5013FIN(ret);
+  if (partnership || ReturnHasName(ret)) {
+    auto client = [&](int t3, int fin) { return partnership ? Fetch(ret, "T5013FIN", fin) : Fetch(ret, "T3", t3); };
+    Put(ret, formNo, 212, AllTrim(client(4, 13)));
+    Put(ret, formNo, 215, joined(client(7, 14), client(8, 18)));
+    if (Get(ret, formNo, 216).empty())
+      Put(ret, formNo, 216, "Preparation of " + year + (partnership ? " Partnership return" : " Trust return"));
   }
 
   bool anyTicked = false;

@@ -215,7 +215,7 @@ void CalcS12(int ret, const std::string& key, int formNo) {
   // The gift credit comes off minimum tax; the foreign tax credit comes off
   // once, at line 118.
   e[115] = FetchValue(ret, "S11", 37);
-  e[116] = e[114] - e[115];
+  e[116] = MaxReal(0, e[114] - e[115]);  // a credit above the gross tax leaves none
   e[117] = e[116];
   e[118] = e[112];
   e[119] = MaxReal(0, e[117] - e[118]);
@@ -319,7 +319,7 @@ void CalcT3SUM(int ret, const std::string& key, int formNo) {
   SetText(ret, formNo, 1, GetReturnName(ret));
   SetText(ret, formNo, 3, Fetch(ret, "T3", 3));
   SetText(ret, formNo, 14, Fetch(ret, "T3", 4));
-  SetText(ret, formNo, 17, Fetch(ret, "T3", 7) + " " + Fetch(ret, "T3", 8));
+  SetText(ret, formNo, 17, TrustCityLine(ret));
   SetText(ret, formNo, 2, GetT3Account(ret));
   SetText(ret, formNo, 4, Fetch(ret, "T3", 5));
   SetText(ret, formNo, 5, Fetch(ret, "T3", 6));

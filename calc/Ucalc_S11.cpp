@@ -8,6 +8,14 @@
 #include "calc/Ucalc_Display.h"
 #include "calc/Ucalc_FedRates.h"
 #include "calc/Ucalc_T3.h"
+#include "cells/POLIT.h"
+#include "cells/S11.h"
+#include "cells/S12.h"
+#include "cells/S8.h"
+#include "cells/S9.h"
+#include "cells/T2038.h"
+#include "cells/T3DON.h"
+#include "cells/T3PFT.h"
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
@@ -54,7 +62,7 @@ double ProvPoliticalCredit(std::string_view provinceCode, double amount) {
   return figures ? CreditFromBands(figures->PoliticalCredit, amount) : 0;
 }
 
-double T3PFTElm34(int ret) { return FetchValue(ret, "T3PFT", 34); }
+double T3PFTElm34(int ret) { return FetchValue(ret, T3PFT::L9); }
 
 double S11BalanceForITC(int ret) {
   int s11 = GetFormNo("S11");
@@ -99,124 +107,124 @@ void CalcS11(int ret, const std::string& key, int formNo) {
   text(54, RateText(topRate));
   text(55, RateText(lowRate));
   text(63, RateText(donationHighRate));
-  e[6] = rates.Thresh1;
-  e[7] = rates.Thresh2;
-  e[57] = rates.Thresh3;
-  e[17] = rates.CumTax0;
-  e[18] = rates.CumTax1;
-  e[19] = rates.CumTax2;
-  e[61] = rates.CumTax3;
+  e[S11::L3_2] = rates.Thresh1;
+  e[S11::L3_3] = rates.Thresh2;
+  e[S11::L3_4] = rates.Thresh3;
+  e[S11::L7] = rates.CumTax0;
+  e[S11::L7_2] = rates.CumTax1;
+  e[S11::L7_3] = rates.CumTax2;
+  e[S11::L7_4] = rates.CumTax3;
 
-  e[1] = T3TaxableIncome(ret);
+  e[S11::L1] = T3TaxableIncome(ret);
 
   // Tax on taxable income: the flat top rate, or the bracket the income falls in.
   if (TaxedAtTopRate(ret)) {
-    e[53] = e[1];
-    e[23] = e[53] * topRate / 100;
+    e[S11::E53] = e[S11::L1];
+    e[S11::L9] = e[S11::E53] * topRate / 100;
   } else {
-    e[53] = 0;
-    e[23] = 0;
-    if (e[1] <= e[6]) {
-      e[2] = e[1];
-      e[8] = MaxReal(0, e[2] - textValue(5));
-      e[14] = textValue(11) * e[8] / 100;
-      e[20] = e[14] + e[17];
-    } else if (e[1] <= e[7]) {
-      e[3] = e[1];
-      e[9] = MaxReal(0, e[3] - e[6]);
-      e[15] = textValue(12) * e[9] / 100;
-      e[21] = e[15] + e[18];
-    } else if (e[1] <= e[57]) {
-      e[4] = e[1];
-      e[10] = MaxReal(0, e[4] - e[7]);
-      e[16] = textValue(13) * e[10] / 100;
-      e[22] = e[16] + e[19];
+    e[S11::E53] = 0;
+    e[S11::L9] = 0;
+    if (e[S11::L1] <= e[S11::L3_2]) {
+      e[S11::L2] = e[S11::L1];
+      e[S11::L4] = MaxReal(0, e[S11::L2] - textValue(5));
+      e[S11::L6] = textValue(11) * e[S11::L4] / 100;
+      e[S11::L8] = e[S11::L6] + e[S11::L7];
+    } else if (e[S11::L1] <= e[S11::L3_3]) {
+      e[S11::L2_2] = e[S11::L1];
+      e[S11::L4_2] = MaxReal(0, e[S11::L2_2] - e[S11::L3_2]);
+      e[S11::L6_2] = textValue(12) * e[S11::L4_2] / 100;
+      e[S11::L8_2] = e[S11::L6_2] + e[S11::L7_2];
+    } else if (e[S11::L1] <= e[S11::L3_4]) {
+      e[S11::L2_3] = e[S11::L1];
+      e[S11::L4_3] = MaxReal(0, e[S11::L2_3] - e[S11::L3_3]);
+      e[S11::L6_3] = textValue(13) * e[S11::L4_3] / 100;
+      e[S11::L8_3] = e[S11::L6_3] + e[S11::L7_3];
     } else {
-      e[56] = e[1];
-      e[58] = MaxReal(0, e[56] - e[57]);
-      e[60] = textValue(59) * e[58] / 100;
-      e[62] = e[60] + e[61];
+      e[S11::L2_4] = e[S11::L1];
+      e[S11::L4_4] = MaxReal(0, e[S11::L2_4] - e[S11::L3_4]);
+      e[S11::L6_4] = textValue(59) * e[S11::L4_4] / 100;
+      e[S11::L8_4] = e[S11::L6_4] + e[S11::L7_4];
     }
   }
-  e[138] = std::max({e[20], e[21], e[22], e[62], e[23]});
-  e[140] = e[138] + e[139];
+  e[S11::E138] = std::max({e[S11::L8], e[S11::L8_2], e[S11::L8_3], e[S11::L8_4], e[S11::L9]});
+  e[S11::E140] = e[S11::E138] + e[S11::E139];
 
   // Donations and gifts.
-  e[41] = FetchValue(ret, "T3DON", 119) - FetchValue(ret, "T3DON", 1);
-  e[40] = FetchValue(ret, "T3DON", 1);
-  e[39] = FetchValue(ret, "T3DON", 7);
-  e[42] = e[41] + e[40] + e[39];
-  e[24] = e[42];
-  e[25] = FetchValue(ret, "T3DON", 156) * gifts.RecaptureShare;  // of recaptured CCA on donated property
-  e[26] = FetchValue(ret, "T3DON", 165) * gifts.GainsShare;      // of taxable gains on gifts of capital property
-  e[65] = T3Elm256(ret);
-  e[27] = MaxReal(0, e[65] * gifts.NetIncomeShare);  // of net income
-  e[28] = e[25] + e[26] + e[27];     // donations limit
-  e[29] = MinReal(e[28], e[24]);
-  e[31] = e[29] + e[30];
-  e[38] = MinReal(FetchValue(ret, "T3DON", 110), e[31]);
-  e[32] = MinReal(e[38], gifts.LowRateBand);
-  e[33] = e[32] * lowRate / 100;
-  e[34] = MaxReal(0, e[38] - gifts.LowRateBand);
-  e[35] = e[34] * donationHighRate / 100;
-  e[36] = e[33] + e[35];
-  e[37] = e[36];
+  e[S11::E41] = FetchValue(ret, T3DON::E119) - FetchValue(ret, T3DON::E1);
+  e[S11::E40] = FetchValue(ret, T3DON::E1);
+  e[S11::E39] = FetchValue(ret, T3DON::E7);
+  e[S11::E42] = e[S11::E41] + e[S11::E40] + e[S11::E39];
+  e[S11::L10] = e[S11::E42];
+  e[S11::L12] = FetchValue(ret, T3DON::E156) * gifts.RecaptureShare;  // of recaptured CCA on donated property
+  e[S11::L11] = FetchValue(ret, T3DON::E165) * gifts.GainsShare;      // of taxable gains on gifts of capital property
+  e[S11::E65] = T3Elm256(ret);
+  e[S11::L13] = MaxReal(0, e[S11::E65] * gifts.NetIncomeShare);  // of net income
+  e[S11::L14] = e[S11::L12] + e[S11::L11] + e[S11::L13];     // donations limit
+  e[S11::L15] = MinReal(e[S11::L14], e[S11::L10]);
+  e[S11::E31] = e[S11::L15] + e[S11::L16];
+  e[S11::E38] = MinReal(FetchValue(ret, T3DON::E110), e[S11::E31]);
+  e[S11::E32] = MinReal(e[S11::E38], gifts.LowRateBand);
+  e[S11::E33] = e[S11::E32] * lowRate / 100;
+  e[S11::E34] = MaxReal(0, e[S11::E38] - gifts.LowRateBand);
+  e[S11::E35] = e[S11::E34] * donationHighRate / 100;
+  e[S11::E36] = e[S11::E33] + e[S11::E35];
+  e[S11::E37] = e[S11::E36];
 
   // Dividend tax credits.
-  e[101] = FetchValue(ret, "S8", 34);
-  e[120] = e[101] * dividends.EligibleCreditOfGrossUp / 100;
-  e[121] = FetchValue(ret, "S8", 35);
-  e[122] = e[121] * dividends.OtherCreditOfGrossUp / 100;
-  e[44] = FetchValue(ret, "S8", 43);
-  e[43] = e[44] * dividends.OtherCreditOfGrossUpBefore2014 / 100;
-  e[141] = e[120] + e[122] + e[43];
-  e[123] = e[141];
+  e[S11::E101] = FetchValue(ret, S8::E34);
+  e[S11::E120] = e[S11::E101] * dividends.EligibleCreditOfGrossUp / 100;
+  e[S11::E121] = FetchValue(ret, S8::E35);
+  e[S11::E122] = e[S11::E121] * dividends.OtherCreditOfGrossUp / 100;
+  e[S11::E44] = FetchValue(ret, S8::E43);
+  e[S11::E43] = e[S11::E44] * dividends.OtherCreditOfGrossUpBefore2014 / 100;
+  e[S11::E141] = e[S11::E120] + e[S11::E122] + e[S11::E43];
+  e[S11::E123] = e[S11::E141];
 
   // Basic federal tax.
-  e[142] = e[37];
-  e[144] = e[123] + e[142];
-  e[145] = e[144];
-  e[115] = MaxReal(0, e[140] - e[145]);
-  e[143] = FetchValue(ret, "S12", 207);  // minimum tax carried over
-  e[146] = MaxReal(0, e[115] - e[143]);
+  e[S11::E142] = e[S11::E37];
+  e[S11::E144] = e[S11::E123] + e[S11::E142];
+  e[S11::E145] = e[S11::E144];
+  e[S11::E115] = MaxReal(0, e[S11::E140] - e[S11::E145]);
+  e[S11::E143] = FetchValue(ret, S12::L207);  // minimum tax carried over
+  e[S11::E146] = MaxReal(0, e[S11::E115] - e[S11::E143]);
 
   // Surtax on income not subject to provincial or territorial tax: always on
   // this run's tax, so a change of income is never taxed on an old amount.
   if (province == "ZZ") {
-    e[102] = e[146];
-    e[103] = e[102] * figures.NonResidentSurtax.Percent / 100;
+    e[S11::E102] = e[S11::E146];
+    e[S11::E103] = e[S11::E102] * figures.NonResidentSurtax.Percent / 100;
   } else {
-    e[102] = 0;
-    e[103] = 0;
+    e[S11::E102] = 0;
+    e[S11::E103] = 0;
   }
-  e[104] = e[146] + e[103];
+  e[S11::E104] = e[S11::E146] + e[S11::E103];
 
   if (province == "ZZ") {
-    e[105] = 0;
+    e[S11::E105] = 0;
   } else {
-    e[105] = MaxReal(0, FetchValue(ret, "T3FFT#1", 18) + FetchValue(ret, "T3FFT#2", 18) +
+    e[S11::E105] = MaxReal(0, FetchValue(ret, "T3FFT#1", 18) + FetchValue(ret, "T3FFT#2", 18) +
                             FetchValue(ret, "T3FFT#3", 18));
   }
 
-  e[106] = FetchValue(ret, "POLIT", 22);
-  e[107] = FedPoliticalCredit(e[106]);
+  e[S11::E106] = FetchValue(ret, POLIT::E22);
+  e[S11::E107] = FedPoliticalCredit(e[S11::E106]);
 
   // Investment tax credit, less the part allocated to beneficiaries.
-  e[108] = MaxReal(0, FetchValue(ret, "T2038", 143) - FetchValue(ret, "S9", 78));
+  e[S11::E108] = MaxReal(0, FetchValue(ret, T2038::L143) - FetchValue(ret, S9::L41_4));
 
-  e[110] = e[105] + e[107] + e[108] + e[109] + e[116] + e[117];
-  e[111] = e[110];
-  e[118] = MaxReal(0, e[104] - e[111]);
-  e[112] = e[118] + e[119];
+  e[S11::E110] = e[S11::E105] + e[S11::E107] + e[S11::E108] + e[S11::E109] + e[S11::E116] + e[S11::E117];
+  e[S11::E111] = e[S11::E110];
+  e[S11::E118] = MaxReal(0, e[S11::E104] - e[S11::E111]);
+  e[S11::E112] = e[S11::E118] + e[S11::E119];
 
   // Refundable Quebec abatement on the basic federal tax; under minimum tax
   // the basic tax the preparer entered on line 148 takes its place.
   if (province == "QC") {
-    e[113] = MinTaxApplies(ret) && e[148] != 0 ? e[148] : e[146];
-    e[114] = e[113] * figures.QuebecAbatement.Percent / 100;
+    e[S11::E113] = MinTaxApplies(ret) && e[S11::E148] != 0 ? e[S11::E148] : e[S11::E146];
+    e[S11::E114] = e[S11::E113] * figures.QuebecAbatement.Percent / 100;
   } else {
-    e[113] = 0;
-    e[114] = 0;
+    e[S11::E113] = 0;
+    e[S11::E114] = 0;
   }
 
   StoreDollarFields(ret, formKey, formNo);

@@ -4,6 +4,13 @@
 
 #include "calc/Ucalc.h"
 #include "calc/Ucalc_FedRates.h"
+#include "cells/S1.h"
+#include "cells/S3.h"
+#include "cells/S4.h"
+#include "cells/S5.h"
+#include "cells/S9.h"
+#include "cells/T1055.h"
+#include "cells/T3.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 
@@ -39,50 +46,50 @@ void CalcS3(int ret, const std::string& key, int formNo) {
   for (int r : {101, 105, 109}) EarlierLossRow(r, gains.RateOneHalf);
   for (int r : {113, 117}) EarlierLossRow(r, gains.RateTwoThirds);
   for (int r : {121, 125}) EarlierLossRow(r, gains.RateThreeQuarters);
-  e[129] = e[104] + e[108] + e[112] + e[116] + e[120] + e[124] + e[128];
+  e[S3::E129] = e[S3::E104] + e[S3::E108] + e[S3::E112] + e[S3::E116] + e[S3::E120] + e[S3::E124] + e[S3::E128];
 
   // Eligible taxable capital gains
-  e[1] = FetchValue(ret, "S1", 106) + FetchValue(ret, "S1", 114);
-  e[2] = S2(6) + S2(21) + S2(3) + S2(24) + S2(9) + S2(27);
-  e[5] = e[1] + e[2];
-  e[8] = FederalFiguresOf(ret).CapitalGainsInclusionRate * e[5];
-  e[11] = e[8] + e[9];
-  e[12] = std::max(0.0, FetchValue(ret, "S1", 97));
-  e[13] = e[9];
-  e[14] = e[12] + e[13];
-  e[15] = std::max(0.0, std::min(e[14], e[11]));
+  e[S3::L1] = FetchValue(ret, S1::L1_2) + FetchValue(ret, S1::L2_2);
+  e[S3::L2] = S2(6) + S2(21) + S2(3) + S2(24) + S2(9) + S2(27);
+  e[S3::L5] = e[S3::L1] + e[S3::L2];
+  e[S3::L8] = FederalFiguresOf(ret).CapitalGainsInclusionRate * e[S3::L5];
+  e[S3::L11] = e[S3::L8] + e[S3::L9];
+  e[S3::L12] = std::max(0.0, FetchValue(ret, S1::L16));
+  e[S3::L13] = e[S3::L9];
+  e[S3::L14] = e[S3::L12] + e[S3::L13];
+  e[S3::L15] = std::max(0.0, std::min(e[S3::L14], e[S3::L11]));
 
   // Net capital losses of other years applied
-  e[16] = FetchValue(ret, "T3", 266);
-  e[17] = e[14];
-  e[18] = e[15];
-  e[19] = e[17] - e[18];
-  e[20] = std::max(0.0, e[16] - e[19]);
-  e[21] = FetchValue(ret, "T3", 232);  // allowable business investment losses
-  e[22] = e[20] + e[21];
-  e[23] = e[22];
-  e[24] = std::max(0.0, e[15] - e[23]);
+  e[S3::L16] = FetchValue(ret, T3::L52);
+  e[S3::L17] = e[S3::L14];
+  e[S3::L18] = e[S3::L15];
+  e[S3::L19] = e[S3::L17] - e[S3::L18];
+  e[S3::L20] = std::max(0.0, e[S3::L16] - e[S3::L19]);
+  e[S3::L21] = FetchValue(ret, T3::L25);  // allowable business investment losses
+  e[S3::L22] = e[S3::L20] + e[S3::L21];
+  e[S3::L23] = e[S3::L22];
+  e[S3::L24] = std::max(0.0, e[S3::L15] - e[S3::L23]);
 
   // Cumulative net investment loss
-  e[26] = e[15];
-  e[27] = e[25] + e[26];
-  e[28] = e[27];
-  e[30] = e[129];
-  e[31] = std::max(0.0, e[29] - e[30]);
-  e[32] = e[23];
-  e[33] = e[31] + e[32];
-  e[34] = FetchValue(ret, "S4", 122);
-  e[35] = e[33] + e[34];
-  e[36] = e[35];
-  e[37] = std::max(0.0, e[28] - e[36]);
-  e[38] = e[24];
-  e[39] = e[37];
+  e[S3::L26] = e[S3::L15];
+  e[S3::L27] = e[S3::L25] + e[S3::L26];
+  e[S3::L28] = e[S3::L27];
+  e[S3::L30] = e[S3::E129];
+  e[S3::L31] = std::max(0.0, e[S3::L29] - e[S3::L30]);
+  e[S3::L32] = e[S3::L23];
+  e[S3::L33] = e[S3::L31] + e[S3::L32];
+  e[S3::L34] = FetchValue(ret, S4::L122);
+  e[S3::L35] = e[S3::L33] + e[S3::L34];
+  e[S3::L36] = e[S3::L35];
+  e[S3::L37] = std::max(0.0, e[S3::L28] - e[S3::L36]);
+  e[S3::L38] = e[S3::L24];
+  e[S3::L39] = e[S3::L37];
 
-  e[42] = e[40] + e[41];
-  e[43] = e[42];
-  e[44] = std::max(0.0, e[39] - e[43]);
-  e[45] = e[44];
-  e[46] = std::min(e[38], e[45]);  // eligible taxable capital gains left
+  e[S3::L42] = e[S3::L40] + e[S3::L41];
+  e[S3::L43] = e[S3::L42];
+  e[S3::L44] = std::max(0.0, e[S3::L39] - e[S3::L43]);
+  e[S3::L45] = e[S3::L44];
+  e[S3::L46] = std::min(e[S3::L38], e[S3::L45]);  // eligible taxable capital gains left
   StoreDollarFields(ret, formKey, formNo);
 }
 
@@ -108,84 +115,84 @@ void CalcS5(int ret, const std::string& key, int formNo) {
 
   // The lines below come first: the deduction at the top takes their results
   // of this calculation.
-  e[33] = e[25] + e[26] + e[27] + e[28] + e[29] + e[30] + e[31] + e[32];
-  e[34] = e[33];
-  e[17] = e[34];
-  e[18] = std::max(0.0, e[5] - e[17]);
-  e[19] = e[18];
-  e[24] = e[4] + e[19] + e[23];
+  e[S5::L33] = e[S5::L25] + e[S5::L26] + e[S5::L27] + e[S5::L28] + e[S5::L29] + e[S5::L30] + e[S5::L31] + e[S5::L32];
+  e[S5::L33_2] = e[S5::L33];
+  e[S5::L17] = e[S5::L33_2];
+  e[S5::L18] = std::max(0.0, e[S5::L5] - e[S5::L17]);
+  e[S5::L18_2] = e[S5::L18];
+  e[S5::L24] = e[S5::L4] + e[S5::L18_2] + e[S5::L23];
 
   // Capital gains deductions claimed in earlier years
-  e[37] = e[36] / 4;
-  e[39] = e[38] / 3;
-  e[41] = e[40] / 3;
-  e[45] = e[35] + e[36] + e[37] + e[38] + e[39] + e[40] + e[41] + e[42] + e[43] + e[44];
+  e[S5::L36_2] = e[S5::L36] / 4;
+  e[S5::L38_2] = e[S5::L38] / 3;
+  e[S5::L40_2] = e[S5::L40] / 3;
+  e[S5::L45] = e[S5::L35] + e[S5::L36] + e[S5::L36_2] + e[S5::L38] + e[S5::L38_2] + e[S5::L40] + e[S5::L40_2] + e[S5::L42] + e[S5::L43] + e[S5::L44];
 
   // Qualified farm or fishing property and shares: the earlier limit
-  e[46] = std::min(e[46], gains.EarlierDeductionLimit);
-  e[47] = e[45];
-  e[48] = std::max(0.0, e[46] - e[47]);
-  e[49] = e[48];
-  e[50] = S1(106);
-  e[51] = S1(114);
-  e[55] = S2(21);
-  e[54] = S2(24);
-  e[56] = S2(27);
-  e[52] = FetchValue(ret, "T1055", 206);
-  e[53] = FetchValue(ret, "T1055", 214);
-  e[57] = e[50] + e[51] + e[52] + e[53] + e[54] + e[55] + e[56];
-  e[58] = rate * e[57];
-  e[62] = std::min(e[58], e[49]);
+  e[S5::L46] = std::min(e[S5::L46], gains.EarlierDeductionLimit);
+  e[S5::L47] = e[S5::L45];
+  e[S5::L48] = std::max(0.0, e[S5::L46] - e[S5::L47]);
+  e[S5::L48_2] = e[S5::L48];
+  e[S5::L50] = S1(106);
+  e[S5::L51] = S1(114);
+  e[S5::L55] = S2(21);
+  e[S5::L54] = S2(24);
+  e[S5::L56] = S2(27);
+  e[S5::L52] = FetchValue(ret, T1055::E206);
+  e[S5::L53] = FetchValue(ret, T1055::E214);
+  e[S5::L57] = e[S5::L50] + e[S5::L51] + e[S5::L52] + e[S5::L53] + e[S5::L54] + e[S5::L55] + e[S5::L56];
+  e[S5::L58] = rate * e[S5::L57];
+  e[S5::L62] = std::min(e[S5::L58], e[S5::L48_2]);
 
-  e[87] = gains.EarlierDeductionLimit;
-  e[88] = e[45];
-  e[89] = std::max(0.0, e[87] - e[88]);
-  e[90] = e[89];
-  e[91] = S2(6);
-  e[92] = S2(3);
-  e[93] = S2(9);
-  e[94] = e[91] + e[92] + e[93];
-  e[95] = rate * e[94];
-  e[96] = std::min(e[95], e[90]);
+  e[S5::L87] = gains.EarlierDeductionLimit;
+  e[S5::L88] = e[S5::L45];
+  e[S5::L89] = std::max(0.0, e[S5::L87] - e[S5::L88]);
+  e[S5::L89_2] = e[S5::L89];
+  e[S5::L91] = S2(6);
+  e[S5::L92] = S2(3);
+  e[S5::L93] = S2(9);
+  e[S5::L94] = e[S5::L91] + e[S5::L92] + e[S5::L93];
+  e[S5::L95] = rate * e[S5::L94];
+  e[S5::L96] = std::min(e[S5::L95], e[S5::L89_2]);
 
   // The year's limit
-  e[63] = gains.DeductionLimit;
-  e[84] = e[96];
-  e[85] = std::max(0.0, e[63] - e[84]);
-  e[86] = e[85];
-  e[64] = e[45];
-  e[65] = std::max(0.0, e[86] - e[64]);
-  e[66] = e[65];
-  e[67] = S1(106);
-  e[68] = S1(114);
-  e[69] = S2(21);
-  e[70] = S2(24);
-  e[71] = S2(27);
-  e[74] = e[67] + e[68] + e[69] + e[70] + e[71] + e[72] + e[73];
-  e[75] = rate * e[74];
-  e[76] = FetchValue(ret, "S3", 9);
-  e[77] = std::max(0.0, e[75] - e[76]);
-  e[78] = e[77];
-  e[79] = std::min(e[78], e[66]);
-  e[80] = e[62];
-  e[81] = e[79];
-  e[97] = e[96];
-  e[82] = e[80] + e[81] + e[97];
-  e[83] = e[82];
+  e[S5::L63] = gains.DeductionLimit;
+  e[S5::L84] = e[S5::L96];
+  e[S5::L85] = std::max(0.0, e[S5::L63] - e[S5::L84]);
+  e[S5::L85_2] = e[S5::L85];
+  e[S5::L64] = e[S5::L45];
+  e[S5::L65] = std::max(0.0, e[S5::L85_2] - e[S5::L64]);
+  e[S5::L65_2] = e[S5::L65];
+  e[S5::L67] = S1(106);
+  e[S5::L68] = S1(114);
+  e[S5::L69] = S2(21);
+  e[S5::L70] = S2(24);
+  e[S5::L71] = S2(27);
+  e[S5::L74] = e[S5::L67] + e[S5::L68] + e[S5::L69] + e[S5::L70] + e[S5::L71] + e[S5::L72] + e[S5::L73];
+  e[S5::L75] = rate * e[S5::L74];
+  e[S5::L76] = FetchValue(ret, S3::L9);
+  e[S5::L77] = std::max(0.0, e[S5::L75] - e[S5::L76]);
+  e[S5::L77_2] = e[S5::L77];
+  e[S5::L79] = std::min(e[S5::L77_2], e[S5::L65_2]);
+  e[S5::L80] = e[S5::L62];
+  e[S5::L81] = e[S5::L79];
+  e[S5::L97] = e[S5::L96];
+  e[S5::L82] = e[S5::L80] + e[S5::L81] + e[S5::L97];
+  e[S5::L82_2] = e[S5::L82];
 
   // The deduction
-  e[7] = FetchValue(ret, "S3", 46);
-  e[8] = FetchValue(ret, "S9", 37) + FetchValue(ret, "S9", 122);
-  e[9] = std::max(0.0, e[7] - e[8]);
-  e[10] = e[9];
-  e[11] = e[24];
-  e[12] = e[34];
-  e[13] = std::max(0.0, e[11] - e[12]);
-  e[14] = e[13];
-  e[15] = std::max(0.0, e[10] - e[14]);
-  e[16] = e[15];
-  e[20] = std::max(0.0, FetchValue(ret, "S3", 11));
-  e[21] = std::min(e[83], e[66]);
-  e[22] = std::min({e[20], e[16], e[21]});  // to line 55 of the return
+  e[S5::L7] = FetchValue(ret, S3::L46);
+  e[S5::L8] = FetchValue(ret, S9::L30_4) + FetchValue(ret, S9::E122);
+  e[S5::L9] = std::max(0.0, e[S5::L7] - e[S5::L8]);
+  e[S5::L9_2] = e[S5::L9];
+  e[S5::L11] = e[S5::L24];
+  e[S5::L12] = e[S5::L33_2];
+  e[S5::L13] = std::max(0.0, e[S5::L11] - e[S5::L12]);
+  e[S5::L13_2] = e[S5::L13];
+  e[S5::L15] = std::max(0.0, e[S5::L9_2] - e[S5::L13_2]);
+  e[S5::L15_2] = e[S5::L15];
+  e[S5::L20] = std::max(0.0, FetchValue(ret, S3::L11));
+  e[S5::L21] = std::min(e[S5::L82_2], e[S5::L65_2]);
+  e[S5::L22] = std::min({e[S5::L20], e[S5::L15_2], e[S5::L21]});  // to line 55 of the return
   StoreDollarFields(ret, formKey, formNo);
 }

@@ -8,6 +8,9 @@
 #include "calc/Ucalc_IncomeSlips.h"
 #include "calc/Ucalc_Slips.h"
 #include "calc/Ucalc_T3.h"
+#include "cells/FINVSTM.h"
+#include "cells/S8.h"
+#include "cells/S9.h"
 #include "core/Presence.h"
 #include "core/Udeclare.h"
 
@@ -39,57 +42,57 @@ void CalcS8(int ret, const std::string& key, int formNo) {
   auto& e = WorkValues;
 
   // Part A: investment income
-  e[51] = SumElmAllInst(ret, "INVSTM", 58);
+  e[S8::E51] = SumElmAllInst(ret, "INVSTM", 58);
   // Dividends at the earlier gross-up exist only in a trust year that began before the tax year.
-  if (GetT3YearStart(ret) > figures.Dates.PriorYearEnd) e[42] = 0;
-  e[4] = std::max(0.0, e[51] - e[42]);       // other than eligible dividends
-  e[13] = SumElmAllInst(ret, "INVSTM", 83);  // eligible dividends
-  e[1] = e[4] + e[42] + e[13];               // total taxable Canadian dividends
-  e[2] = FetchValue(ret, "FINVSTM", 44);
-  e[3] = FetchValue(ret, "FINVSTM", 86);
-  e[5] = e[2] + e[3];  // foreign investment income
-  e[6] = SumElmAllInst(ret, "INVSTM", 60);
-  e[8] = SumElmAllInst(ret, "INVSTM", 62);
-  e[9] = SumElmAllInst(ret, "INVSTM", 64);
-  e[12] = SumElmAllInst(ret, "INVSTM", 66);
-  e[14] = e[6] + e[8] + e[9] + e[10] + e[12];  // interest and other investment income
+  if (GetT3YearStart(ret) > figures.Dates.PriorYearEnd) e[S8::L1B] = 0;
+  e[S8::L1A] = std::max(0.0, e[S8::E51] - e[S8::L1B]);       // other than eligible dividends
+  e[S8::L2_2] = SumElmAllInst(ret, "INVSTM", 83);  // eligible dividends
+  e[S8::L3] = e[S8::L1A] + e[S8::L1B] + e[S8::L2_2];               // total taxable Canadian dividends
+  e[S8::E2] = FetchValue(ret, FINVSTM::E44);
+  e[S8::E3] = FetchValue(ret, FINVSTM::E86);
+  e[S8::L6] = e[S8::E2] + e[S8::E3];  // foreign investment income
+  e[S8::E6] = SumElmAllInst(ret, "INVSTM", 60);
+  e[S8::E8] = SumElmAllInst(ret, "INVSTM", 62);
+  e[S8::E9] = SumElmAllInst(ret, "INVSTM", 64);
+  e[S8::E12] = SumElmAllInst(ret, "INVSTM", 66);
+  e[S8::L12] = e[S8::E6] + e[S8::E8] + e[S8::E9] + e[S8::E10] + e[S8::E12];  // interest and other investment income
 
   // Part B: carrying charges
-  e[37] = TotalsOf(ret).IncomeSlipTotals[kT5013Inc19];  // from partnership slips
-  e[38] = e[19] + e[37];
-  e[25] = e[15] + e[16] + e[17] + e[38];
+  e[S8::E37] = TotalsOf(ret).IncomeSlipTotals[kT5013Inc19];  // from partnership slips
+  e[S8::E38] = e[S8::E19] + e[S8::E37];
+  e[S8::L17] = e[S8::E15] + e[S8::E16] + e[S8::E17] + e[S8::E38];
 
   // Part C: gross-up of the dividends the trust keeps; eligible dividends
-  e[33] = e[13];
-  e[31] = FetchValue(ret, "S9", 112);  // allocated to beneficiaries
-  e[24] = std::max(0.0, e[33] - e[31]);
-  e[23] = FetchValue(ret, "S9", 27);
-  e[22] = std::max(0.0, e[24] - e[23]);
+  e[S8::E33] = e[S8::L2_2];
+  e[S8::E31] = FetchValue(ret, S9::L949_4);  // allocated to beneficiaries
+  e[S8::E24] = std::max(0.0, e[S8::E33] - e[S8::E31]);
+  e[S8::E23] = FetchValue(ret, S9::L926_2);
+  e[S8::E22] = std::max(0.0, e[S8::E24] - e[S8::E23]);
   StoreElmFNo(ret, formNo, 40, RateText(rates.EligibleGrossUp));
   StoreElmFNo(ret, formNo, 41, RateText(rates.EligibleGrossUp));
-  e[21] = rates.EligibleGrossUp * e[22] / 100;
-  e[34] = e[21];
+  e[S8::E21] = rates.EligibleGrossUp * e[S8::E22] / 100;
+  e[S8::E34] = e[S8::E21];
 
   // Dividends other than eligible
-  e[26] = e[4];
-  e[27] = FetchValue(ret, "S9", 17);  // allocated to beneficiaries
-  e[28] = std::max(0.0, e[26] - e[27]);
-  e[29] = FetchValue(ret, "S9", 27);
-  e[30] = std::max(0.0, e[28] - e[29]);
+  e[S8::E26] = e[S8::L1A];
+  e[S8::E27] = FetchValue(ret, S9::L923_4);  // allocated to beneficiaries
+  e[S8::E28] = std::max(0.0, e[S8::E26] - e[S8::E27]);
+  e[S8::E29] = FetchValue(ret, S9::L926_2);
+  e[S8::E30] = std::max(0.0, e[S8::E28] - e[S8::E29]);
   StoreElmFNo(ret, formNo, 39, RateText(otherGrossUp));
-  e[36] = otherGrossUp * e[30] / 100;
-  e[35] = e[36];
+  e[S8::E36] = otherGrossUp * e[S8::E30] / 100;
+  e[S8::E35] = e[S8::E36];
 
   // Dividends other than eligible at the earlier gross-up
-  e[44] = e[42];
-  e[45] = FetchValue(ret, "S9", 129);  // allocated to beneficiaries
-  e[46] = std::max(0.0, e[44] - e[45]);
-  e[48] = std::max(0.0, e[46] - e[47]);
-  e[49] = rates.OtherGrossUpBefore2014;
-  e[50] = e[48] * rates.OtherGrossUpBefore2014 / 100;
-  e[43] = e[50];
+  e[S8::E44] = e[S8::L1B];
+  e[S8::E45] = FetchValue(ret, S9::E129);  // allocated to beneficiaries
+  e[S8::E46] = std::max(0.0, e[S8::E44] - e[S8::E45]);
+  e[S8::E48] = std::max(0.0, e[S8::E46] - e[S8::E47]);
+  e[S8::E49] = rates.OtherGrossUpBefore2014;
+  e[S8::E50] = e[S8::E48] * rates.OtherGrossUpBefore2014 / 100;
+  e[S8::E43] = e[S8::E50];
 
-  e[32] = e[34] + e[35] + e[43];  // total gross-up
+  e[S8::L32] = e[S8::E34] + e[S8::E35] + e[S8::E43];  // total gross-up
   StoreDollarFields(ret, key, formNo);
 }
 
@@ -116,144 +119,144 @@ void CalcS9(int ret, const std::string& key, int formNo) {
 
   // Columns: resident, non-resident, preferred beneficiaries, total.
   // Taxable capital gains
-  e[7] = R(21) * r;
-  e[8] = N(21) * r;
-  e[9] = P(21) * r;
-  e[10] = e[7] + e[8] + e[9];
+  e[S9::L921] = R(21) * r;
+  e[S9::L921_2] = N(21) * r;
+  e[S9::L921_3] = P(21) * r;
+  e[S9::L921_4] = e[S9::L921] + e[S9::L921_2] + e[S9::L921_3];
   // Lump-sum pension benefits
-  e[11] = R(22);
-  e[12] = N(22);
-  e[13] = e[11] + e[12];
+  e[S9::L922] = R(22);
+  e[S9::L922_2] = N(22);
+  e[S9::L922_4] = e[S9::L922] + e[S9::L922_2];
   // Dividends other than eligible at the earlier gross-up: their own row, taken
   // out of the dividend row below, so they come first.
-  e[126] = R(52);
-  e[127] = N(52);
-  e[128] = P(52);
-  e[129] = e[126] + e[127] + e[128];
+  e[S9::E126] = R(52);
+  e[S9::E127] = N(52);
+  e[S9::E128] = P(52);
+  e[S9::E129] = e[S9::E126] + e[S9::E127] + e[S9::E128];
   // Actual amount of dividends other than eligible
-  e[14] = R(23) - e[126];
-  e[15] = N(23) - e[127];
-  e[16] = P(23) - e[128];
-  e[17] = e[14] + e[15] + e[16];
+  e[S9::L923] = R(23) - e[S9::E126];
+  e[S9::L923_2] = N(23) - e[S9::E127];
+  e[S9::L923_3] = P(23) - e[S9::E128];
+  e[S9::L923_4] = e[S9::L923] + e[S9::L923_2] + e[S9::L923_3];
   // Foreign business income
-  e[18] = R(24);
-  e[19] = N(24);
-  e[20] = P(24);
-  e[21] = e[18] + e[19] + e[20];
+  e[S9::L924] = R(24);
+  e[S9::L924_2] = N(24);
+  e[S9::L924_3] = P(24);
+  e[S9::L924_4] = e[S9::L924] + e[S9::L924_2] + e[S9::L924_3];
   // Foreign non-business income
-  e[22] = R(25);
-  e[23] = N(25);
-  e[24] = P(25);
-  e[25] = e[22] + e[23] + e[24];
+  e[S9::L925] = R(25);
+  e[S9::L925_2] = N(25);
+  e[S9::L925_3] = P(25);
+  e[S9::L925_4] = e[S9::L925] + e[S9::L925_2] + e[S9::L925_3];
   // Other income
-  e[26] = R(26);
-  e[27] = N(26);
-  e[28] = P(26);
-  e[29] = e[26] + e[27] + e[28];
+  e[S9::L926] = R(26);
+  e[S9::L926_2] = N(26);
+  e[S9::L926_3] = P(26);
+  e[S9::L926_4] = e[S9::L926] + e[S9::L926_2] + e[S9::L926_3];
   // Actual amount of eligible dividends
-  e[109] = R(49);
-  e[110] = N(49);
-  e[111] = P(49);
-  e[112] = e[109] + e[110] + e[111];
+  e[S9::L949] = R(49);
+  e[S9::L949_2] = N(49);
+  e[S9::L949_3] = P(49);
+  e[S9::L949_4] = e[S9::L949] + e[S9::L949_2] + e[S9::L949_3];
   // Taxable part of the slips' element 59
-  e[34] = Elm59(kSlipResident) * r;
-  e[35] = Elm59(kSlipNonResident) * r;
-  e[36] = Elm59(kSlipPreferred) * r;
-  e[37] = e[34] + e[35] + e[36];
+  e[S9::L30] = Elm59(kSlipResident) * r;
+  e[S9::L30_2] = Elm59(kSlipNonResident) * r;
+  e[S9::L30_3] = Elm59(kSlipPreferred) * r;
+  e[S9::L30_4] = e[S9::L30] + e[S9::L30_2] + e[S9::L30_3];
   // Foreign business income tax paid
-  e[43] = R(33);
-  e[44] = N(33);
-  e[45] = P(33);
-  e[46] = e[43] + e[44] + e[45];
+  e[S9::L33] = R(33);
+  e[S9::L33_2] = N(33);
+  e[S9::L33_3] = P(33);
+  e[S9::L33_4] = e[S9::L33] + e[S9::L33_2] + e[S9::L33_3];
   // Foreign non-business income tax paid
-  e[47] = R(34);
-  e[48] = N(34);
-  e[49] = P(34);
-  e[50] = e[47] + e[48] + e[49];
+  e[S9::L34] = R(34);
+  e[S9::L34_2] = N(34);
+  e[S9::L34_3] = P(34);
+  e[S9::L34_4] = e[S9::L34] + e[S9::L34_2] + e[S9::L34_3];
   // Eligible death benefits
-  e[51] = R(35);
-  e[52] = N(35);
-  e[53] = e[51] + e[52];
+  e[S9::L35] = R(35);
+  e[S9::L35_2] = N(35);
+  e[S9::L35_4] = e[S9::L35] + e[S9::L35_2];
   // Pension income qualifying for the annuity for a minor
-  e[54] = R(46);
-  e[55] = N(46);
-  e[56] = e[54] + e[55];
+  e[S9::L46] = R(46);
+  e[S9::L46_2] = N(46);
+  e[S9::L46_4] = e[S9::L46] + e[S9::L46_2];
   // Retiring allowance qualifying for transfer
-  e[57] = R(47);
-  e[58] = N(47);
-  e[59] = e[57] + e[58];
+  e[S9::L47] = R(47);
+  e[S9::L47_2] = N(47);
+  e[S9::L47_4] = e[S9::L47] + e[S9::L47_2];
   // Eligible death benefits qualifying for transfer
-  e[60] = R(48);
-  e[61] = N(48);
-  e[62] = e[60] + e[61];
+  e[S9::L48] = R(48);
+  e[S9::L48_2] = N(48);
+  e[S9::L48_4] = e[S9::L48] + e[S9::L48_2];
   // Insurance segregated fund capital losses
-  e[63] = R(37);
-  e[64] = N(37);
-  e[65] = e[63] + e[64];
+  e[S9::L37] = R(37);
+  e[S9::L37_2] = N(37);
+  e[S9::L37_4] = e[S9::L37] + e[S9::L37_2];
   // Dividend tax credit for dividends other than eligible
-  e[68] = R(39);
-  e[69] = P(39);
-  e[70] = e[68] + e[69];
+  e[S9::L39] = R(39);
+  e[S9::L39_3] = P(39);
+  e[S9::L39_4] = e[S9::L39] + e[S9::L39_3];
   // Investment cost or expenditures
-  e[71] = R(40);
-  e[72] = N(40);
-  e[73] = P(40);
-  e[74] = e[71] + e[72] + e[73];
+  e[S9::L40] = R(40);
+  e[S9::L40_2] = N(40);
+  e[S9::L40_3] = P(40);
+  e[S9::L40_4] = e[S9::L40] + e[S9::L40_2] + e[S9::L40_3];
   // Investment tax credit
-  e[75] = R(41);
-  e[76] = N(41);
-  e[77] = P(41);
-  e[78] = e[75] + e[76] + e[77];
+  e[S9::L41] = R(41);
+  e[S9::L41_2] = N(41);
+  e[S9::L41_3] = P(41);
+  e[S9::L41_4] = e[S9::L41] + e[S9::L41_2] + e[S9::L41_3];
   // Other credits
-  e[79] = R(45);
-  e[80] = N(45);
-  e[81] = P(45);
-  e[82] = e[79] + e[80] + e[81];
+  e[S9::L45] = R(45);
+  e[S9::L45_2] = N(45);
+  e[S9::L45_3] = P(45);
+  e[S9::L45_4] = e[S9::L45] + e[S9::L45_2] + e[S9::L45_3];
   // Amount resulting in cost base adjustment
-  e[84] = R(42);
-  e[106] = N(42);
-  e[107] = P(42);
-  e[108] = e[84] + e[106] + e[107];
-  e[87] = e[84] + e[85] + e[86];  // follows this run's e84
+  e[S9::L42] = R(42);
+  e[S9::L42_2] = N(42);
+  e[S9::L42_3] = P(42);
+  e[S9::L42_4] = e[S9::L42] + e[S9::L42_2] + e[S9::L42_3];
+  e[S9::E87] = e[S9::L42] + e[S9::E85] + e[S9::E86];  // follows this run's e84
   // Taxable amount of dividends other than eligible
   if (!keepEntered) {
-    e[40] = R(32);
-    e[41] = P(32);
+    e[S9::L32] = R(32);
+    e[S9::L32_3] = P(32);
   }
-  e[42] = e[40] + e[41];
-  e[104] = e[42];
+  e[S9::L32_4] = e[S9::L32] + e[S9::L32_3];
+  e[S9::E104] = e[S9::L32_4];
 
   // Pension income qualifying for the pension credit; Part XII.2 tax credit
-  e[38] = R(31);
-  e[39] = e[38];
-  e[66] = R(38);
-  e[67] = e[66];
+  e[S9::L31] = R(31);
+  e[S9::L31_4] = e[S9::L31];
+  e[S9::L38] = R(38);
+  e[S9::L38_4] = e[S9::L38];
 
   // Column totals and grand total
-  e[30] = e[7] + e[11] + e[14] + e[18] + e[22] + e[26] + e[109] + e[126];
-  e[31] = e[8] + e[12] + e[15] + e[19] + e[23] + e[27] + e[110] + e[127];
-  e[32] = e[9] + e[16] + e[20] + e[24] + e[28] + e[111] + e[128];
-  e[33] = e[10] + e[13] + e[17] + e[21] + e[25] + e[29] + e[112] + e[129];
+  e[S9::L928] = e[S9::L921] + e[S9::L922] + e[S9::L923] + e[S9::L924] + e[S9::L925] + e[S9::L926] + e[S9::L949] + e[S9::E126];
+  e[S9::L928_2] = e[S9::L921_2] + e[S9::L922_2] + e[S9::L923_2] + e[S9::L924_2] + e[S9::L925_2] + e[S9::L926_2] + e[S9::L949_2] + e[S9::E127];
+  e[S9::L928_3] = e[S9::L921_3] + e[S9::L923_3] + e[S9::L924_3] + e[S9::L925_3] + e[S9::L926_3] + e[S9::L949_3] + e[S9::E128];
+  e[S9::L928_4] = e[S9::L921_4] + e[S9::L922_4] + e[S9::L923_4] + e[S9::L924_4] + e[S9::L925_4] + e[S9::L926_4] + e[S9::L949_4] + e[S9::E129];
 
   // Eligible dividends: taxable amount and dividend credit
   if (!keepEntered) {
-    e[114] = e[109] * (100 + rates.EligibleGrossUp) / 100;
-    e[113] = e[111];
+    e[S9::L50] = e[S9::L949] * (100 + rates.EligibleGrossUp) / 100;
+    e[S9::L50_3] = e[S9::L949_3];
   }
-  e[118] = e[114];
-  e[117] = e[118] * rates.EligibleCredit / 100;
-  e[116] = e[113] * rates.EligibleCredit / 100;
-  e[105] = e[114] + e[113];
-  e[115] = e[117] + e[116];
+  e[S9::E118] = e[S9::L50];
+  e[S9::L51] = e[S9::E118] * rates.EligibleCredit / 100;
+  e[S9::L51_3] = e[S9::L50_3] * rates.EligibleCredit / 100;
+  e[S9::L50_4] = e[S9::L50] + e[S9::L50_3];
+  e[S9::L51_4] = e[S9::L51] + e[S9::L51_3];
 
   // Dividends other than eligible at the earlier gross-up: taxable amount and credit
-  e[130] = e[126] * (100 + rates.OtherGrossUpBefore2014) / 100;
-  e[131] = e[128] * (100 + rates.OtherGrossUpBefore2014) / 100;
-  e[132] = e[130] + e[131];
-  e[134] = e[130] * rates.OtherCreditBefore2014 / 100;
-  e[135] = e[131] * rates.OtherCreditBefore2014 / 100;
-  e[136] = e[134] + e[135];
-  if (TaxYearIdxOf(ret) == 0) e[133] = e[130];
+  e[S9::E130] = e[S9::E126] * (100 + rates.OtherGrossUpBefore2014) / 100;
+  e[S9::E131] = e[S9::E128] * (100 + rates.OtherGrossUpBefore2014) / 100;
+  e[S9::E132] = e[S9::E130] + e[S9::E131];
+  e[S9::E134] = e[S9::E130] * rates.OtherCreditBefore2014 / 100;
+  e[S9::E135] = e[S9::E131] * rates.OtherCreditBefore2014 / 100;
+  e[S9::E136] = e[S9::E134] + e[S9::E135];
+  if (TaxYearIdxOf(ret) == 0) e[S9::E133] = e[S9::E130];
 
   StoreDollarFields(ret, key, formNo);
 }

@@ -355,14 +355,19 @@ void CopyT3SlipToPrint(int ret, std::string_view slipKey, int printFormNo, std::
   put(11, "T" + slip(2));
   put(12, slip(3));
   put(13, slip(4));
-  put(14, slip(26) + " " + slip(64));
+  // The recipient's name as typed, last name first, with the given name and
+  // the initial when there are any.
+  std::string name = AllTrim(slip(26));
+  for (int part : {64, 63})
+    if (const std::string more = AllTrim(slip(part)); !more.empty()) name += (name.empty() ? "" : " ") + more;
+  put(14, name);
   put(15, slip(27));
   put(16, slip(28) + " " + slip(29));
   put(17, slip(65) + " " + slip(66));
   put(19, slip(38));
   put(20, Fetch(ret, "T3", 4));
-  put(21, Fetch(ret, "T3", 7));
-  put(22, Fetch(ret, "T3", 8));
+  put(21, TrustCityLine(ret));
+  put(22, "");
   for (int n = 35; n <= 42; ++n) put(n, slip(30 + n - 35));  // other information
   put(43, slip(56));  // 49
   put(44, slip(55));  // 50

@@ -138,7 +138,7 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   bool properCase = OptionValues.Capitalization == "ProperCase";
   for (int element : {1, 3, 4, 7}) {
     std::string line = FetchElmFNo(ret, formNo, element);
-    StoreElmFNo(ret, formNo, element, properCase ? ProperCase(line) : UpperText(line));
+    StoreElmFNo(ret, formNo, element, properCase ? ProperName(line) : UpperText(line));
   }
 
   // Yes/No pairs of the other information

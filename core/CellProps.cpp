@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Common.h"
@@ -21,16 +22,19 @@ constexpr int kRowWidth = kCellPropElements + 1;  // element 0 unused
 constexpr std::size_t kKeyWidth = 10;
 
 // A handful of distinct type words over 800 x 998 cells: each cell keeps the
-// index of its word, so the whole table is under a megabyte.
+// index of its word, found by a hash of the word; a damaged file of a word a
+// cell still gives each cell its own.
 struct CellTypeTable {
   std::vector<std::string> words{std::string()};
-  std::vector<std::uint16_t> cells;
+  std::unordered_map<std::string, std::uint32_t> wordIndex{{std::string(), 0}};
+  std::vector<std::uint32_t> cells;
   std::vector<std::vector<int>> dollarElements;  // by row, built after a load
   std::vector<std::vector<int>> entryElements;   // by row, when entriesKnown
   bool entriesKnown = false;
 
   void Reset() {
     words.assign(1, std::string());
+    wordIndex = {{std::string(), 0}};
     cells.assign(static_cast<std::size_t>(kCellPropForms + 1) * kRowWidth, 0);
     dollarElements.assign(kCellPropForms + 1, {});
     entryElements.assign(kCellPropForms + 1, {});
@@ -43,11 +47,10 @@ struct CellTypeTable {
         if (words[cells[static_cast<std::size_t>(row) * kRowWidth + element]] == "kxDollar")
           dollarElements[row].push_back(element);
   }
-  std::uint16_t WordIndex(const std::string& word) {
-    for (std::size_t i = 0; i < words.size(); ++i)
-      if (words[i] == word) return static_cast<std::uint16_t>(i);
-    words.push_back(word);
-    return static_cast<std::uint16_t>(words.size() - 1);
+  std::uint32_t WordIndex(const std::string& word) {
+    auto [at, added] = wordIndex.try_emplace(word, static_cast<std::uint32_t>(words.size()));
+    if (added) words.push_back(word);
+    return at->second;
   }
 } table;
 

@@ -131,6 +131,35 @@ std::string ProperCase(std::string_view text) {
   return out;
 }
 
+std::string ProperName(std::string_view text) {
+  bool upper = false, lower = false;
+  for (char c : text) {
+    upper = upper || LowerCp1252(c) != c;
+    lower = lower || UpperCp1252(c) != c;
+  }
+  if (upper && lower) return Cut(text);
+  std::string out = ProperCase(text);
+  static constexpr std::string_view kParticles[] = {"de", "du", "des", "la", "le", "et"};
+  // Name parts run between blanks and hyphens (Saint-Jean-de-Matha); the
+  // first letter of the text keeps its capital.
+  std::size_t start = 0;
+  while (start < out.size()) {
+    std::size_t end = out.find_first_of(" -", start);
+    if (end == std::string::npos) end = out.size();
+    const bool inside = out.find_first_not_of(" -") < start;
+    if (inside && end > start) {
+      std::string part = out.substr(start, end - start);
+      std::transform(part.begin(), part.end(), part.begin(), LowerCp1252);
+      for (std::string_view particle : kParticles)
+        if (part == particle) out[start] = LowerCp1252(out[start]);
+      // d'Amours: the elided particle before the name it joins.
+      if (part.size() > 2 && part[0] == 'd' && part[1] == '\'') out[start] = 'd';
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
 void SplitToList(std::string_view text, std::string_view delimiter, std::vector<std::string>& list) {
   list.clear();
   std::string trimmed = AllTrim(text);

@@ -47,6 +47,12 @@ std::string ReplaceChar(std::string_view text, char ch, std::string_view replace
 std::string CentsSpaceToPoint(std::string_view text);
 // Only the letters a-z and A-Z change case, whatever the machine's locale.
 std::string ProperCase(std::string_view text);
+// A person's, trust's or partnership's name or address as a letter or form
+// shows it with the proper-case setting: a text typed in mixed case stays as
+// typed; one typed all in capitals or all in small letters goes through
+// ProperCase, with the French particles de, du, des, la, le, et and d' in
+// small letters where they stand inside the name (never at its start).
+std::string ProperName(std::string_view text);
 
 // Lists.
 // A delimiter that is not exactly one character matches nothing.

@@ -417,7 +417,10 @@ std::vector<ControlClass> ClassTable() {
                         ColourP("BorderFocusColor", "clBlack", "clRed"),
                         IntP("kxLVars.kxTableNum", 0),
                         IntP("kxLVars.kxTableColumnNum", 0),
-                        IntP("kxLVars.kxTableRowNum", 0)}),
+                        IntP("kxLVars.kxTableRowNum", 0),
+                        // An amount of the year, the same in every return (an
+                        // exemption, a rate): it alone does not make a page in use.
+                        BoolP("kxFixedAmount", false, false)}),
       // A window-less control: no size of its own until a file gives one.
       Class("TkxShape", {Geometry(0, 0),
                          EnumP("Cursor", kCursor, "crDefault"),

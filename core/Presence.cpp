@@ -370,6 +370,19 @@ double GetProvincialTax(int ret) {
   return 0;
 }
 
+std::string TrustCityLine(int ret) {
+  std::string line = AllTrim(Fetch(ret, "T3", 7));
+  auto add = [&](const std::string& part) {
+    if (!part.empty()) line += (line.empty() ? "" : " ") + part;
+  };
+  const std::string province = AllTrim(Fetch(ret, "T3", 9));
+  for (int i = 0; i < kProvinceCount; ++i)
+    if (ProvinceNames[i] == UpperAscii(province) && ProvinceCodes[i] != "ZZ") add(std::string(ProvinceCodes[i]));
+  const std::string postal = AllTrim(Fetch(ret, "T3", 8));
+  add(CanadianPostalCode(postal).value_or(postal));
+  return line;
+}
+
 std::string ProvinceCodeOfName(std::string_view name) {
   for (int i = 0; i < kProvinceCount; ++i)
     if (ProvinceNames[i] == name) return std::string(ProvinceCodes[i]);

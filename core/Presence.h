@@ -35,6 +35,10 @@ std::string GetReturnAccount(int ret);
 std::string GetReturnYearEnd(int ret);
 std::string GetT3Name(int ret);
 std::string GetT3Account(int ret);
+// The last line of the trust's address as an address writes it: its city, its
+// province or territory by code (none for a non-resident or a name the list
+// lacks) and its postal code, those given, one blank apart: "Ottawa ON K1A 0B1".
+std::string TrustCityLine(int ret);
 std::string GetT3YearStart(int ret);
 std::string GetT3YearEnd(int ret);
 // Writes the return's name, account and year-end into three elements of a

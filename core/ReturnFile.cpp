@@ -14,6 +14,7 @@
 
 #include "core/ClientTable.h"
 #include "core/Common.h"
+#include "core/DataBackup.h"
 #include "core/DatesAndIds.h"
 #include "core/Hooks.h"
 #include "core/LoadNotice.h"
@@ -315,6 +316,15 @@ std::string BuildReturnFileBytes(int ret) {
   return out;
 }
 
+// A backup or restore into the folder stopped after its journal is finished
+// before anything is read or written there; true (told why) when it cannot be.
+static bool RefusePendingCopy(const std::string& folder, std::string_view done) {
+  const std::optional<std::string> why = CopyPendingInto(folder);
+  if (!why) return false;
+  ShowMessage("No return can be " + std::string(done) + " in " + folder + " now.\n" + *why);
+  return true;
+}
+
 int SaveReturnFile(int ret, const std::string& folder, const std::string& file, bool noPrompt, bool addToRecent) {
   if (file.empty()) {
     ShowMessage("Account is required");
@@ -329,6 +339,7 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
   // The program folder holds the catalogue and the settings: a return named
   // like one of them would replace it.
   if (RefuseProgramFolder(folder, "The return cannot be saved there")) return kReturnProgramFolder;
+  if (RefusePendingCopy(folder, "saved")) return kReturnCopyPending;
   if (!record->CopiesNotHeld.empty() && folder == record->DataDir && SameTextNoCase(file, record->FileName)) {
     ShowMessage("The return cannot be saved over " + file + ": it holds form copies this return could not " +
                 "open (" + ListOfKeys(record->CopiesNotHeld) + "), which the save would lose.");
@@ -379,8 +390,15 @@ int SaveReturnFile(int ret, const std::string& folder, const std::string& file, 
         return kReturnInUse;
       }
       mark = std::move(taken.mark);
-    } catch (const FileError&) {
-      // A folder that takes no mark: the save stands, unmarked.
+    } catch (const FileError& e) {
+      // Another account's mark this one cannot take is still a holder.
+      if (std::optional<std::string> by = InUseBy(folder, file)) {
+        ShowMessage(InUseText(file, *by) + "; it cannot be replaced now.");
+        return kReturnInUse;
+      }
+      // A folder that takes no mark: the save stands, unmarked, and is told.
+      ShowMessage(file + " is saved, but it cannot be marked as open in this folder (" + e.what() +
+                  "): another copy of the program that opens it will not be told it is open here.");
     }
   }
 
@@ -584,18 +602,24 @@ int OpenReturnByName(int ret, const std::string& folder, const std::string& file
     RefuseName(file);
     return kReturnBadName;
   }
+  if (RefusePendingCopy(folder, "opened")) return kReturnCopyPending;
   if (!FindFileNoCase(folder, file)) return kReturnDeclined;
   InUseMark::Taken taken;
+  std::string unmarked;
   try {
     taken = InUseMark::Take(folder, file, ThisCopyHolder());
-  } catch (const FileError&) {
-    // A folder nobody may write to (a disc, a share read-only to this user):
-    // nothing can be saved there over anyone, so the return opens unmarked.
+  } catch (const FileError& e) {
+    // Without a mark of its own the return opens read-only: who holds it, if
+    // anyone can be seen to, is told; else why no mark could be made.
+    if (std::optional<std::string> by = InUseBy(folder, file)) taken.heldBy = *by;
+    else unmarked = e.what();
   }
-  const bool readOnly = !taken.mark && !taken.heldBy.empty();
-  if (readOnly && !UserPrompt().AskYesNo(InUseText(file, taken.heldBy) +
-                                         ".\nOpen it read-only? (No leaves it closed.)"))
-    return kReturnInUse;
+  const bool readOnly = !taken.mark;
+  const std::string why = !taken.heldBy.empty()
+                              ? InUseText(file, taken.heldBy)
+                              : file + " cannot be marked as open in this folder (" + unmarked +
+                                    "), so another copy of the program would not be told it is open here";
+  if (readOnly && !UserPrompt().AskYesNo(why + ".\nOpen it read-only? (No leaves it closed.)")) return kReturnInUse;
   int code = LoadReturnFile(ret, folder, file);
   if (ARetData* record = RetData(ret); code == 0 && record) {
     record->InUse = std::move(taken.mark);

@@ -33,6 +33,9 @@ inline constexpr int kReturnEarlierYear = -6;   // load: a file of an earlier ye
 inline constexpr int kReturnProgramFolder = -7;    // save: the folder is the program folder
 inline constexpr int kReturnIncomplete = -8;       // save: over a file whose copies the return could not hold
 inline constexpr int kReturnInUse = -9;  // open: in use in another copy and left closed; save: refused for that reason
+// A backup or restore into the folder is going, or was stopped and cannot be
+// finished: the folder holds a mix of old and new files (told, saying why).
+inline constexpr int kReturnCopyPending = -10;
 
 // The widest file name a return can have: the client table's key column.
 inline constexpr std::size_t kMaxReturnFileName = 50;

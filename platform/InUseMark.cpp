@@ -42,6 +42,14 @@ bool StillNamed(int fd, const std::string& path) {
          held.st_ino == named.st_ino;
 }
 
+// Takes away what stands at a note's name and is no regular file: a link
+// itself (never what it names), or a folder with what it holds.
+void RemoveNonNote(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) std::filesystem::remove_all(path, ec);
+  else ::unlink(path.c_str());
+}
+
 }  // namespace
 
 InUseMark::InUseMark(std::string folder, std::string file, std::string path, int fd)
@@ -56,12 +64,53 @@ InUseMark::~InUseMark() {
 
 InUseMark::Taken InUseMark::Take(const std::string& folder, std::string_view file, const std::string& holder) {
   const std::string dir = JoinPath(folder, kInUseFolder);
-  if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST)
+  struct stat shared {};
+  if (::stat(folder.c_str(), &shared) != 0) throw FileError("Cannot read " + folder + ": " + std::strerror(errno));
+  // Every account that may write in the folder may mark its files: the
+  // folder's own bits, whatever this process's umask.
+  const mode_t folderMode = shared.st_mode & 07777;
+  const mode_t noteMode = folderMode & 0666;
+  if (::mkdir(dir.c_str(), folderMode) == 0) {
+    ::chmod(dir.c_str(), folderMode);
+  } else if (errno == EEXIST) {
+    struct stat made {};
+    if (::lstat(dir.c_str(), &made) == 0 && S_ISDIR(made.st_mode) && made.st_uid == ::geteuid() &&
+        (made.st_mode & 07777) != folderMode)
+      ::chmod(dir.c_str(), folderMode);
+  } else {
     throw FileError("Cannot create " + dir + ": " + std::strerror(errno));
+  }
   const std::string path = NotePath(folder, file);
-  for (;;) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) throw FileError("Cannot create " + path + ": " + std::strerror(errno));
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    // Anything but a regular file at the note's name (a link, a folder, a
+    // FIFO) is no note: it is never opened, and goes.
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+      RemoveNonNote(path);
+      continue;
+    }
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, noteMode);
+    if (fd < 0) {
+      const int why = errno;
+      // Another account's note this one may not write: who holds it, if
+      // anyone, is still told; a note nobody holds is replaced.
+      if (why == EACCES || why == EPERM) {
+        if (std::optional<std::string> by = InUseBy(folder, file)) {
+          Taken taken;
+          taken.heldBy = *by;
+          return taken;
+        }
+        if (::unlink(path.c_str()) == 0) continue;
+      }
+      if (why == ELOOP || why == EISDIR || why == ENXIO) continue;
+      throw FileError("Cannot create " + path + ": " + std::strerror(why));
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      ::close(fd);
+      continue;
+    }
+    if (opened.st_uid == ::geteuid() && (opened.st_mode & 07777) != noteMode) ::fchmod(fd, noteMode);
     if (!TryLock(fd, F_WRLCK)) {
       Taken taken;
       taken.heldBy = NoteText(fd);
@@ -83,12 +132,19 @@ InUseMark::Taken InUseMark::Take(const std::string& folder, std::string_view fil
     taken.mark.reset(new InUseMark(folder, std::string(file), path, fd));
     return taken;
   }
+  throw FileError("Cannot create " + path + ": something else keeps taking its place");
 }
 
 std::optional<std::string> InUseBy(const std::string& folder, std::string_view file) {
   const std::string path = NotePath(folder, file);
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Only a regular file is a note: a FIFO is never waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   std::optional<std::string> holder;
   // A read lock is refused only while a holder keeps its write lock.
   if (!TryLock(fd, F_RDLCK)) holder = NoteText(fd);

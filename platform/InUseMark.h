@@ -2,6 +2,10 @@
 // the folder's hidden ".InUse" folder, named for the file in capitals, holding
 // who has it and locked while it is open. The lock goes with the copy, however
 // it ends, so a copy that died leaves a note nobody holds, which counts for nothing.
+// ".InUse" and the notes get the data folder's permission bits (group-writable
+// where the folder is), so every account sharing the folder marks and sees the
+// marks. Only a regular file is a note: anything else at a note's name counts
+// as not held and is replaced when the file is next marked.
 #pragma once
 
 #include <memory>
@@ -22,7 +26,8 @@ class InUseMark {
 
   struct Taken;
   // The mark of folder/file for this copy, with the holder's text (one line);
-  // or who holds it already (`heldBy`). FileError when the note cannot be made.
+  // or who holds it already (`heldBy`), also when the holder's note is one this
+  // account may not write. FileError when the note cannot be made.
   static Taken Take(const std::string& folder, std::string_view file, const std::string& holder);
 
  private:

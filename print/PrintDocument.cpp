@@ -645,7 +645,9 @@ namespace {
 // Whether a later page holds an entry or a computed amount of its own: an
 // amount, or a value the preparer keyed, in a cell other than those repeating
 // a cell of the first page (the trust's name and account above every page).
-// Computed texts (a table's years, a name copied in) are no entry.
+// Computed texts (a table's years, a name copied in) are no entry, and
+// neither are the amounts of the year every return carries (an exemption, a
+// rate): a page of those alone is an empty table.
 bool HoldsAnyValue(int ret, std::string_view key, int formNo, const std::vector<PageControl>& page,
                    const std::vector<PageControl>& first) {
   if (formNo == 0) return false;
@@ -655,7 +657,7 @@ bool HoldsAnyValue(int ret, std::string_view key, int formNo, const std::vector<
       if (const std::optional<int> element = CellElement(c)) repeated.insert(*element);
   for (const PageControl& c : page) {
     if (c.ClassName() == "TwwDBRichEdit" || c.ClassName() == "TMemo") return true;
-    if (c.ClassName() != "TkxEdit" || !c.Flag("kxIsPrintable")) continue;
+    if (c.ClassName() != "TkxEdit" || !c.Flag("kxIsPrintable") || c.Flag("kxFixedAmount")) continue;
     const std::optional<int> element = CellElement(c);
     if (!element || repeated.contains(*element)) continue;
     const std::string& type = c.Text("kxInputType");

@@ -29,6 +29,7 @@ bool WarnOfReturnErrors(int ret) {
 }
 
 bool StartPrintForm(int ret, const std::string& formKey, int page, PrintDocument& doc, PrintProgress& progress) {
+  WarnOfLetterWithoutPractice({formKey});
   PrintAbortFlag = false;
   PrintPauseFlag = false;
   progress.Start("Print progress...", GetReturnName(ret), {});
@@ -53,6 +54,7 @@ bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDoc
   PrintPauseFlag = false;
   std::vector<std::string> keys;
   for (const std::string& line : printList) keys.push_back(PrintListKey(line));
+  WarnOfLetterWithoutPractice(keys);
   progress.Start("Print progress...", GetReturnName(ret), keys);
   for (std::size_t i = 0; i < printList.size(); ++i) {
     progress.ProcessEvents();

@@ -77,19 +77,55 @@ std::vector<std::string> FormsInNoPrintSet(int ret, const std::string& returnTyp
   return missing;
 }
 
-void WarnOfFormsInNoPrintSet(int ret, const std::string& returnType) {
-  std::vector<std::string> missing = FormsInNoPrintSet(ret, returnType);
-  if (missing.empty()) return;
-  std::string names;
-  for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-  ShowMessage("These forms are in use but no print set prints them: " + names);
+std::vector<std::string> FormsPrintedByOwnCommand(int ret, const std::string& returnType) {
+  std::vector<std::string> own;
+  if (returnType != "PA") return own;
+  auto inUse = [&](const char* form) {
+    bool any = false;
+    ForEachCopyInUse(ret, form, [&](int) { any = true; });
+    return any;
+  };
+  if (inUse("T5013")) own.push_back("the T5013 slips (Print | T5013 Slips...)");
+  if (inUse("PS50")) own.push_back("schedule 50 (Print | T5013 Partners (S50)...)");
+  return own;
 }
 
-void BuildCoverLetterForSet(int ret, const std::string& printSetFile) {
-  bool named = false;
-  for (const PrintSetRow& row : LoadPrintSet(printSetFile))
-    named = named || SameTextNoCase(row.name, "LETR_1") || SameTextNoCase(row.name, "LETR_2");
-  if (!named || GetFormNo("LETR_1") == 0 || !RetData(ret)) return;
+void WarnOfFormsInNoPrintSet(int ret, const std::string& returnType) {
+  auto joined = [](const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+  };
+  std::string message;
+  if (std::vector<std::string> missing = FormsInNoPrintSet(ret, returnType); !missing.empty())
+    message = "These forms are in use but no print set prints them: " + joined(missing);
+  if (std::vector<std::string> own = FormsPrintedByOwnCommand(ret, returnType); !own.empty())
+    message += std::string(message.empty() ? "" : "\r") + "Not printed with the return, each has its own command: " +
+               joined(own);
+  if (!message.empty()) ShowMessage(message);
+}
+
+namespace {
+
+bool NamesCoverLetter(const std::vector<std::string>& names) {
+  return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+    return SameTextNoCase(AllTrim(name), "LETR_1") || SameTextNoCase(AllTrim(name), "LETR_2");
+  });
+}
+
+constexpr const char* kPartnershipLetter = "T5013Letter.RTF";
+
+}  // namespace
+
+void BuildCoverLetterForSet(int ret, const std::string& printSetFile, const std::string& returnType) {
+  std::vector<std::string> names;
+  for (const PrintSetRow& row : LoadPrintSet(printSetFile)) names.push_back(row.name);
+  if (!NamesCoverLetter(names) || !RetData(ret)) return;
+  if (returnType == "PA") {
+    CurLetterTemplate = kPartnershipLetter;
+    return;
+  }
+  if (GetFormNo("LETR_1") == 0) return;
   PrintJobKind = "Cover";
   CalcForm(ret, "LETR_1");
   RefreshFormsPresent(ret);
@@ -116,6 +152,9 @@ std::optional<std::vector<std::string>> GetFormsToPrint(int ret, const std::stri
     std::string key = e.Key();
     list.push_back(GetPrnSeq(FormBaseName(key)) + PrintSetCopies(key, names, copies) + key);
   }
+  // A partnership's covering letter heads the set that names the letter.
+  if (returnType == "PA" && record && GetFormNo("ALETTER") > 0 && NamesCoverLetter(names))
+    list.push_back("000" + PrintSetCopies("LETR_1", names, copies) + "ALETTER");
   std::sort(list.begin(), list.end());
   return list;
 }

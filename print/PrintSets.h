@@ -37,12 +37,18 @@ bool SuitsReturnType(const FormCatEntry& e, const std::string& returnType);
 // The names of the forms in use that suit the return type but that none of
 // the six set files names: they would never reach paper.
 std::vector<std::string> FormsInNoPrintSet(int ret, const std::string& returnType);
-// Says so before printing when there are any.
+// The forms in use that a return of the type prints by their own commands,
+// never with the return: a partnership's T5013 slips and schedule 50, each
+// with the command that prints it.
+std::vector<std::string> FormsPrintedByOwnCommand(int ret, const std::string& returnType);
+// Says so before printing when there are any of either.
 void WarnOfFormsInNoPrintSet(int ret, const std::string& returnType);
 
 // A set naming the covering letter (LETR_1, LETR_2) has it built from the
-// return before its list is made, so that it is in use and prints on top.
-void BuildCoverLetterForSet(int ret, const std::string& printSetFile);
+// return before its list is made, so that it is in use and prints on top. A
+// partnership's covering letter is its own letter template, printed by the
+// letter form.
+void BuildCoverLetterForSet(int ret, const std::string& printSetFile, const std::string& returnType = "T3");
 
 // The print list of a return by a set: one line per form holding data whose
 // name begins some line of the set and which suits the return type ("T3":

@@ -200,14 +200,20 @@ void TRestoreFrm::OkBtnClick() {
   if (!result.ok) {
     if (result.pending)
       ShowMessage("Restore failed!\n" + result.error +
-                  "\nThe restore will be finished by the next backup or restore, or when the program starts again.");
+                  "\nThe restore will be finished before a return is next opened or saved in " + target +
+                  ", by the next backup or restore, or when the program starts again.");
     else
       ShowMessage(result.cancelled ? "Restore stopped: nothing was changed in " + target
                                    : "Restore failed!\n" + result.error + "\nNothing was changed in " + target);
     return;
   }
-  ShowMessage(open.empty() ? "Data has been successfully restored from " + backup
-                           : "Data has been restored from " + backup + ", except the open returns " + openNames +
-                                 ", which were left as they were");
+  std::string keptNames;
+  for (const std::string& name : result.kept) keptNames += (keptNames.empty() ? "" : ", ") + name;
+  std::string done = open.empty() ? "Data has been successfully restored from " + backup
+                                  : "Data has been restored from " + backup + ", except the open returns " +
+                                        openNames + ", which were left as they were";
+  if (!keptNames.empty())
+    done += "\nThese files were saved in " + target + " while the restore ran and were kept as they are: " + keptNames;
+  ShowMessage(done);
   accept();
 }

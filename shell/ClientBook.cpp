@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/ClientTable.h"
+#include "core/ClientTableTools.h"
 #include "core/Common.h"
 #include "core/Options.h"
 #include "forms/QtText.h"
@@ -348,6 +349,8 @@ void TClientBook::DataDirBoxExit() {
     return;
   }
   PostDetails();
+  // What an interrupted restore or rebuild left there is dealt with first.
+  TidyDataFolder(folder);
   // The current folder changes only once its table could be read.
   try {
     list_.Open(folder);

@@ -86,7 +86,7 @@ void TMainForm::PrintAReturn(int ret, const std::string& returnType, const std::
   RefreshFormsPresent(ret);
   WarnOfReturnErrors(ret);
   if (printSetFile.empty()) return;
-  BuildCoverLetterForSet(ret, printSetFile);
+  BuildCoverLetterForSet(ret, printSetFile, returnType);
   WarnOfFormsInNoPrintSet(ret, returnType);
   std::optional<std::vector<std::string>> list = GetFormsToPrint(ret, printSetFile, returnType);
   if (!list) return;

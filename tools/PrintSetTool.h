@@ -24,7 +24,7 @@ class QuietProgress : public PrintProgress {
 // False, with the reason, when the set has no file or no form to print.
 inline bool PrintBySet(int ret, const std::string& setFile, const std::string& returnType, PrintDocument& doc,
                        std::string& error) {
-  BuildCoverLetterForSet(ret, setFile);  // as the Print command does: a set naming the letter has it on top
+  BuildCoverLetterForSet(ret, setFile, returnType);  // as the Print command does: a set naming the letter has it on top
   std::optional<std::vector<std::string>> list = GetFormsToPrint(ret, setFile, returnType);
   if (!list) {
     error = "print set " + setFile + " does not exist";

@@ -51,7 +51,9 @@
 //                                   they must end on the printed page they
 //                                   start, so no blank sheet prints
 // A cell is: element, type, then any of: a data source, width=N, prefix=X,
-// align=left|right|center, hidden, and a "caption" shown just left of it.
+// align=left|right|center, hidden, fixed (an amount of the year, the same in
+// every return: it alone does not make its page worth printing), and a
+// "caption" shown just left of it.
 // Types: text number phone dollar date date2 sin postal zip bn dropdown check
 // yesno percent. Sources: user (the default) linked calc popup tape.
 //
@@ -194,6 +196,7 @@ struct CellDef {
   std::string alignment;
   std::string caption;
   bool hidden = false;
+  bool fixed = false;
 };
 
 struct Token {
@@ -280,6 +283,8 @@ CellDef ReadCell(const std::vector<Token>& t, std::size_t from, std::size_t to, 
       cell.source = kSources.at(tok.text);
     } else if (tok.text == "hidden") {
       cell.hidden = true;
+    } else if (tok.text == "fixed") {
+      cell.fixed = true;
     } else if (tok.text.rfind("width=", 0) == 0) {
       cell.width = ReadNumber(tok.text.substr(6), where, "a width");
       cell.widthGiven = true;
@@ -713,6 +718,7 @@ class PageBuilder {
     SetFont(cell, -11, {});
     cell.SetInt("TabOrder", tabOrder_++);
     if (def.hidden) cell.SetFlag("Visible", false);
+    if (def.fixed) cell.SetFlag("kxFixedAmount", true);
     cell.SetIdent("kxAlignment", def.alignment);
     cell.SetFlag("kxTabOnEnter", true);
     cell.SetIdent("kxDataSource", def.source);
@@ -1019,15 +1025,88 @@ void MakePage(const std::string& source, const std::string& folder) {
   if (!(back == PageAsStored(page))) throw DefinitionError(target + ": the page file does not read back as written");
 }
 
+
+// The header of a form's cells for its calculation: one named constant a cell
+// of every numbered line (L<tag>, then L<tag>_2... for the line's further
+// cells) and of every unnumbered line and slip box (E<element>), each with
+// its caption, so that the code says which printed line it computes.
+std::string CellName(const std::string& tag, int element, std::size_t index, std::set<std::string>& used) {
+  std::string name;
+  if (!tag.empty() && tag != "-") {
+    name = "L";
+    for (char c : tag) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    if (index > 0) name += "_" + std::to_string(index + 1);
+  }
+  if (name.empty() || used.count(name)) name = "E" + std::to_string(element);
+  if (used.count(name)) return std::string();
+  used.insert(name);
+  return name;
+}
+
+void MakeCellHeader(const std::string& source, const std::string& folder) {
+  const std::string form = std::filesystem::path(source).stem().string();
+  const std::vector<std::string> lines = SplitTextLines(ReadWholeFile(source));
+  std::set<std::string> used;
+  std::string body;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    std::vector<Token> t = Tokenize(lines[n], Where(source, n + 1));
+    if (t.empty() || t[0].quoted) continue;
+    std::string tag, caption;
+    std::size_t colon = 0;
+    if (t[0].text == "line" && t.size() > 3 && !t[1].quoted && t[2].quoted) {
+      tag = t[1].text;
+      caption = t[2].text;
+    } else if (t[0].text == "box" && t.size() > 6 && t[6].quoted) {
+      caption = t[6].text;
+    } else {
+      continue;
+    }
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (!t[i].quoted && t[i].text == ":") {
+        colon = i;
+        break;
+      }
+    if (colon == 0) continue;
+    std::size_t index = 0;
+    for (const auto& [from, to] : CommaParts(t, colon + 1)) {
+      if (from >= to || t[from].quoted) continue;
+      const std::string& first = t[from].text;
+      if (first == "-" || first.empty() || first.find_first_not_of("0123456789") != std::string::npos) {
+        ++index;
+        continue;
+      }
+      const int element = std::stoi(first);
+      const std::string name = CellName(t[0].text == "line" ? tag : "-", element, index++, used);
+      if (name.empty()) continue;
+      std::string note = caption;
+      for (std::size_t k = from + 1; k < to; ++k)
+        if (t[k].quoted) note += " [" + t[k].text + "]";
+      for (char& c : note)
+        if (c == '\n' || c == '\r') c = ' ';
+      body += "inline constexpr Cell " + name + "{\"" + form + "\", " + std::to_string(element) + "};  // " + note + "\n";
+    }
+  }
+  std::string text = "// Written by mkpages from data/forms/" + form + ".form: do not edit.\n#pragma once\n\n#include \"calc/Cell.h\"\n\nnamespace " +
+                     form + " {\n" + body + "}  // namespace " + form + "\n";
+  const std::string target = JoinPath(folder, form + ".h");
+  if (std::filesystem::exists(target) && ReadWholeFile(target) == text) return;  // unchanged: nothing rebuilds
+  ReplaceFileAtomically(target, text);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
   if (argc < 2) {
-    std::fprintf(stderr, "usage: mkpages OUTPUT_FOLDER FORM.form...\n");
+    std::fprintf(stderr, "usage: mkpages OUTPUT_FOLDER FORM.form...\n       mkpages --cells HEADER_FOLDER FORM.form...\n");
     return 2;
   }
   try {
+    if (std::string(argv[1]) == "--cells") {
+      if (argc < 3) throw DefinitionError("--cells needs a folder");
+      std::filesystem::create_directories(argv[2]);
+      for (int i = 3; i < argc; ++i) MakeCellHeader(argv[i], argv[2]);
+      return 0;
+    }
     std::filesystem::create_directories(argv[1]);
     for (int i = 2; i < argc; ++i) MakePage(argv[i], argv[1]);
   } catch (const std::exception& e) {

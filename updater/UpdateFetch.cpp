@@ -1,5 +1,8 @@
 #include "updater/UpdateFetch.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
@@ -123,8 +126,16 @@ TDownloadResult TUrlFetcher::DownloadToFile(const QUrl& url, const std::string& 
     return TDownloadResult::Failed;
   }
   const QString partPath = QString::fromStdString(path + ".part");
-  QFile part(partPath);
-  if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  // The part file is always a new file of its own: whatever stands at its
+  // name (a part left by a stopped download, a link planted by anyone who may
+  // write in the folder) goes first, itself and never what it names, and a
+  // name taken again meanwhile is refused rather than written through.
+  const std::string partName = path + ".part";
+  ::unlink(partName.c_str());
+  const int fd = ::open(partName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  QFile part;
+  if (fd < 0 || !part.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0) ::close(fd);
     lastError_ = QStringLiteral("cannot write ") + partPath;
     return TDownloadResult::Failed;
   }

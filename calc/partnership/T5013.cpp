@@ -187,6 +187,7 @@ void FillSlip(int ret, int slip, int partner, const SlipSources& from) {
   put(26, from.fin17);
 
   put(10, ps50(24).empty() ? std::string("CAN") : ps50(24));
+  put(16, FetchElmFNo(ret, slip, 10));  // the country closes the partner's address
   put(11, ps50(15));
   put(13, ps50(16));
   put(14, ps50(13));
@@ -328,7 +329,12 @@ void CalcT5013Slip(int ret, const std::string& key, int formNo) {
   TickYesNoDefault(ret, formNo, 29, 30, 29);
   FillWhenEmpty(ret, formNo, 1, "N");
   // The copy caption and number (3, 6, 8) are set by printing just before it
-  // calculates the slip; the whole-return order empties them instead.
+  // calculates the slip; the whole-return order empties them instead. A slip
+  // printed as a form, with no copy chosen, is the tax centre's copy.
+  if (FetchElmFNo(ret, formNo, 6).empty()) {
+    StoreElmFNo(ret, formNo, 3, "For Tax Centre");
+    StoreElmFNo(ret, formNo, 6, "1");
+  }
   StoreDollarFields(ret, key, formNo);
 }
 

@@ -295,6 +295,13 @@ void CalcAUTOS(int ret, const std::string& key, int formNo) {
       e[k + 3] = periods.Share(row, e[k + 1], e[93], maxDays);
     }
   }
+  // The business part a rental statement may not take (it would make a
+  // rental loss) is not claimed: the vehicle's balance keeps the allowance
+  // that part came from, its personal part with it.
+  double untaken = 0;
+  for (const int k : kLinkRows)
+    if (!text(k).empty()) untaken += e[k + 3] * (1 - RentalAllowanceTaken(ret, text(k)));
+  if (untaken > 0 && ratio() > 0 && e[173] > 0) e[176] += MinReal(e[173], untaken / ratio());
   StoreTextNumbers(ret, formNo, kAutoTextNumbers);
   StoreDollarFields(ret, key, formNo);
 }

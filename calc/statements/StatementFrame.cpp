@@ -97,15 +97,31 @@ double DefaultPercent(const StatementCopy& copy, int element) {
 std::string PreparerLine(bool withName, std::string_view separator, int maxLength) {
   const TOptionValues& o = OptionValues;
   std::string line;
-  if (withName) line = o.Prp_Name + ", ";
-  line += o.Prp_Street;
-  line += separator;
-  line += o.Prp_City;
-  line += separator;
-  line += o.Prp_Prov;
-  line += separator;
-  line += o.Prp_Postal;
+  // Only the settings given, so that missing ones leave no lone separators.
+  auto add = [&](const std::string& part, std::string_view before) {
+    const std::string value = AllTrim(part);
+    if (value.empty()) return;
+    if (!line.empty()) line += before;
+    line += value;
+  };
+  if (withName) add(o.Prp_Name, "");
+  add(o.Prp_Street, ", ");
+  add(o.Prp_City, separator);
+  add(o.Prp_Prov, separator);
+  add(o.Prp_Postal, separator);
   return LeftStr(line, maxLength);
+}
+
+void StorePreparerLine(const StatementCopy& copy, int element, bool withName, std::string_view separator,
+                       int maxLength) {
+  // A line the preparer typed stays; one holding no letter or digit is what
+  // empty settings made once, and the settings given since replace it.
+  const std::string held = copy.Text(element);
+  const bool typed = std::any_of(held.begin(), held.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+  });
+  if (!typed) copy.Store(element, PreparerLine(withName, separator, maxLength));
 }
 
 void StatementIdentification(const StatementCopy& copy, int nameElm, int accountElm, int startElm, int endElm,

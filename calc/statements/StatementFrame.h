@@ -62,6 +62,9 @@ double DefaultPercent(const StatementCopy& copy, int element);
 // The preparer's address line from the options: the name first when asked,
 // at most maxLength characters.
 std::string PreparerLine(bool withName, std::string_view separator, int maxLength);
+// Stores the preparer line in the element unless the preparer typed one there.
+void StorePreparerLine(const StatementCopy& copy, int element, bool withName, std::string_view separator,
+                       int maxLength);
 // The trust's name and "T" + account, the period defaults, the final-year No box.
 void StatementIdentification(const StatementCopy& copy, int nameElm, int accountElm, int startElm, int endElm,
                              int finalYes, int finalNo);

@@ -33,7 +33,7 @@ void CalcT2042(int ret, const std::string& key, int formNo) {
 
   // Identification
   StatementIdentification(copy, 2, 3, 4, 5, 6, 7);
-  if (copy.IsEmpty(19)) copy.Store(19, PreparerLine(true, ",", 125));
+  StorePreparerLine(copy, 19, true, ",", 125);
   const double share = DefaultPercent(copy, 24);
 
   // Income

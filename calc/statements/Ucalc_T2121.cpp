@@ -30,7 +30,7 @@ void CalcT2121(int ret, const std::string& key, int formNo) {
   // Identification
   StatementIdentification(copy, 2, 3, 4, 5, 6, 7);
   if (copy.IsEmpty(13)) copy.Store(13, OptionValues.Prp_Name);
-  if (copy.IsEmpty(30)) copy.Store(30, PreparerLine(false, ",", 73));
+  StorePreparerLine(copy, 30, false, ",", 73);
   TickPairDefault(copy, 19, 76);
   const double share = DefaultPercent(copy, 18);
 

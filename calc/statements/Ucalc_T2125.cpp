@@ -36,7 +36,7 @@ void CalcT2125(int ret, const std::string& key, int formNo) {
   DefaultPercent(copy, 18);
   TickPairDefault(copy, 73, 74);
   TickPairDefault(copy, 11, 22);
-  if (copy.IsEmpty(17)) copy.Store(17, PreparerLine(true, ",", 125));
+  StorePreparerLine(copy, 17, true, ",", 125);
   TickPairDefault(copy, 82, 90);
   copy.Store(37, OptionValues.Prn_Disclm);
 

@@ -82,6 +82,7 @@ EfilePrepareResult PrepareEfile(int ret, EfileSlipType type, std::string_view re
                                 std::string_view reference, const std::string& path) {
   EfilePrepareResult result;
   XmlLines lines;
+  FilingCuts cuts;
   try {
     if (type == EfileSlipType::T5018) {
       if (CountT5018Slips(ret) == 0) {
@@ -95,14 +96,14 @@ EfilePrepareResult PrepareEfile(int ret, EfileSlipType type, std::string_view re
         result.openSummaryStatus = true;
         return result;
       }
-      BuildT5018Xml(ret, reportType, reference, lines);
+      BuildT5018Xml(ret, reportType, reference, lines, &cuts);
     } else {
       if (CountT3SlipsToFile(ret) == 0) {
         result.message = "There are no T3 Slips prepared to file.";
         result.closeDialog = true;
         return result;
       }
-      BuildT3Xml(ret, reportType, reference, lines);
+      BuildT3Xml(ret, reportType, reference, lines, &cuts);
     }
     SaveXmlLines(path, lines);
   } catch (const EfileError& e) {
@@ -115,6 +116,10 @@ EfilePrepareResult PrepareEfile(int ret, EfileSlipType type, std::string_view re
   result.written = true;
   // Paths are UTF-8 on disk; messages are Windows-1252 texts.
   result.message = "XML file has been completed and saved as " + Utf8ToCp1252(path);
+  if (!cuts.empty()) {
+    result.message += "\rThese names are longer than the filing takes and were cut to fit:";
+    for (const std::string& cut : cuts) result.message += "\r  " + cut;
+  }
   return result;
 }
 

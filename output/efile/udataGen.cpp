@@ -299,11 +299,15 @@ void WriteSubmissionTag(std::string_view mode, XmlLines& list) {
   }
 }
 
-void WriteT619(XmlLines& list, int ret, std::string_view reportType, std::string_view reference) {
+void WriteT619(XmlLines& list, int ret, std::string_view reportType, std::string_view reference, FilingCuts* cuts) {
   constexpr int kRecord = 3, kChild = 6, kGrand = 9;
   const TOptionValues& o = OptionValues;
-  // The transmitter's texts are cut first; periods go after the cut.
-  auto cutName = [](std::string_view text, int from, int n) { return RemoveChar(FilingSlice(text, from, n), '.'); };
+  FilingCuts cut;
+  auto fit = [&](std::string_view text, int width, int lines, const char* what) {
+    return FitFilingName(text, width, lines, std::string("Transmitter, ") + what, cut);
+  };
+  const std::vector<std::string> name = fit(o.Prp_Name, 30, 2, "name");
+  const std::vector<std::string> street = fit(o.Prp_Street, 30, 2, "address");
   Writer w(list);
   w.Open(kRecord, "T619");
   w.Leaf(kChild, "sbmt_ref_id", FilingText(reference));
@@ -314,24 +318,25 @@ void WriteT619(XmlLines& list, int ret, std::string_view reportType, std::string
   bool french = GetFormNo("T619_1") > 0 && !Fetch(ret, "T619_1", 28).empty();
   w.Leaf(kChild, "lang_cd", french ? "F" : "E");
   w.Open(kChild, "TRNMTR_NM");
-  w.Leaf(kGrand, "l1_nm", cutName(o.Prp_Name, 1, 30));
-  w.LeafIfAny(kGrand, "l2_nm", cutName(o.Prp_Name, 31, 30));
+  w.Leaf(kGrand, "l1_nm", name[0]);
+  w.LeafIfAny(kGrand, "l2_nm", name[1]);
   w.Close(kChild, "TRNMTR_NM");
   w.Open(kChild, "TRNMTR_ADDR");
-  w.Leaf(kGrand, "addr_l1_txt", cutName(o.Prp_Street, 1, 30));
-  w.LeafIfAny(kGrand, "addr_l2_txt", cutName(o.Prp_Street, 31, 30));
-  w.Leaf(kGrand, "cty_nm", cutName(o.Prp_City, 1, 28));
+  w.Leaf(kGrand, "addr_l1_txt", street[0]);
+  w.LeafIfAny(kGrand, "addr_l2_txt", street[1]);
+  w.Leaf(kGrand, "cty_nm", fit(o.Prp_City, 28, 1, "city")[0]);
   w.Leaf(kGrand, "prov_cd", FilingSlice(o.Prp_Prov, 1, 2));
   w.Leaf(kGrand, "cntry_cd", FilingText(o.Prp_Countr));
   w.Leaf(kGrand, "pstl_cd", FilingPostalCode(o.Prp_Postal));
   w.Close(kChild, "TRNMTR_ADDR");
   w.Open(kChild, "CNTC");
-  w.Leaf(kGrand, "cntc_nm", cutName(o.Prp_ContactName, 1, 22));
+  w.Leaf(kGrand, "cntc_nm", fit(o.Prp_ContactName, 22, 1, "contact")[0]);
   w.Leaf(kGrand, "cntc_area_cd", FilingSlice(o.Prp_Area, 1, 3));
   w.Leaf(kGrand, "cntc_phn_nbr", FilingPhone(o.Prp_Tel));
   w.Leaf(kGrand, "cntc_email_area", AllTrim(FilingSlice(o.Prp_EMail, 1, 60)));
   w.Close(kChild, "CNTC");
   w.Close(kRecord, "T619");
+  if (cuts) cuts->insert(cuts->end(), cut.begin(), cut.end());
 }
 
 void WriteT3Return(XmlLines& list, const std::vector<T3SlipRecord>& slips, const T3SummaryRecord& summary,
@@ -356,22 +361,31 @@ void WriteT5018Return(XmlLines& list, const std::vector<T5018SlipRecord>& slips,
   w.Close(3, "Return");
 }
 
-void BuildT3Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list) {
+void BuildT3Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list, FilingCuts* cuts) {
   std::vector<T3SlipRecord> slips;
   for (int formNo : T3SlipsToFile(ret)) slips.push_back(LoadT3Slip(ret, GetFormKey(formNo)));
   T3SummaryRecord summary = LoadT3Summary(ret);
   WriteSubmissionTag("BEGIN", list);
-  WriteT619(list, ret, reportType, reference);
+  WriteT619(list, ret, reportType, reference, cuts);
+  if (cuts) {
+    cuts->insert(cuts->end(), summary.Cuts.begin(), summary.Cuts.end());
+    for (const T3SlipRecord& slip : slips) cuts->insert(cuts->end(), slip.Cuts.begin(), slip.Cuts.end());
+  }
   WriteT3Return(list, slips, summary, reportType);
   WriteSubmissionTag("END", list);
 }
 
-void BuildT5018Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list) {
+void BuildT5018Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list,
+                   FilingCuts* cuts) {
   T5018SummaryRecord summary = LoadT5018Summary(ret);
   std::vector<T5018SlipRecord> slips;
   for (int formNo : T5018SlipsToFile(ret)) slips.push_back(LoadT5018Slip(ret, GetFormKey(formNo), summary.Bn));
   WriteSubmissionTag("BEGIN", list);
-  WriteT619(list, ret, reportType, reference);
+  WriteT619(list, ret, reportType, reference, cuts);
+  if (cuts) {
+    cuts->insert(cuts->end(), summary.Cuts.begin(), summary.Cuts.end());
+    for (const T5018SlipRecord& slip : slips) cuts->insert(cuts->end(), slip.Cuts.begin(), slip.Cuts.end());
+  }
   WriteT5018Return(list, slips, summary, reportType);
   WriteSubmissionTag("END", list);
 }

@@ -32,8 +32,10 @@ using Cents = std::optional<std::int64_t>;
 // "BEGIN" (any case): the declaration and the Submission start tag; "END": its
 // end tag; anything else writes nothing and says "Submission tag error".
 void WriteSubmissionTag(std::string_view mode, XmlLines& list);
-// The transmitter record, from the preparer settings.
-void WriteT619(XmlLines& list, int ret, std::string_view reportType, std::string_view reference);
+// The transmitter record, from the preparer settings; what had to be cut to
+// fit is added to cuts when given.
+void WriteT619(XmlLines& list, int ret, std::string_view reportType, std::string_view reference,
+               FilingCuts* cuts = nullptr);
 
 // One T3 beneficiary slip. Amounts are indexed by the slip's element number.
 inline constexpr int kT3SlipElements = 57;
@@ -46,6 +48,7 @@ struct T3SlipRecord {
   std::string Sin, Bn, BnfyTrAcct, TrAcct;
   std::string ItcCode;  // empty: not written
   std::array<Cents, kT3SlipElements> Amounts{};
+  FilingCuts Cuts;  // names and addresses cut to fit
 };
 
 struct T3SummaryRecord {
@@ -55,6 +58,7 @@ struct T3SummaryRecord {
   std::string TaxYear;
   std::string StartDay, StartMonth, StartYear;
   std::string EndDay, EndMonth, EndYear;
+  FilingCuts Cuts;  // names and addresses cut to fit
 };
 
 struct T5018SlipRecord {
@@ -66,6 +70,7 @@ struct T5018SlipRecord {
   std::string AddrL1, AddrL2, City, Prov, Country, Postal;
   std::string Sin, RecipientBn, PayerBn;
   Cents Amount;
+  FilingCuts Cuts;  // names and addresses cut to fit
 };
 
 struct T5018SummaryRecord {
@@ -74,6 +79,7 @@ struct T5018SummaryRecord {
   std::string AddrL1, AddrL2, City, Prov, Country, Postal;
   std::string ContactName, Area, Phone;
   std::string Day, Month, Year;
+  FilingCuts Cuts;  // names and addresses cut to fit
 };
 
 // The loads: every field of the record from the return.
@@ -95,9 +101,12 @@ void WriteT5018Return(XmlLines& list, const std::vector<T5018SlipRecord>& slips,
                       const T5018SummaryRecord& summary, std::string_view reportType);
 
 // The whole file of the return. Throws EfileError; the list is then partly
-// filled and must not be saved.
-void BuildT3Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list);
-void BuildT5018Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list);
+// filled and must not be saved. The names and addresses cut to fit are added
+// to cuts when given.
+void BuildT3Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list,
+                FilingCuts* cuts = nullptr);
+void BuildT5018Xml(int ret, std::string_view reportType, std::string_view reference, XmlLines& list,
+                   FilingCuts* cuts = nullptr);
 
 // Replaces the file atomically with the lines, each ended by CRLF. Throws
 // FileError; an existing file is then untouched.

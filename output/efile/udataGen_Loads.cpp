@@ -36,16 +36,23 @@ T3SlipRecord LoadT3Slip(int ret, std::string_view slipKey) {
   T3SlipRecord r;
   r.SlipKey = std::string(slipKey);
   r.RecipientType = FilingSlice(e(4), 1, 1);
+  const std::string where = "Slip " + r.SlipKey + ", ";
+  FilingCuts& cuts = r.Cuts;
   const std::string name = e(26);
-  r.EntityL1 = FilingNameSlice(name, 1, 30);
-  r.EntityL2 = FilingNameSlice(name, 31, 30);
-  r.Surname = FilingNameSlice(name, 1, 20);
-  r.GivenName = FilingNameSlice(e(64), 1, 12);
+  const bool individual = !(r.RecipientType > "2");
+  // The name is filed as an individual's or as an entity's: only the one
+  // filed is named when it was cut.
+  FilingCuts unused;
+  auto entity = FitFilingName(name, 30, 2, where + "name", individual ? unused : cuts);
+  r.EntityL1 = entity[0];
+  r.EntityL2 = entity[1];
+  r.Surname = FitFilingName(name, 20, 1, where + "surname", individual ? cuts : unused)[0];
+  r.GivenName = FitFilingName(e(64), 12, 1, where + "given name", individual ? cuts : unused)[0];
   r.Initial = FilingNameSlice(e(63), 1, 1);
-  const std::string street = e(27);
-  r.AddrL1 = FilingNameSlice(street, 1, 30);
-  r.AddrL2 = FilingNameSlice(street, 31, 30);
-  r.City = FilingNameSlice(e(28), 1, 28);
+  auto street = FitFilingName(e(27), 30, 2, where + "address", cuts);
+  r.AddrL1 = street[0];
+  r.AddrL2 = street[1];
+  r.City = FitFilingName(e(28), 28, 1, where + "city", cuts)[0];
   r.Prov = FilingSlice(e(29), 1, 2);
   r.Country = FilingSlice(e(66), 1, 3);
   r.Postal = FilingPostalCode(e(65));
@@ -85,12 +92,12 @@ T3SummaryRecord LoadT3Summary(int ret) {
   auto t3 = [&](int element) { return Fetch(ret, "T3", element); };
   auto sum = [&](int element) { return Fetch(ret, "T3SUM", element); };
   T3SummaryRecord r;
-  const std::string name = t3(1);
-  r.NameL1 = FilingNameSlice(name, 1, 30);
-  r.NameL2 = FilingNameSlice(name, 31, 30);
-  r.Trustee = FilingNameSlice(t3(3), 1, 30);
-  r.AddrL1 = FilingNameSlice(t3(4), 1, 30);
-  r.City = FilingNameSlice(t3(7), 1, 28);
+  auto name = FitFilingName(t3(1), 30, 2, "T3 Summary, trust's name", r.Cuts);
+  r.NameL1 = name[0];
+  r.NameL2 = name[1];
+  r.Trustee = FitFilingName(t3(3), 30, 1, "T3 Summary, trustee", r.Cuts)[0];
+  r.AddrL1 = FitFilingName(t3(4), 30, 1, "T3 Summary, address", r.Cuts)[0];
+  r.City = FitFilingName(t3(7), 28, 1, "T3 Summary, city", r.Cuts)[0];
   // The province is held by its name; an unknown name files no province.
   const std::string province = AllTrim(t3(9));
   for (std::string_view known : ProvinceNames) {
@@ -102,7 +109,7 @@ T3SummaryRecord LoadT3Summary(int ret) {
     }
   }
   r.Postal = FilingPostalCode(t3(8));
-  r.ContactName = FilingNameSlice(sum(3), 1, 22);
+  r.ContactName = FitFilingName(sum(3), 22, 1, "T3 Summary, contact", r.Cuts)[0];
   r.Area = FilingSlice(sum(4), 1, 3);
   r.Phone = FilingPhone(sum(5));
   const std::string end = sum(12);
@@ -116,14 +123,18 @@ T5018SlipRecord LoadT5018Slip(int ret, std::string_view slipKey, std::string_vie
   auto e = [&](int element) { return Fetch(ret, slipKey, element); };
   T5018SlipRecord r;
   r.SlipKey = std::string(slipKey);
+  const std::string where = "Slip " + r.SlipKey + ", ";
   const std::string sin = FilingSlice(e(4), 1, 9);
   const std::string filerId = FilingSlice(e(5), 1, 9);
-  r.Surname = FilingNameSlice(e(7), 1, 20);
-  r.GivenName = FilingNameSlice(e(6), 1, 12);
+  // Only the name filed, an individual's or the entity's, is named when cut.
+  const bool individual = !sin.empty();
+  FilingCuts unused;
+  r.Surname = FitFilingName(e(7), 20, 1, where + "surname", individual ? r.Cuts : unused)[0];
+  r.GivenName = FitFilingName(e(6), 12, 1, where + "given name", individual ? r.Cuts : unused)[0];
   r.Initial = FilingNameSlice(e(8), 1, 1);
-  const std::string entity = e(9);
-  r.NameL1 = FilingNameSlice(entity, 1, 30);
-  r.NameL2 = FilingNameSlice(entity, 31, 30);
+  auto entity = FitFilingName(e(9), 30, 2, where + "name", individual ? unused : r.Cuts);
+  r.NameL1 = entity[0];
+  r.NameL2 = entity[1];
   r.Sin = "000000000";
   r.RecipientBn = "000000000RZ0000";
   if (!sin.empty()) {
@@ -136,9 +147,9 @@ T5018SlipRecord LoadT5018Slip(int ret, std::string_view slipKey, std::string_vie
     r.RecipientType = "3";
     r.RecipientBn = UpperAscii(FilingSlice(e(3), 1, 15));
   }
-  r.AddrL1 = FilingNameSlice(e(10), 1, 30);
-  r.AddrL2 = FilingNameSlice(e(11), 1, 30);
-  r.City = FilingNameSlice(e(12), 1, 28);
+  r.AddrL1 = FitFilingName(e(10), 30, 1, where + "address", r.Cuts)[0];
+  r.AddrL2 = FitFilingName(e(11), 30, 1, where + "address, second line", r.Cuts)[0];
+  r.City = FitFilingName(e(12), 28, 1, where + "city", r.Cuts)[0];
   r.Prov = FilingSlice(e(13), 1, 2);
   r.Country = FilingSlice(e(15), 1, 3);
   r.Postal = FilingPostalCode(e(14));
@@ -152,17 +163,17 @@ T5018SummaryRecord LoadT5018Summary(int ret) {
   auto e = [&](int element) { return Fetch(ret, "T5018S", element); };
   T5018SummaryRecord r;
   r.Bn = UpperAscii(FilingSlice(e(2), 1, 15));
-  const std::string name = e(3);
-  r.NameL1 = FilingNameSlice(name, 1, 30);
-  r.NameL2 = FilingNameSlice(name, 31, 30);
-  r.NameL3 = FilingNameSlice(name, 61, 30);
-  r.AddrL1 = FilingNameSlice(e(5), 1, 30);
-  r.AddrL2 = FilingNameSlice(e(6), 1, 30);
-  r.City = FilingNameSlice(e(7), 1, 28);
+  auto name = FitFilingName(e(3), 30, 3, "T5018 Summary, payer's name", r.Cuts);
+  r.NameL1 = name[0];
+  r.NameL2 = name[1];
+  r.NameL3 = name[2];
+  r.AddrL1 = FitFilingName(e(5), 30, 1, "T5018 Summary, address", r.Cuts)[0];
+  r.AddrL2 = FitFilingName(e(6), 30, 1, "T5018 Summary, address, second line", r.Cuts)[0];
+  r.City = FitFilingName(e(7), 28, 1, "T5018 Summary, city", r.Cuts)[0];
   r.Prov = FilingSlice(e(8), 1, 2);
   r.Country = FilingSlice(e(22), 1, 3);
   r.Postal = FilingPostalCode(e(9));
-  r.ContactName = FilingNameSlice(e(14) + " " + e(15), 1, 22);
+  r.ContactName = FitFilingName(AllTrim(e(14)) + " " + AllTrim(e(15)), 22, 1, "T5018 Summary, contact", r.Cuts)[0];
   r.Area = FilingSlice(e(16), 1, 3);
   r.Phone = FilingPhone(e(17));
   SplitDate(e(1), r.Day, r.Month, r.Year);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text without the characters an XML 1.0 file cannot hold, nor line
 // ends and tabs (every element sits on one line).
@@ -14,6 +15,18 @@ std::string FilingText(std::string_view text);
 std::string FilingSlice(std::string_view text, int from, int n);
 // The same for a name, address or city: periods are removed before the cut.
 std::string FilingNameSlice(std::string_view text, int from, int n);
+// A name, address or city on up to `lines` lines of at most `width`
+// characters (periods removed, no line starting or ending with a blank):
+// each line breaks at the last blank that fits, so no word is split; a text
+// that fits only when split mid-word fills each line whole. Always `lines`
+// entries, the unused ones empty; cut is set when the text does not fit even
+// so: it is then broken at its blanks and its end left out.
+std::vector<std::string> FilingNameLines(std::string_view text, int width, int lines, bool& cut);
+// What the loads cut to fit: one line per value, "where: \"the whole text\"".
+using FilingCuts = std::vector<std::string>;
+// FilingNameLines, noting the value in cuts (as what) when it was cut.
+std::vector<std::string> FitFilingName(std::string_view text, int width, int lines, const std::string& what,
+                                       FilingCuts& cuts);
 std::string StripSpacesAndDashes(std::string_view text);
 // A postal code as the file takes it: capitals, without blanks or dashes,
 // at most 10 characters.

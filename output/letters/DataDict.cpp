@@ -1,6 +1,8 @@
 #include "output/letters/DataDict.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/Common.h"
 #include "core/DatesAndIds.h"
@@ -8,6 +10,7 @@
 #include "core/Options.h"
 #include "core/Presence.h"
 #include "core/Udeclare_Catalog.h"
+#include "core/Udeclare_Elements.h"
 #include "platform/AsciiCase.h"
 #include "platform/Prompter.h"
 
@@ -57,7 +60,7 @@ std::string LetterTextOf(std::string_view keyword, std::string stored) {
                                                 "Client_City", "Client_Contact"};
   if (OptionValues.UseProperName)
     for (std::string_view name : kNames)
-      if (SameTextNoCase(keyword, name)) return ProperCase(stored);
+      if (SameTextNoCase(keyword, name)) return ProperName(stored);
   if (SameTextNoCase(keyword, "Client_Province")) {
     const std::string name = UpperAscii(AllTrim(stored));
     for (std::size_t i = 0; i < ProvinceNames.size(); ++i)
@@ -66,6 +69,68 @@ std::string LetterTextOf(std::string_view keyword, std::string stored) {
   if (SameTextNoCase(keyword, "Client_PostalCode"))
     if (std::optional<std::string> code = CanadianPostalCode(stored)) return *code;
   return stored;
+}
+
+namespace {
+
+std::optional<std::string> PracticeText(std::string_view keyword) {
+  const TOptionValues& o = OptionValues;
+  if (SameTextNoCase(keyword, "Practice_Name")) return o.Prp_Name;
+  if (SameTextNoCase(keyword, "Practice_Street")) return o.Prp_Street;
+  if (SameTextNoCase(keyword, "Practice_City")) return o.Prp_City;
+  if (SameTextNoCase(keyword, "Practice_Province")) return o.Prp_Prov;
+  if (SameTextNoCase(keyword, "Practice_PostalCode")) return CanadianPostalCode(o.Prp_Postal).value_or(o.Prp_Postal);
+  if (SameTextNoCase(keyword, "Practice_Telephone")) return LeftStr(LeftStr(o.Prp_Area + " ", 4) + o.Prp_Tel, 12);
+  if (SameTextNoCase(keyword, "Preparer_Name")) return o.Prp_ContactName;
+  return std::nullopt;
+}
+
+// Where a partnership's return holds what the client's keywords name.
+constexpr std::pair<std::string_view, int> kPartnershipCells[] = {
+    {"Client_CorporateName", 7}, {"Client_TrustAccount", 1}, {"Client_Contact", 19},
+    {"Client_Address1", 13},     {"Client_City", 14},        {"Client_Province", 15},
+    {"Client_PostalCode", 18}};
+
+}  // namespace
+
+std::string LetterKeywordText(int ret, std::string_view keyword) {
+  if (std::optional<std::string> practice = PracticeText(keyword)) return AllTrim(*practice);
+  if (HasT5013FIN(ret)) {
+    for (const auto& [name, element] : kPartnershipCells)
+      if (SameTextNoCase(keyword, name)) return LetterTextOf(keyword, Fetch(ret, "T5013FIN", element));
+    // a trust's cell the partnership does not have
+    if (keyword.size() > 7 && SameTextNoCase(keyword.substr(0, 7), "Client_")) return {};
+  }
+  const DataDictLookup found = LookupDataDictKeyword(keyword);
+  if (found.FormName.empty()) return {};
+  if (SameTextNoCase(found.FormName, "T3") && found.Field_No == 2) {
+    // The trust account is shown as the agency prints it, "T" and its digits.
+    const std::string account = GetT3Account(ret);
+    return account.empty() ? std::string() : "T" + account;
+  }
+  return LetterTextOf(keyword, Fetch(ret, found.FormName, found.Field_No));
+}
+
+bool IsLetterTextKeyword(std::string_view keyword) {
+  const DataDictEntry* e = FindEntry(AllTrim(keyword));
+  return e && !e->FormName.empty() && (e->Is_Amount.empty() || (e->Is_Amount[0] != 'Y' && e->Is_Amount[0] != 'y'));
+}
+
+EmptyKeywordLine EmptyKeywordLineRule(std::string_view words) {
+  std::vector<std::string> found;
+  std::string word;
+  for (char c : std::string(words) + " ") {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        static_cast<unsigned char>(c) >= 0x80;
+    if (letter) {
+      word += c;
+    } else if (!word.empty()) {
+      found.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!found.empty() && SameTextNoCase(found.front(), "Dear")) return EmptyKeywordLine::Greet;
+  return found.size() <= 1 ? EmptyKeywordLine::Leave : EmptyKeywordLine::Keep;
 }
 
 bool IsTemplateKeyword(std::string_view keyword) {

@@ -47,6 +47,25 @@ int DataDictField(std::string_view keyword);
 // writes it, a Canadian postal code as A9A 9A9; anything else as stored.
 std::string LetterTextOf(std::string_view keyword, std::string stored);
 
+// A text keyword's value for return ret as a letter prints it. The client's
+// keywords read the return of its kind: a partnership's (a return holding
+// T5013FIN) its name, account, contact and address from T5013FIN, a trust's
+// the T3 cells the table names. The practice's keywords (Practice_*,
+// Preparer_Name) come from the practice's settings for every kind of return.
+// Any other keyword reads the cell the table names; an unknown one is empty.
+std::string LetterKeywordText(int ret, std::string_view keyword);
+
+// True for a keyword of the table that is no amount: a text a letter prints
+// from the return or the practice's settings.
+bool IsLetterTextKeyword(std::string_view keyword);
+// What a letter does with a line whose text keywords all came out empty,
+// judged by the line's own words outside its keywords: a salutation ("Dear")
+// greets kNoContactGreeting; a line of keywords with at most one label word
+// and punctuation ("Telephone", ", ") is left out; any other line stays.
+enum class EmptyKeywordLine { Keep, Greet, Leave };
+EmptyKeywordLine EmptyKeywordLineRule(std::string_view wordsOutsideKeywords);
+inline constexpr const char* kNoContactGreeting = "Sir or Madam";
+
 // The cell command "Add to Data Dictionary": asks the preparer for a keyword
 // and stores the form's cell under it (blanks become "_", "#" goes). A
 // keyword another cell already holds is refused with a message. True when a

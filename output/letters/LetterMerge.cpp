@@ -30,6 +30,18 @@ bool IsLetterForm(std::string_view formKey) {
          formKey == "ALETTER";
 }
 
+bool WarnOfLetterWithoutPractice(const std::vector<std::string>& formKeys) {
+  if (!AllTrim(OptionValues.Prp_Name).empty()) return false;
+  const bool letter = std::any_of(formKeys.begin(), formKeys.end(), [](const std::string& key) {
+    const std::string k = UpperAscii(AllTrim(key));
+    return IsLetterForm(k) || k.rfind("LETR_", 0) == 0 || k == "INVOICE";
+  });
+  if (!letter) return false;
+  ShowMessage("The practice has no name in its settings, so letters and invoices print without a letterhead or "
+              "signature.\rEnter the practice under Configure | General Options.");
+  return true;
+}
+
 std::string ClientLettersDir() {
   if (OptionValues.Dir_Cur.empty()) throw std::runtime_error("Cannot create letters directory ClientLetters");
   std::string folder = JoinPath(OptionValues.Dir_Cur, "ClientLetters");
@@ -203,11 +215,6 @@ class Variables {
       std::string raw = fetched();
       return NumberValue(StrToReal(raw), Cp1252ToUtf8(raw));
     }
-    if (SameTextNoCase(found.FormName, "T3") && found.Field_No == 2) {
-      // The trust account is shown as the agency prints it, "T" and its digits.
-      const std::string account = GetT3Account(ret_);
-      return TextValue(account.empty() ? "" : "T" + account);
-    }
     if (SameTextNoCase(k, "Date")) return TextValue(Cp1252ToUtf8(LongDateText(Today())));
     if (SameTextNoCase(k, "This_TaxYear")) return TextValue(std::string(kTaxYear));
     if (SameTextNoCase(k, "Next_TaxYear")) return TextValue(std::to_string(kTaxYearNumber + 1));
@@ -224,7 +231,7 @@ class Variables {
       int element = static_cast<int>(std::clamp(StrToReal(k.substr(5)), 0.0, 32767.0));
       return TextValue(Cp1252ToUtf8(CentsSpaceToPoint(::Fetch(ret_, "T3", element))));
     }
-    return TextValue(Cp1252ToUtf8(LetterTextOf(k, fetched())));
+    return TextValue(Cp1252ToUtf8(LetterKeywordText(ret_, k)));
   }
 
   int ret_;
@@ -433,9 +440,13 @@ class Merger {
     }
     bool onlyControl = true, anyControl = false;
     bool pageBreak = para.PageBreakBefore;
+    // The line's text keywords and its own words, for a line they leave empty.
+    const bool ownLine = !started_;
+    line_ = LineFields{};
     std::string pending;  // text waiting, in the format of pendingRun
     int pendingRun = -1;
     auto flush = [&] {
+      if (!pending.empty() && Active()) line_.words += pending;
       if (!pending.empty() && Active()) Emit(RtfRun{pending, para.Runs[static_cast<std::size_t>(pendingRun)].Format, std::nullopt}, pageBreak);
       pending.clear();
     };
@@ -445,6 +456,7 @@ class Merger {
         flush();
         onlyControl = false;
         if (Active()) Emit(para.Runs[static_cast<std::size_t>(pc.run)], pageBreak);
+        line_.picture = line_.picture || Active();
         continue;
       }
       std::size_t close = i + 1;
@@ -488,8 +500,32 @@ class Merger {
     if (anyControl && onlyControl) return;
     if (Active()) {
       if (!started_) Start(pageBreak);
+      if (ownLine && line_.fields > 0 && line_.filled == 0 && !line_.picture) {
+        switch (EmptyKeywordLineRule(Utf8ToCp1252(line_.words))) {
+          case EmptyKeywordLine::Leave: out_.Paragraphs.pop_back(); break;
+          case EmptyKeywordLine::Greet: InsertText(out_.Paragraphs.back(), line_.firstEmptyAt, kNoContactGreeting); break;
+          case EmptyKeywordLine::Keep: break;
+        }
+      }
       Finish();
     }
+  }
+
+  static std::size_t TextLength(const RtfParagraph& p) {
+    std::size_t n = 0;
+    for (const RtfRun& r : p.Runs) n += r.Picture ? 0 : r.Text.size();
+    return n;
+  }
+  static void InsertText(RtfParagraph& p, std::size_t at, std::string_view text) {
+    for (RtfRun& r : p.Runs) {
+      if (r.Picture) continue;
+      if (at <= r.Text.size()) {
+        r.Text.insert(at, text);
+        return;
+      }
+      at -= r.Text.size();
+    }
+    p.Runs.push_back(RtfRun{std::string(text), p.Runs.empty() ? RtfFormat{} : p.Runs.back().Format, std::nullopt});
   }
 
   void Field(const std::string& inside, bool dollar, const RtfFormat& format, const std::string& place, bool pageBreak) {
@@ -509,6 +545,13 @@ class Merger {
       throw MergeError("cannot read the field" + place);
     }
     std::string text = dollar ? LetterDollarText(AsNumber(v)) : v.text;
+    if (!dollar && v.kind == Value::Text && IsLetterTextKeyword(inside)) {
+      ++line_.fields;
+      if (!AllTrim(text).empty()) ++line_.filled;
+      else if (line_.fields - line_.filled == 1) line_.firstEmptyAt = started_ ? TextLength(out_.Paragraphs.back()) : 0;
+    } else {
+      ++line_.filled;
+    }
     Emit(RtfRun{text, format, std::nullopt}, pageBreak);
   }
 
@@ -582,7 +625,15 @@ class Merger {
   }
   void Finish() { started_ = false; }
 
+  struct LineFields {
+    int fields = 0, filled = 0;  // text keywords, and those holding a value
+    bool picture = false;
+    std::string words;           // the line's own text, UTF-8
+    std::size_t firstEmptyAt = 0;
+  };
+
   Variables vars_;
+  LineFields line_;
   std::string name_;
   std::vector<Branch> branches_;
   std::vector<int> ifParagraph_;

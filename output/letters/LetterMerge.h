@@ -13,6 +13,10 @@
 extern std::string CurLetterTemplate;
 
 bool IsLetterForm(std::string_view formKey);
+// Before forms are printed: when one of them is a letter, the covering letter
+// or the invoice and the practice has no name in its settings, says so (the
+// letterhead and the signature come from there). True when it was said.
+bool WarnOfLetterWithoutPractice(const std::vector<std::string>& formKeys);
 // The ClientLetters folder of the data folder in use, made when missing;
 // std::runtime_error "Cannot create letters directory ..." when it cannot be.
 std::string ClientLettersDir();

@@ -27,10 +27,7 @@ std::string KeywordValue(const std::string& k, int ret) {
     if (!digits.empty() && IsAllDigits(digits)) return CentsSpaceToPoint(Fetch(ret, "T3", std::stoi(digits.substr(0, 5))));
     return "#" + k + "#";
   }
-  if (!own && IsTemplateKeyword(k)) {
-    std::string form = DataDictForm(k);
-    return form.empty() ? std::string() : LetterTextOf(k, Fetch(ret, form, DataDictField(k)));
-  }
+  if (!own && IsTemplateKeyword(k)) return LetterKeywordText(ret, k);
   if (k == "Date") return LongDateText(Today());
   if (k == "This_TaxYear") return std::string(kTaxYear);
   if (k == "Next_TaxYear") return std::to_string(kTaxYearNumber + 1);
@@ -190,6 +187,60 @@ std::vector<LetterBlockMarks> LetterTemplateMarks(const std::vector<std::string>
   return all;
 }
 
+namespace {
+
+// The lines the conditions keep, less those left out for their empty keywords.
+void KeepLines(std::vector<std::string>& lines, const std::vector<LetterBlockMarks>& marks,
+               const std::vector<bool>& leave) {
+  std::optional<std::vector<std::size_t>> kept = KeptLines(marks);
+  if (!kept) {
+    kept.emplace();
+    for (std::size_t k = 0; k < lines.size(); ++k) kept->push_back(k);
+  }
+  std::vector<std::string> out;
+  out.reserve(kept->size());
+  for (std::size_t k : *kept)
+    if (k >= leave.size() || !leave[k]) out.push_back(std::move(lines[k]));
+  lines = std::move(out);
+}
+
+// A template line whose text keywords all come out empty: true when it is
+// to be left out; a salutation gets the greeting in place of its first
+// keyword.
+bool LeaveEmptyLine(std::string& line, int ret) {
+  int fields = 0, filled = 0;
+  std::size_t firstAt = std::string::npos, firstLength = 0;
+  std::string words;
+  std::size_t from = 0;
+  for (std::size_t open = line.find('\\'); open != std::string::npos; open = line.find('\\', from)) {
+    const std::size_t close = line.find('\\', open + 1);
+    if (close == std::string::npos) break;
+    words += line.substr(from, open - from) + " ";
+    const std::string k = line.substr(open + 1, close - open - 1);
+    from = close + 1;
+    if (!IsLetterTextKeyword(k)) {
+      ++filled;
+      continue;
+    }
+    ++fields;
+    if (!AllTrim(LetterKeywordText(ret, k)).empty()) ++filled;
+    else if (firstAt == std::string::npos) {
+      firstAt = open;
+      firstLength = close - open + 1;
+    }
+  }
+  words += line.substr(std::min(from, line.size()));
+  if (fields == 0 || filled > 0) return false;
+  switch (EmptyKeywordLineRule(words)) {
+    case EmptyKeywordLine::Leave: return true;
+    case EmptyKeywordLine::Greet: line.replace(firstAt, firstLength, kNoContactGreeting); return false;
+    case EmptyKeywordLine::Keep: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 void ApplyLetterConditions(std::vector<std::string>& lines, const std::vector<LetterBlockMarks>& marks) {
   const std::optional<std::vector<std::size_t>> kept = KeptLines(marks);
   if (!kept) return;
@@ -201,8 +252,11 @@ void ApplyLetterConditions(std::vector<std::string>& lines, const std::vector<Le
 
 void MergeLetterLines(std::vector<std::string>& lines, int maxLength, int ret) {
   const std::vector<LetterBlockMarks> marks = LetterTemplateMarks(lines, maxLength, ret);
+  std::vector<bool> leave(lines.size(), false);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!marks[i].If && !marks[i].Else && !marks[i].Endif) leave[i] = LeaveEmptyLine(lines[i], ret);
   for (std::string& line : lines) ReplaceLetterKeywords(line, maxLength, ret);
-  ApplyLetterConditions(lines, marks);
+  KeepLines(lines, marks, leave);
 }
 
 void InstallLetterHooks() {

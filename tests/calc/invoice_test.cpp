@@ -223,6 +223,31 @@ TEST_F(InvoiceTest, PracticeClientNumberFootersAndPreparer) {
   EXPECT_EQ(Get("INVOICE", 208), "123456789RT0001");  // text cells are not zeroed by the fee
 }
 
+// Without the practice's settings the invoice has no lone commas; a
+// partnership is billed at the address of its own return.
+TEST_F(InvoiceTest, NoLoneCommasAndAPartnershipIsBilledAtItsOwnAddress) {
+  OptionValues.Prp_Name = OptionValues.Prp_Street = OptionValues.Prp_City = OptionValues.Prp_Prov = "";
+  OptionValues.Prp_Postal = OptionValues.Prp_Area = OptionValues.Prp_Tel = "";
+  PutAll("T3", {{1, "Smith Family Trust"}, {4, "1 Main St"}, {7, "Ottawa"}, {8, ""}});
+  CalcForm(ret, "INVOICE");
+  EXPECT_EQ(Get("INVOICE", 204), "");
+  EXPECT_EQ(Get("INVOICE", 207), "");
+  EXPECT_EQ(Get("INVOICE", 215), "Ottawa");
+  OptionValues.Prp_Prov = "ON";
+  CalcForm(ret, "INVOICE");
+  EXPECT_EQ(Get("INVOICE", 204), "ON");
+
+  PutAll("T3", {{1, ""}, {4, ""}, {7, ""}});
+  PutAll("T5013FIN", {{7, "Harbour Lane Partners"}, {13, "40 Dock St"}, {14, "Halifax"}, {18, "B3H 1A1"}});
+  RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo("T5013FIN"))] = true;
+  Put("INVOICE", 216, "");
+  CalcForm(ret, "INVOICE");
+  EXPECT_EQ(Get("INVOICE", 211), "Harbour Lane Partners");
+  EXPECT_EQ(Get("INVOICE", 212), "40 Dock St");
+  EXPECT_EQ(Get("INVOICE", 215), "Halifax, B3H 1A1");
+  EXPECT_NE(Get("INVOICE", 216).find("Partnership return"), std::string::npos) << Get("INVOICE", 216);
+}
+
 TEST_F(InvoiceTest, FormsListGivesEachFormsFeeAndTheTotal) {
   SlipFormNo(2);
   SlipFormNo(3);

@@ -313,6 +313,9 @@ TEST_F(ScheduleS12, TheGiftCreditComesOffMinimumTaxAndTheForeignTaxCreditOnlyOnc
       {"a gift of 20 000", "5772.00", "", "5772.00", "40728.00", "40728.00"},
       {"a foreign tax credit and no gift", "", "1500", "", "46500.00", "46500.00"},
       {"both", "5772.00", "1500", "5772.00", "40728.00", "40728.00"},
+      // 15 % of 200 + 29 % of 199 800 = 57 972 on a 200 000 gift: more than
+      // the gross minimum tax, which leaves no minimum tax, never a negative one.
+      {"a gift credit above the gross minimum tax", "57972.00", "", "57972.00", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

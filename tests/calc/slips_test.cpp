@@ -425,7 +425,9 @@ TEST_F(SlipPrint, EachPositionFillsItsOwnBlock) {
   Put("T3", 4, "9 Trust Road");
   Put("T3", 7, "Kingston");
   Put("T3", 8, "K7L 1A1");
+  Put("T3", 9, "ONTARIO");
   FillSlip(1);
+  Put(SlipKey(1), 63, "M");  // the initial follows the given name
   for (int position : {1, 2, 3}) {
     SCOPED_TRACE(position);
     for (int element = 1; element <= GetFormFields("T3SL1"); ++element) Put("T3SL1", element, "");
@@ -435,14 +437,45 @@ TEST_F(SlipPrint, EachPositionFillsItsOwnBlock) {
     const std::map<int, std::string> block = {
         {1, "2014"},  {2, "70.00"},  {3, "14.00"}, {4, "21.00"}, {5, "250.00"}, {6, "12.00"},
         {7, "10.00"}, {8, "2014"},   {9, "11"},    {10, "123456789"}, {11, "T12345678"}, {12, "O"},
-        {13, "1"},    {14, "Lindqvist Ann"}, {15, "1 Main St"}, {16, "Ottawa ON"}, {17, "K1A 0B1 CAN"},
-        {18, ""},     {19, "The Trust"}, {20, "9 Trust Road"}, {21, "Kingston"}, {22, "K7L 1A1"},
+        {13, "1"},    {14, "Lindqvist Ann M"}, {15, "1 Main St"}, {16, "Ottawa ON"}, {17, "K1A 0B1 CAN"},
+        {18, ""},     {19, "The Trust"}, {20, "9 Trust Road"}, {21, "Kingston ON K7L 1A1"}, {22, ""},
         {35, "Code A"}, {36, "31.00"}, {41, ""}, {42, "37.00"}, {43, "56.00"}, {44, "55.00"}, {45, "54.00"}};
     for (const auto& [n, value] : block) EXPECT_EQ(Printed("T3SL1", o + n), value) << "element " << o + n;
     for (int element = 1; element <= 150; ++element) {
       if (element > o && element <= o + 45) continue;
       EXPECT_EQ(Printed("T3SL1", element), "") << "element " << element;
     }
+  }
+}
+
+// The trust's last address line on the slip and the summary: the city, the
+// province by its code (none for a non-resident or a name the list lacks)
+// and the postal code, each only when given.
+TEST_F(SlipPrint, TheTrustsCityLineCarriesItsProvince) {
+  struct Case {
+    const char* city;
+    const char* province;
+    const char* postal;
+    const char* line;
+  } cases[] = {
+      {"Kingston", "ONTARIO", "k7l1a1", "Kingston ON K7L 1A1"},
+      {"Qu\xE9" "bec", "QUEBEC", "G1R 4P5", "Qu\xE9" "bec QC G1R 4P5"},
+      {"Paris", "NON RESIDENT", "75001", "Paris 75001"},
+      {"Kingston", "", "", "Kingston"},
+      {"", "ONTARIO", "", "ON"},
+      {"", "", "", ""},
+  };
+  FillSlip(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Put("T3", 7, c.city);
+    Put("T3", 8, c.postal);
+    Put("T3", 9, c.province);
+    EXPECT_EQ(TrustCityLine(ret), c.line);
+    CopyT3SlipToPrint(ret, SlipKey(1), Print("T3SL1"), "T3SL1", 1);
+    EXPECT_EQ(Printed("T3SL1", 21), c.line);
+    CalcForm(ret, "T3SUM");
+    EXPECT_EQ(Get("T3SUM", 17), c.line);
   }
 }
 

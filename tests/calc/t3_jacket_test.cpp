@@ -218,6 +218,8 @@ TEST_F(T3JacketTest, NameLinesAreUpperCasedUnlessProperCaseIsChosen) {
       {"ProperCase", "ESTATE OF JOHN SMITH", "Estate Of John Smith"},
       {"ProperCase", "mary o'neil", "Mary O'Neil"},
       {"ProperCase", "ESTATE OF THE LATE JEAN-PIERRE", "Estate Of The Late Jean-Pierre"},
+      {"ProperCase", "SUCCESSION DE FEU PAUL D'AMOURS", "Succession de Feu Paul d'Amours"},
+      {"ProperCase", "McDonald Family Trust", "McDonald Family Trust"},  // typed in mixed case: as typed
       {"UpperCase", "Estate of John Smith", "ESTATE OF JOHN SMITH"},
       {"propercase", "Estate of John Smith", "ESTATE OF JOHN SMITH"},
       {"", "\xe9tienne trust", "\xc9TIENNE TRUST"},  // accented letters too

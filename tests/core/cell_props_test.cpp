@@ -58,6 +58,24 @@ TEST_F(CellPropsTest, MoneyCellsApplyToEveryCopyOfTheFirstCopysRow) {
   EXPECT_EQ(CellProp(20, 8), "kxText");
 }
 
+// A damaged file with a type word a cell, past 65,535 words: each cell keeps
+// its own word, and none is taken for a money cell it is not.
+TEST_F(CellPropsTest, EveryCellKeepsItsOwnWordPastSixtyFiveThousandWords) {
+  std::vector<std::string> lines = {PropLine("T3", 20, 1, "kxDollar")};
+  std::vector<std::pair<int, int>> cells;
+  for (int n = 0; n < 65600; ++n) {
+    const int formNo = 100 + n / 900, element = 1 + n % 900;
+    lines.push_back(PropLine("F" + std::to_string(formNo), formNo, element, "w" + std::to_string(n)));
+    cells.emplace_back(formNo, element);
+  }
+  Load(lines);
+  EXPECT_TRUE(IsDollarCell("T3", 20, 1));
+  for (int n = 0; n < 65600; ++n) {
+    const auto [formNo, element] = cells[static_cast<std::size_t>(n)];
+    ASSERT_EQ(CellProp(formNo, element), "w" + std::to_string(n)) << formNo << "/" << element;
+  }
+}
+
 TEST_F(CellPropsTest, LinesOutsideTheTableSetNothing) {
   Load({PropLine("T3SUPL#1", 5, 1000), PropLine("ZERO", 0, 12), PropLine("BIG", 801, 12), PropLine("T3", 20, 0),
         PropLine("T3", 20, 999), PropLine("BAD", 5, 12, "").replace(10, 2, "X5")});

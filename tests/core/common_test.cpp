@@ -112,6 +112,25 @@ TEST(CommonText, ProperCaseCapitalisesEachPartOfAName) {
   });
 }
 
+TEST(CommonText, ProperNameKeepsFrenchParticlesSmallAndMixedCaseAsTyped) {
+  ExpectAll({
+      // Windows-1252 capitals \xC7 \xC9 \xD4 \xC8 and, 0x20 on, their small letters.
+      {"French estate", ProperName("SUCCESSION DE FEU JEAN-FRAN\xC7OIS B\xC9LANGER-C\xD4T\xC9 ET H\xC9L\xC8NE D'AMOURS"),
+       "Succession de Feu Jean-Fran\xE7ois B\xE9langer-C\xF4t\xE9 et H\xE9l\xE8ne d'Amours"},
+      {"typed in small letters", ProperName("fiducie du parc des la salle"), "Fiducie du Parc des la Salle"},
+      {"particle at the start", ProperName("DE LA ROCHE TRUST"), "De la Roche Trust"},
+      {"elided particle at the start", ProperName("D'AMOURS FAMILY TRUST"), "D'Amours Family Trust"},
+      {"particle inside a hyphenated place", ProperName("SAINT-JEAN-DE-MATHA"), "Saint-Jean-de-Matha"},
+      {"le as a particle", ProperName("MARIE LE BLANC"), "Marie le Blanc"},
+      {"a word that begins like a particle", ProperName("DELANEY DESJARDINS LEE"), "Delaney Desjardins Lee"},
+      {"English words keep their capitals", ProperName("ESTATE OF JOHN SMITH"), "Estate Of John Smith"},
+      {"mixed case stays as typed", ProperName("McDonald Trust de Montr\xE9" "al"), "McDonald Trust de Montr\xE9" "al"},
+      {"mixed case with a capital particle", ProperName("Jean De Lisle"), "Jean De Lisle"},
+      {"digits only", ProperName("123"), "123"},
+      {"empty", ProperName(""), ""},
+  });
+}
+
 TEST(CommonText, FormatsIdentifiers) {
   ExpectAll({
       {"FormatSin", FormatSin("123456789"), "123-456-789"},

@@ -468,4 +468,212 @@ TEST_F(ClientToolsTest, ReindexMakesTheTagsAndReportsOnesThatCannotBeMade) {
   EXPECT_TRUE(r.failed[0].starts_with("EF_STATUS: ")) << r.failed[0];
 }
 
+// --- a restore stopped after its journal ---------------------------------------
+
+// A data folder and a backup of it, each with two returns and their rows, in
+// a folder of their own (what is beside a data folder is tidied with it).
+class StoppedRestoreTest : public ClientToolsTest {
+ protected:
+  void SetUp() override {
+    ClientToolsTest::SetUp();
+    fs::create_directory(Data());
+    fs::create_directory(Backup());
+    ASSERT_TRUE(CopyClientTable(ProgramDir, Data()));
+    ASSERT_TRUE(CopyClientTable(ProgramDir, Backup()));
+    Save(Backup(), "a.t14", "A Trust, backed up");
+    Save(Backup(), "b.t14", "B Trust, backed up");
+    Save(Data(), "a.t14", "A Trust");
+    Save(Data(), "b.t14", "B Trust");
+    before = Snapshot(Data());
+  }
+  std::string Data() const { return root.File("Data"); }
+  std::string Backup() const { return root.File("Backup01"); }
+  // The data folder as it was before the restore, nothing beside it.
+  void PutBack() {
+    for (const auto& entry : fs::directory_iterator(root.Path()))
+      if (entry.path().filename() != "Backup01") fs::remove_all(entry.path());
+    fs::create_directory(Data());
+    for (const auto& [name, bytes] : before) {
+      if (bytes == "<dir>") fs::create_directory(Data() + "/" + name);
+      else WriteBytes(Data() + "/" + name, bytes);
+    }
+  }
+  // A restore in another process killed at its `kill`th step from the
+  // journal on; false when it ran to its end.
+  bool RestoreKilledAt(int kill) {
+    return !RunUntilKilled([&] {
+      int step = -1;
+      FolderCopyStepHook = [&](std::string_view what) {
+        if (what == "journal") step = 0;
+        if (step >= 0 && step++ == kill) ::raise(SIGKILL);
+      };
+      _exit(CopyFolderFiles(Backup(), Data()).ok ? 0 : 1);
+    });
+  }
+  // Saves a return as a save writes it, file then row, without the save's
+  // own checks: what another program writing there does.
+  void WriteWithRow(const std::string& file, const std::string& name) {
+    int ret = NewReturn();
+    Put(ret, "T3", 1, name);
+    Put(ret, "STATUS", 6, "2014-11-02");
+    UpdateClientRecord(ret, Data(), file, [&] { ReplaceFileAtomically(Data() + "/" + file, BuildReturnFileBytes(ret)); });
+    ReleaseReturnSlot(ret);
+  }
+  bool Told(const std::string& part) const {
+    return std::any_of(prompter.shown.begin(), prompter.shown.end(),
+                       [&](const std::string& text) { return text.find(part) != std::string::npos; });
+  }
+
+  TempDir root;
+  std::map<std::string, std::string> before;
+};
+
+// A return saved (file and row) while the folder was half restored, and a new
+// one, are still there after the restore is finished: neither file nor row
+// is replaced by the backup's, and the saved one is named.
+TEST_F(StoppedRestoreTest, AReturnSavedAfterTheJournalKeepsItsFileAndRow) {
+  for (int kill = 0;; ++kill) {
+    SCOPED_TRACE(kill);
+    PutBack();
+    if (!RestoreKilledAt(kill)) {
+      EXPECT_GE(kill, 8) << "fewer steps than two returns and the table's two files set aside and moved in";
+      break;
+    }
+    // With the table set aside, no save can write its row: nothing is saved.
+    const bool saving = FindFileNoCase(Data(), "CLIENTS.DBF").has_value();
+    if (saving) {
+      WriteWithRow("a.t14", "A Trust, saved since");
+      WriteWithRow("new.t14", "New Trust");
+    }
+    const std::string a = ReadBytes((saving ? Data() : Backup()) + "/a.t14");
+    prompter.shown.clear();
+    EXPECT_EQ(FinishInterruptedCopies(root.Path()), 1);
+    EXPECT_EQ(ReadBytes(Data() + "/a.t14"), a);
+    EXPECT_EQ(ReadBytes(Data() + "/b.t14"), ReadBytes(Backup() + "/b.t14"));
+    if (saving) {
+      EXPECT_EQ(Names(Data()), (std::vector<std::string>{"A.T14=A Trust, saved since", "B.T14=B Trust, backed up",
+                                                         "NEW.T14=New Trust"}));
+      EXPECT_TRUE(Told("left as they are, not replaced by the backup's copies: a.t14."));
+    } else {
+      EXPECT_EQ(Names(Data()), (std::vector<std::string>{"A.T14=A Trust, backed up", "B.T14=B Trust, backed up"}));
+    }
+    EXPECT_EQ(Snapshot(root.Path()).size(), 2u) << "something was left beside the data folder";
+    if (kill > 40) FAIL() << "the restore never ran to its end";
+  }
+}
+
+// A second copy of the program that saves or opens a return in a folder whose
+// restore was killed finishes the restore first, so its save is the last word
+// and its open reads the restored file.
+TEST_F(StoppedRestoreTest, ASecondCopyFinishesAStoppedRestoreBeforeItSavesOrOpens) {
+  struct Case {
+    const char* what;
+    std::function<int()> use;  // in the second copy: 0 when it saved or read what it should
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"save",
+       [&] {
+         int ret = NewReturn();
+         Put(ret, "T3", 1, "B Trust, saved by another copy");
+         Put(ret, "STATUS", 6, "2014-11-02");
+         return SaveReturnFile(ret, Data(), "b.t14", true, false);
+       },
+       {"A.T14=A Trust, backed up", "B.T14=B Trust, saved by another copy"}},
+      {"open",
+       [&] {
+         int ret = NewReturn();
+         const int code = OpenReturnByName(ret, Data(), "a.t14");
+         return code != 0 ? code : Get(ret, "T3", 1) == "A Trust, backed up" ? 0 : 1;
+       },
+       {"A.T14=A Trust, backed up", "B.T14=B Trust, backed up"}},
+  };
+  for (const Case& c : cases) {
+    for (int kill = 0;; ++kill) {
+      SCOPED_TRACE(std::string(c.what) + " after a kill at step " + std::to_string(kill));
+      PutBack();
+      if (!RestoreKilledAt(kill)) break;
+      OtherCopy second(c.use);
+      EXPECT_EQ(second.Result(), 0);
+      EXPECT_EQ(ReadBytes(Data() + "/a.t14"), ReadBytes(Backup() + "/a.t14"));
+      EXPECT_EQ(Names(Data()), c.rows);
+      EXPECT_EQ(Snapshot(root.Path()).size(), 2u) << "the restore was not finished";
+      if (kill > 40) FAIL() << "the restore never ran to its end";
+    }
+  }
+}
+
+// While a restore into the folder is still going in another copy, nothing is
+// saved there; once it is gone (killed), the save finishes it and goes ahead.
+TEST_F(StoppedRestoreTest, ASaveWaitsForARestoreGoingInAnotherCopy) {
+  const std::string journaled = root.File("journaled");
+  const pid_t restoring = fork();
+  if (restoring == 0) {
+    ::alarm(20);
+    FolderCopyStepHook = [&](std::string_view what) {
+      if (what != "journal") return;
+      WriteBytes(journaled, "");
+      for (;;) ::pause();
+    };
+    CopyFolderFiles(Backup(), Data());
+    _exit(0);
+  }
+  for (int i = 0; i < 2000 && !fs::exists(journaled); ++i) ::usleep(10000);
+  ASSERT_TRUE(fs::exists(journaled));
+  fs::remove(journaled);
+  int ret = NewReturn();
+  Put(ret, "T3", 1, "B Trust, saved here");
+  EXPECT_EQ(SaveReturnFile(ret, Data(), "b.t14", true, false), kReturnCopyPending);
+  EXPECT_TRUE(Told("is under way in another copy of the program"));
+  EXPECT_EQ(ReadBytes(Data() + "/b.t14"), before.at("b.t14"));
+
+  ::kill(restoring, SIGKILL);
+  ::waitpid(restoring, nullptr, 0);
+  EXPECT_EQ(SaveReturnFile(ret, Data(), "b.t14", true, false), 0);
+  EXPECT_EQ(Names(Data()), (std::vector<std::string>{"A.T14=A Trust, backed up", "B.T14=B Trust, saved here"}));
+  EXPECT_EQ(Snapshot(root.Path()).size(), 2u);
+}
+
+// A journal planted in the staging folder (by anyone who may write beside the
+// data folder) that names anything but a plain file of the folder, or is not
+// what a restore writes, moves nothing: the file outside stays, the staging
+// folder is left and named, and no return is saved into the folder until it
+// is dealt with.
+TEST_F(StoppedRestoreTest, AJournalNamingAnythingButAPlainFileNameMovesNothing) {
+  const std::string outside = root.File("outside.txt");
+  const std::string staging = root.File(".Data.staging-planted");
+  const std::vector<std::pair<const char*, std::string>> lines = {
+      {"a way out of the folder", "../outside.txt\t-\t-"},
+      {"two ways out", "../../" + fs::path(root.Path()).filename().string() + "/outside.txt\t-\t-"},
+      {"an absolute path", outside + "\t-\t-"},
+      {"a sub-folder", "sub/b.t14\t-\t-"},
+      {"the parent", "..\t-\t-"},
+      {"the staging folder's own", ".replaced\t-\t-"},
+      {"no stamps", "b.t14"},
+      {"a damaged stamp", "b.t14\t1:2\t-"},
+  };
+  for (const auto& [what, line] : lines) {
+    SCOPED_TRACE(what);
+    PutBack();
+    WriteBytes(outside, "not the practice's");
+    fs::create_directories(staging + "/sub");
+    fs::create_directory(staging + "/.replaced");
+    for (const char* copy : {"a.t14", "b.t14", "sub/b.t14"}) WriteBytes(staging + "/" + copy, "planted");
+    WriteBytes(staging + "/.journal", "a.t14\t-\t-\r\n" + line + "\r\n");
+    prompter.shown.clear();
+    EXPECT_EQ(FinishInterruptedCopies(root.Path()), 0);
+    EXPECT_EQ(ReadBytes(outside), "not the practice's");
+    EXPECT_EQ(Snapshot(Data()), before);
+    EXPECT_TRUE(fs::exists(staging + "/a.t14"));
+    EXPECT_TRUE(Told(staging)) << "the staging folder is not named";
+
+    int ret = NewReturn();
+    Put(ret, "T3", 1, "C Trust");
+    EXPECT_EQ(SaveReturnFile(ret, Data(), "c.t14", true, false), kReturnCopyPending);
+    ReleaseReturnSlot(ret);
+    EXPECT_FALSE(fs::exists(Data() + "/c.t14"));
+    fs::remove_all(staging);
+  }
+}
+
 }  // namespace

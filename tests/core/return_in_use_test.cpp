@@ -3,10 +3,13 @@
 // since it was read, and a return file and its client row are one change.
 // Each "copy" is a process of its own.
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -328,6 +331,104 @@ TEST_F(ReturnInUseTest, ATableLockedByAnotherCopyIsWaitedForUntilTheDeadlineThen
   SetUserPrompt(&prompter);
   EXPECT_EQ(releasing.shown, std::vector<std::string>{asked});
   EXPECT_EQ(T3Name(data.File("smith.t14")), "Saved once the other copy let go");
+}
+
+// Two accounts of one practice sharing a data folder (group-writable, its
+// group passed on), each account's copy of the program a process of its own:
+// each sees the other's mark, a note left by a copy of the other account that
+// died is taken over, and the marks carry the folder's bits.
+TEST_F(ReturnInUseTest, TwoAccountsSharingAFolderSeeEachOthersMarks) {
+  if (::geteuid() != 0) GTEST_SKIP() << "starting processes as two accounts needs root";
+  constexpr gid_t kPractice = 4242;
+  constexpr uid_t kAnna = 4243, kBen = 4244;
+  SavedAndClosed("smith.t14", "Smith Family Trust");
+  std::filesystem::remove_all(data.File(kInUseFolder));
+  ASSERT_EQ(::chmod(program.Path().c_str(), 0755), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+    ASSERT_EQ(::chown(entry.path().c_str(), kAnna, kPractice), 0);
+    ASSERT_EQ(::chmod(entry.path().c_str(), 0664), 0);
+  }
+  ASSERT_EQ(::chown(data.Path().c_str(), kAnna, kPractice), 0);
+  ASSERT_EQ(::chmod(data.Path().c_str(), 02775), 0);
+
+  // The work as a copy of the account, with the usual umask.
+  auto as = [](uid_t account, std::function<int()> work) {
+    return [=] {
+      const gid_t practice = kPractice;
+      if (::setgroups(1, &practice) != 0 || ::setgid(kPractice) != 0 || ::setuid(account) != 0) return 100;
+      ::umask(022);
+      return work();
+    };
+  };
+  const std::string told = "smith.t14 is open in another copy of the program by " + ThisCopyHolder() +
+                           ".\nOpen it read-only? (No leaves it closed.)";
+  auto opens = [&] {
+    int ret = NewReturn();
+    const int code = OpenReturnByName(ret, data.Path(), "smith.t14");
+    return code == 0 && !RetData(ret)->ReadOnly ? 0 : 1;
+  };
+  auto isTold = [&] {
+    prompter.shown.clear();
+    const int code = OpenReturnByName(NewReturn(), data.Path(), "smith.t14");
+    return code == kReturnInUse && prompter.shown == std::vector<std::string>{told} ? 0 : 1;
+  };
+
+  OtherCopy anna(as(kAnna, opens));
+  ASSERT_EQ(anna.Result(), 0);
+  struct stat folder {}, note {};
+  ASSERT_EQ(::stat(data.File(kInUseFolder).c_str(), &folder), 0);
+  ASSERT_EQ(::stat(data.File(std::string(kInUseFolder) + "/SMITH.T14").c_str(), &note), 0);
+  EXPECT_EQ(folder.st_mode & 07777, 02775u);
+  EXPECT_EQ(note.st_mode & 07777, 0664u);
+  EXPECT_EQ(OtherCopy(as(kBen, isTold)).Result(), 0) << "Ben opened the return Anna has without being told";
+
+  // Anna's copy dies, leaving her note: Ben takes the return over, and Anna is told.
+  anna.Kill();
+  OtherCopy ben(as(kBen, opens));
+  EXPECT_EQ(ben.Result(), 0);
+  EXPECT_EQ(OtherCopy(as(kAnna, isTold)).Result(), 0);
+}
+
+// Whatever stands at a note's name and is no regular file (put there by
+// anyone who may write in the folder) holds nothing: no open or save waits
+// on it or writes through it, and the next mark replaces it with a note.
+TEST_F(ReturnInUseTest, ANoteThatIsNoRegularFileIsNotHeldAndIsReplaced) {
+  SavedAndClosed("smith.t14", "Smith Family Trust");
+  TempDir outside;
+  WriteBytes(outside.File("victim"), "not a note");
+  const std::string note = data.File(std::string(kInUseFolder) + "/SMITH.T14");
+  struct Case {
+    const char* what;
+    std::function<bool()> plant;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", [&] { return ::mkfifo(note.c_str(), 0666) == 0; }},
+      {"a link to a file elsewhere", [&] { return ::symlink(outside.File("victim").c_str(), note.c_str()) == 0; }},
+      {"a link to nothing", [&] { return ::symlink(outside.File("none").c_str(), note.c_str()) == 0; }},
+      {"a folder", [&] { return std::filesystem::create_directory(note) && ::mkfifo((note + "/x").c_str(), 0666) == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.plant());
+    // In a process of its own, so a wait on the FIFO ends the test there.
+    const bool ran = RunUntilKilled([&] {
+      if (InUseBy(data.Path(), "smith.t14")) _exit(1);
+      int ret = NewReturn();
+      if (OpenReturnByName(ret, data.Path(), "smith.t14") != 0 || RetData(ret)->ReadOnly) _exit(2);
+      Put(ret, "T3", 1, "Saved over it");
+      if (SaveReturnFile(ret, data.Path(), "smith.t14", true, false) != 0) _exit(3);
+      struct stat marked {};
+      if (::lstat(note.c_str(), &marked) != 0 || !S_ISREG(marked.st_mode) || !InUseBy(data.Path(), "smith.t14"))
+        _exit(4);
+      _exit(0);
+    });
+    EXPECT_TRUE(ran) << "it waited, or took the note for a holder, or did not replace it";
+    EXPECT_EQ(T3Name(data.File("smith.t14")), "Saved over it");
+    EXPECT_EQ(ReadBytes(outside.File("victim")), "not a note");
+    EXPECT_FALSE(std::filesystem::exists(outside.File("none")));
+    std::filesystem::remove_all(note);
+    SavedAndClosed("smith.t14", "Smith Family Trust");
+  }
 }
 
 }  // namespace

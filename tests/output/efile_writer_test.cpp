@@ -210,6 +210,31 @@ TEST_F(EfileTest, SummaryAddressTakesCityAndAKnownProvince) {
   }
 }
 
+// What did not fit is named when the file is written: the trust's name, a
+// beneficiary's address, the transmitter's contact; the file holds each
+// name's lines broken at their blanks.
+TEST_F(EfileTest, TheFilingSaysWhichNamesWereCut) {
+  FillT3Summary("QUEBEC");
+  FillT3Slips();
+  const std::string longName = "SUCCESSION DE FEU JEAN-FRAN\xC7OIS B\xC9LANGER-C\xD4T\xC9 ET H\xC9L\xC8NE D'AMOURS";
+  Put("T3", 1, longName);
+  Put("T3SUPL#3", 27, "Suite 1400, 200 Harbourfront Boulevard East Tower, North Side Entrance");
+  OptionValues.Prp_ContactName = "Marie-H\xE9l\xE8ne Tremblay-Gagnon";
+  const std::string path = dir.File("t3.xml");
+  EfilePrepareResult result = PrepareEfile(ret, EfileSlipType::T3, "O", "14123107", path);
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EFILE_SOUND(path);
+  for (const std::string& named :
+       {std::string("Transmitter, contact: \"Marie-H\xE9l\xE8ne Tremblay-Gagnon\""),
+        "T3 Summary, trust's name: \"" + longName + "\"",
+        std::string("Slip T3SUPL#3, address: \"Suite 1400, 200 Harbourfront Boulevard East Tower, North Side Entrance\"")})
+    EXPECT_NE(result.message.find(named), std::string::npos) << named << "\n" << result.message;
+  EXPECT_EQ(result.message.find("T3SUPL#1"), std::string::npos) << "what fits is not named";
+  const std::string xml = ReadBytes(path);
+  EXPECT_NE(xml.find("<l1_nm>SUCCESSION DE FEU</l1_nm>"), std::string::npos);
+  EXPECT_NE(xml.find("<l2_nm>JEAN-FRAN\xC3\x87OIS B\xC3\x89LANGER-C\xC3\x94T\xC3\x89 ET</l2_nm>"), std::string::npos);
+}
+
 TEST_F(EfileTest, TooWideAnAmountStopsThePreparationAndKeepsTheOldFile) {
   FillT3Summary("QUEBEC");
   FillT3Slips();
@@ -390,6 +415,51 @@ TEST(EfileWriter, AmountsAreTheirValueInOnePattern) {
                                          {"123456789.00", "123456789.00"},
                                          {"0.005", "0.01"}})
     EXPECT_EQ(CentsText(CentsOf(c.held)), c.written) << c.held;
+}
+
+// Names and addresses are broken at the last blank that fits: no word split
+// across the two name lines, no line starting with a blank; split mid-word
+// only when that keeps the whole text, and cut (said so) only when nothing
+// else fits.
+TEST(EfileWriter, NamesBreakAtTheirBlanksAndSayWhenCut) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int width, lines;
+    std::vector<std::string> filed;
+    bool cut;
+  };
+  const std::string a25(25, 'A'), b30(30, 'B'), b34(34, 'B'), c30(30, 'C');
+  const std::vector<Case> cases = {
+      {"French estate", "SUCCESSION DE FEU JEAN-FRAN\xC7OIS B\xC9LANGER-C\xD4T\xC9", 30, 2,
+       {"SUCCESSION DE FEU", "JEAN-FRAN\xC7OIS B\xC9LANGER-C\xD4T\xC9"}, false},
+      {"a payer's name with entities to be", "<Construction> Renovation Contractors", 30, 2,
+       {"<Construction> Renovation", "Contractors"}, false},
+      {"a blank right after the width", b30 + " " + "Trust", 30, 2, {b30, "Trust"}, false},
+      {"periods go first", "Ledger & Finch Tax Services Inc. of Ontario", 30, 2,
+       {"Ledger & Finch Tax Services", "Inc of Ontario"}, false},
+      {"fits only split mid-word", a25 + " " + b34, 30, 2, {a25 + " BBBB", b30}, false},
+      {"one word longer than a line", c30 + "CCCCC Trust", 30, 2, {c30, "CCCCC Trust"}, false},
+      {"short", "  Maple Trust ", 30, 2, {"Maple Trust", ""}, false},
+      {"empty", "", 30, 2, {"", ""}, false},
+      {"three lines", "Northern Builders & Renovation Contractors Limited Partnership No. 2", 30, 3,
+       {"Northern Builders & Renovation", "Contractors Limited", "Partnership No 2"}, false},
+      {"too long: cut after its words", "SUCCESSION DE FEU JEAN-FRAN\xC7OIS B\xC9LANGER-C\xD4T\xC9 ET H\xC9L\xC8NE D'AMOURS",
+       30, 2, {"SUCCESSION DE FEU", "JEAN-FRAN\xC7OIS B\xC9LANGER-C\xD4T\xC9 ET"}, true},
+      {"a contact on one line", "Marie-H\xE9l\xE8ne Tremblay-Gagnon", 22, 1, {"Marie-H\xE9l\xE8ne Tremblay-"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool cut = !c.cut;
+    EXPECT_EQ(FilingNameLines(c.text, c.width, c.lines, cut), c.filed);
+    EXPECT_EQ(cut, c.cut);
+    FilingCuts cuts;
+    FitFilingName(c.text, c.width, c.lines, "Slip T3SUPL#9, name", cuts);
+    EXPECT_EQ(cuts.size(), c.cut ? 1u : 0u);
+    if (c.cut) {
+      EXPECT_EQ(cuts[0], "Slip T3SUPL#9, name: \"" + c.text + "\"");
+    }
+  }
 }
 
 TEST(EfileWriter, Stripping) {

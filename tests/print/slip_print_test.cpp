@@ -582,6 +582,25 @@ TEST_F(SlipPrintTest, EveryBoxOfTheShippedT5013SlipPrintsOnItsOneSheet) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
+// Printed by its key (a print set, Print Form) with no copy chosen, a slip is
+// the tax centre's copy; the partner's address ends with its country.
+TEST_F(SlipPrintTest, AT5013SlipPrintedByItsKeyIsTheTaxCentresCopy) {
+  ProvideForms({"T5013#1"});
+  for (const auto& [element, value] : std::vector<std::pair<int, std::string>>{
+           {15, "ASPEN HOLDINGS"}, {17, "1 Niagara Square"}, {18, "Buffalo"}, {19, "NY"}, {20, "14202"}, {16, "USA"}})
+    Put("T5013#1", element, value);
+  SilentProgress progress;
+  std::string pdf = ToPdf("bykey", [&](PrintDocument& doc) { StartPrintForm(ret, "T5013#1", 1, doc, progress); });
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  const std::string text = PdfPageText(pdf, 1);
+  for (const char* shown : {"For Tax Centre", "ASPEN HOLDINGS", "Buffalo", "USA"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_EQ(Get("T5013#1", 6), "1");
+  // A copy the slip command chose is kept.
+  pdf = ToPdf("copy3", [&](PrintDocument& doc) { PrintT5013Slip(ret, "T5013#1", "3", doc, progress); });
+  EXPECT_NE(PdfPageText(pdf, 1).find("Keep this slip"), std::string::npos);
+}
+
 TEST_F(PartnershipPrintTest, AllCopiesPrintInOrderWithTheirCaptions) {
   Put("T5013#2", 15, "WILLOW HOLDINGS");
   Put("T5013#2", 8, "KEEP");

@@ -183,6 +183,45 @@ TEST_F(WholeReturnPages, PagesWithNothingOnThemAreLeftOut) {
   }
 }
 
+// The amounts of the year every return carries (the basic exemption, the
+// rates) make no page in use: schedule 12 of a trust that owes no minimum tax
+// prints its first page, and a later page when the return puts an amount of
+// its own there.
+TEST_F(WholeReturnPages, AmountsOfTheYearAloneLeaveAPageOut) {
+  struct Case {
+    const char* file;
+    int pages;
+  };
+  const Case cases[] = {
+      // No taxable income: nothing but the exemption and the rates.
+      {"business_rental_return.t14", 1},
+      // The same, but the gift credit of 494 comes off gross minimum tax at
+      // line 115 (page 2); the minimum tax it leaves is 0, so no later page.
+      {"whole_print_return.t14", 2},
+      // 20 000 of taxable income and 100 000 of resource deductions back:
+      // 80 000 over the exemption, and minimum tax applies.
+      {"minimum_tax.t14", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(LoadFixtureReturn(c.file), 0);
+    ProgramDir = StagedProgram();
+    RecalcReturn(ret);
+    RefreshFormsPresent(ret);
+    const std::string path = work_.File("s12.pdf");
+    {
+      QPdfWriter pdf(QString::fromStdString(path));
+      pdf.setPageSize(QPageSize(QPageSize::Letter));
+      pdf.setResolution(150);
+      PrintDocument doc(pdf);
+      PrintFormPages(ret, "S12", 0, doc);
+      doc.End();
+    }
+    EXPECT_EQ(PdfPageCount(path), c.pages);
+    ProgramDir = savedDir_;
+  }
+}
+
 // A partnership's share disposition prints under its columns' captions, and
 // its schedule takes the sheets that hold something: the shares' sheet and
 // the summary, not the empty tables between.

@@ -2,6 +2,7 @@
 // "name.part" renamed only when its size and SHA-256 are right, cancel, and
 // the addresses refused before any connection.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QSslCertificate>
@@ -85,6 +86,32 @@ TEST(UpdateFetchTest, DownloadKeptOnlyWhenSizeAndShaMatch) {
     EXPECT_FALSE(std::filesystem::exists(target + ".part")) << c.name;
     if (c.result == TDownloadResult::Complete) {
       EXPECT_EQ(ReadBytes(target), body);
+    }
+  }
+}
+
+// Whatever stands at the part file's name is never written through: a link
+// planted there (to a file elsewhere or to nothing) is replaced by the
+// download's own file, and what it named stays as it was.
+TEST(UpdateFetchTest, ALinkAtThePartFileIsNotWrittenThrough) {
+  const std::string body = Body(3000);
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "a link to nothing" : "a link to a file");
+    TempDir dir, outside;
+    const std::string victim = outside.File("victim");
+    if (!dangling) WriteBytes(victim, "not the update");
+    const std::string target = dir.File("u.sh");
+    ASSERT_EQ(::symlink(victim.c_str(), (target + ".part").c_str()), 0);
+    TLoopbackHttpServer server;
+    server.Set("/u.sh", {200, QByteArray::fromStdString(body)});
+    TUrlFetcher fetcher(kTestPolicy);
+    EXPECT_EQ(fetcher.DownloadToFile(server.Url("/u.sh"), target, body.size(), Sha256Hex(body), {}),
+              TDownloadResult::Complete);
+    EXPECT_EQ(ReadBytes(target), body);
+    EXPECT_FALSE(std::filesystem::is_symlink(target));
+    EXPECT_EQ(std::filesystem::exists(victim), !dangling);
+    if (!dangling) {
+      EXPECT_EQ(ReadBytes(victim), "not the update");
     }
   }
 }

@@ -72,6 +72,9 @@ const PartnershipCase kTwoPartners = {
         {"T5013#2", 37, "75.00"},
         {"T5013#2", 38, ""},           // code 2: no gross-up boxes
         {"T5013#2", 40, ""},
+        {"T5013#1", 16, "CAN"},        // the partner's address ends with its country
+        {"T5013#2", 16, "CAN"},
+        {"T5013#1", 6, ""},            // no copy chosen once the whole return is calculated
         {"PS50#1", 10, "1"},
         {"PS50#2", 10, "2"},
         {"PS50#1", 6, "2"},

@@ -55,6 +55,39 @@ TEST_F(StatementTest, ANewBusinessStatementTakesItsDefaults) {
                         {170, ""}});
 }
 
+// The preparer line of each statement: made without the practice's settings
+// it holds no lone separators, and once they are given it takes them; a line
+// the preparer typed stays.
+TEST_F(StatementTest, ThePreparerLineFollowsThePracticesSettingsUnlessTyped) {
+  struct Statement {
+    const char* key;
+    int element;
+    const char* full;
+    int named;  // the element that puts the statement in use
+  } statements[] = {
+      {"T2125#1", 17, "Ledger & Co, 12 Bank St,Ottawa,ON,K1A 0B1", 8},
+      {"T2042#1", 19, "Ledger & Co, 12 Bank St,Ottawa,ON,K1A 0B1", 8},
+      {"T2121#1", 30, "12 Bank St,Ottawa,ON,K1A 0B1", 8},
+      {"T776#1", 14, "12 Bank St, Ottawa, ON, K1A 0B1", 45},
+  };
+  const TOptionValues given = OptionValues;
+  for (const Statement& st : statements) {
+    SCOPED_TRACE(st.key);
+    Put(st.key, st.named, "In use");
+    OptionValues.Prp_Name = OptionValues.Prp_Street = OptionValues.Prp_City = "";
+    OptionValues.Prp_Prov = OptionValues.Prp_Postal = "";
+    Calc(st.key);
+    EXPECT_EQ(Get(st.key, st.element), "");
+    OptionValues = given;
+    Calc(st.key);
+    EXPECT_EQ(Get(st.key, st.element), st.full);
+    if (std::string(st.key) == "T776#1") continue;  // the rental's line is always the settings'
+    Put(st.key, st.element, "Prepared by the trustee");
+    Calc(st.key);
+    EXPECT_EQ(Get(st.key, st.element), "Prepared by the trustee");
+  }
+}
+
 TEST_F(StatementTest, BusinessIncomeExpensesAndShare) {
   PutAll("T2125#1", {{82, "X"},
                      {90, "X"},
@@ -368,6 +401,38 @@ TEST_F(StatementTest, CapitalCostAllowanceMakesNoRentalLoss) {
     RecalcReturn(ret);
     ExpectAll("T776#1", {{100, c.before}, {105, c.claimed}, {106, c.net}});
     ExpectAll("ASSETSB#1", {{177, "10368.00"}, {173, c.claimed}, {176, c.closing}});
+  }
+}
+
+// A vehicle on a rental statement likewise: the statement takes at most its
+// income before the allowance, and the vehicle's balance keeps the allowance
+// whose business part it could not take. 20 000 left in class 10 at 30 % is
+// 6 000; 8 000 of 10 000 km for business makes 4 800 the business part.
+TEST_F(StatementTest, ARentalVehicleKeepsTheAllowanceItsStatementCannotTake) {
+  struct Case {
+    const char* name;
+    const char* rents;     // e47
+    const char* expenses;  // e57
+    const char* claimed;   // T776 e105
+    const char* net;       // e106
+    const char* closing;   // AUTOS e176
+  } cases[] = {
+      // Nothing taken: 20 000 stays whole.
+      {"no rents", "", "", "", "", "20000.00"},
+      // 4 000 of room is 4 000 / 0.8 = 5 000 of the vehicle's 6 000:
+      // 20 000 - 5 000 = 15 000.
+      {"income short of the allowance", "5000", "1000", "4000.00", "", "15000.00"},
+      // All 4 800 taken: 20 000 - 4 800 = 15 200 of income, 14 000 left.
+      {"income above the allowance", "20000", "", "4800.00", "15200.00", "14000.00"},
+  };
+  PutAll("AUTOS#1", {{1, "Van"}, {134, "10"}, {140, "20000"}, {4, "8000"}, {7, "10000"}, {215, "T776#1"}, {216, "100"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutAll("T776#1", {{45, "12 Elm St"}, {47, c.rents}, {57, c.expenses}});
+    RecalcReturn(ret);
+    RecalcReturn(ret);
+    ExpectAll("T776#1", {{105, c.claimed}, {106, c.net}});
+    ExpectAll("AUTOS#1", {{173, "6000.00"}, {93, "4800.00"}, {218, "4800.00"}, {176, c.closing}});
   }
 }
 

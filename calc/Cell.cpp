@@ -1,0 +1,5 @@
+#include "calc/Cell.h"
+
+#include "calc/Ucalc.h"
+
+double FetchValue(int ret, Cell cell) { return FetchValue(ret, cell.form, cell.element); }

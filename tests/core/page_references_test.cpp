@@ -1,0 +1,135 @@
+// A caption that sends the reader to another page ("(line 25 of the return)",
+// "(line 3 of schedule 8)") names a line that page numbers: a preparer or a
+// reviewer at the agency follows it by the printed number.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ShippedPages.h"
+
+namespace {
+
+// "01" and "1" are the same line; "2A" keeps its letter.
+std::string LineKey(std::string tag) {
+  std::size_t i = 0;
+  while (i + 1 < tag.size() && tag[i] == '0' && std::isdigit(static_cast<unsigned char>(tag[i + 1]))) ++i;
+  return tag.substr(i);
+}
+
+struct PageText {
+  std::set<std::string> lines;        // the line tags it prints
+  std::vector<std::string> captions;  // every quoted text of its directives
+};
+
+PageText ReadPageText(const std::string& definition) {
+  PageText page;
+  std::istringstream in(definition);
+  std::string row;
+  static const std::regex tag(R"(^\s*line\s+([0-9]+[A-Za-z]?)\s)");
+  static const std::regex quoted(R"re("((?:[^"]|"")*)")re");
+  while (std::getline(in, row)) {
+    std::size_t first = row.find_first_not_of(" \t");
+    if (first == std::string::npos || row[first] == '#') continue;
+    std::smatch m;
+    if (std::regex_search(row, m, tag)) page.lines.insert(LineKey(m[1]));
+    for (auto it = std::sregex_iterator(row.begin(), row.end(), quoted); it != std::sregex_iterator(); ++it)
+      page.captions.push_back((*it)[1]);
+  }
+  return page;
+}
+
+// The line numbers of a list such as "02 and 46" or "21, 24, 25 and 40".
+std::vector<std::string> LineList(const std::string& list) {
+  std::vector<std::string> numbers;
+  static const std::regex number(R"([0-9]+[A-Z]?)");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), number); it != std::sregex_iterator(); ++it)
+    numbers.push_back(LineKey((*it)[0]));
+  return numbers;
+}
+
+// Every reference of a caption to another page that the target page does not
+// number, as "PAGE: caption -> FORM line N"; pages by definition name.
+std::vector<std::string> ReferenceFaults(const std::map<std::string, std::string>& definitions) {
+  std::map<std::string, PageText> pages;
+  for (const auto& [name, text] : definitions) pages[name] = ReadPageText(text);
+
+  static const std::string kList = R"(([0-9]+[A-Z]?(?:(?:, | and | or | to )[0-9]+[A-Z]?)*))";
+  static const std::regex ofReturn("lines? " + kList + " of the return", std::regex::icase);
+  static const std::regex ofSchedule("lines? " + kList + " of schedule ([0-9]+)", std::regex::icase);
+  static const std::regex scheduleLine("schedule ([0-9]+),? lines? " + kList, std::regex::icase);
+
+  std::vector<std::string> faults;
+  for (const auto& [name, page] : pages) {
+    for (const std::string& caption : page.captions) {
+      auto check = [&](const std::string& target, const std::vector<std::string>& lines) {
+        auto found = pages.find(target);
+        for (const std::string& line : lines)
+          if (found == pages.end() || !found->second.lines.count(line))
+            faults.push_back(name + ": \"" + caption + "\" -> " + target + " line " + line);
+      };
+      for (auto it = std::sregex_iterator(caption.begin(), caption.end(), ofReturn); it != std::sregex_iterator(); ++it)
+        check("T3", LineList((*it)[1]));
+      for (auto it = std::sregex_iterator(caption.begin(), caption.end(), ofSchedule); it != std::sregex_iterator(); ++it)
+        check("S" + (*it)[2].str(), LineList((*it)[1]));
+      for (auto it = std::sregex_iterator(caption.begin(), caption.end(), scheduleLine); it != std::sregex_iterator(); ++it)
+        check("S" + (*it)[1].str(), LineList((*it)[2]));
+    }
+  }
+  return faults;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(PageReferences, EveryShippedCaptionNamesALineItsPageNumbers) {
+  std::map<std::string, std::string> definitions;
+  for (const std::string& name : ShippedPageNames()) definitions[name] = Slurp(PageDefinition(name));
+  ASSERT_TRUE(definitions.count("T3"));
+  for (const std::string& fault : ReferenceFaults(definitions)) ADD_FAILURE() << fault;
+}
+
+// A small return page and schedule, and one captioning page per case.
+TEST(PageReferences, FindsAReferenceToALineThePageDoesNotNumber) {
+  const std::string jacket =
+      "form T3\n"
+      "line 01 \"Taxable capital gains\" : 101 dollar\n"
+      "line 25 \"Allowable business investment losses\" : 232 dollar\n"
+      "# line 23 of the return: a comment is no caption\n";
+  const std::string schedule8 = "form S8\nline 3 \"Total actual dividends\" : 3 dollar\nline 2A \"Gross-up\" : 4 dollar\n";
+  struct Case {
+    const char* caption;
+    int faults;
+  } cases[] = {
+      {"Allowable business investment losses (line 25 of the return)", 0},
+      {"Allowable business investment losses (line 23 of the return)", 1},
+      {"Pension income allocated (at most lines 01 and 25 of the return)", 0},
+      {"Pension income allocated (at most lines 01 and 28 of the return)", 1},
+      {"Taxable capital gains (line 1 of the return)", 0},
+      {"Total dividends (line 3 of schedule 8)", 0},
+      {"Gross-up (line 2A of schedule 8)", 0},
+      {"Total dividends (line 5 of schedule 8)", 1},
+      {"Total dividends (schedule 8, line 4)", 1},
+      {"Tax (line 2 of schedule 13)", 1},
+      {"Earlier years' losses (line 129)", 0},  // no other page named
+      {"Line 30 minus line 1 of the return", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    std::map<std::string, std::string> definitions = {
+        {"T3", jacket}, {"S8", schedule8}, {"S3", std::string("form S3\nline 30 \"") + c.caption + "\" : 30 dollar\n"}};
+    EXPECT_EQ(static_cast<int>(ReferenceFaults(definitions).size()), c.faults);
+  }
+}
+
+}  // namespace
