@@ -91,6 +91,12 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     {"T3G", 25, 25, nullptr, "the date: today by default"}, {"T3GR", 12, 12, nullptr, "the year: default"},
     {"T3GR", 25, 25, nullptr, "the date: today by default"}, {"T3GR", 28, 28, nullptr, "ticked by default"},
     {"T3GR", 41, 41, nullptr, "the pair of line 28"},
+    {"T106", 40, 40, nullptr, "answered No by default"}, {"T106", 42, 42, nullptr, "answered No by default"},
+    {"T106", 46, 46, nullptr, "answered No by default"}, {"T106", 50, 50, nullptr, "answered No by default"},
+    {"T106", 52, 52, nullptr, "answered No by default"}, {"T2202WS", 56, 56, nullptr, "the date: today by default"},
+    {"T5INCOME", 21, 21, nullptr, "the currency: CAN by default"}, {"T5INCOME", 43, 43, nullptr, "the currency: CAN by default"},
+    {"T5INCOME", 65, 65, nullptr, "the currency: CAN by default"}, {"T5INCOME", 87, 87, nullptr, "the currency: CAN by default"},
+    {"T5INCOME", 109, 109, nullptr, "the currency: CAN by default"},
     {"AUTOS", 129, 130, nullptr, "the two last expense rows are labelled when empty; what the row records is its amounts"},
     {"PS141", 13, 13, nullptr, "ticked by default"}, {"PS141", 27, 27, nullptr, "ticked by default"},
     {"PS2", 133, 133, nullptr, "ticked by default"}, {"PS8", 236, 236, nullptr, "ticked by default"},
@@ -238,10 +244,6 @@ const OpenedInUse kStillPutInUse[] = {
     {"T5013SUM", "filled from the partnership return whenever that is calculated"},
     {"T5013", "a partner's slip copies the partnership's identification"},
     {"PS5", "its yes/no pairs are answered No by default"},
-    {"T106", "its yes/no pairs are answered No by default"},
-    {"T106SL", "a slip copies the T106's identification and puts it in use"},
-    {"T2202WS", "the date defaults to today and the month totals to \"00\""},
-    {"T5INCOME", "each slip's label and the trust's name are written into every copy"},
 };
 // The audit lines of the forms above, raised because they are put in use: the
 // partnership return's industry code, and its schedule 5 indicator.
