@@ -91,9 +91,7 @@ const FilledOnPurpose kFilledOnPurpose[] = {
     {"T3G", 25, 25, nullptr, "the date: today by default"}, {"T3GR", 12, 12, nullptr, "the year: default"},
     {"T3GR", 25, 25, nullptr, "the date: today by default"}, {"T3GR", 28, 28, nullptr, "ticked by default"},
     {"T3GR", 41, 41, nullptr, "the pair of line 28"},
-    {"T106", 40, 40, nullptr, "answered No by default"}, {"T106", 42, 42, nullptr, "answered No by default"},
-    {"T106", 46, 46, nullptr, "answered No by default"}, {"T106", 50, 50, nullptr, "answered No by default"},
-    {"T106", 52, 52, nullptr, "answered No by default"}, {"T2202WS", 56, 56, nullptr, "the date: today by default"},
+    {"T2202WS", 56, 56, nullptr, "the date: today by default"},
     {"T5INCOME", 21, 21, nullptr, "the currency: CAN by default"}, {"T5INCOME", 43, 43, nullptr, "the currency: CAN by default"},
     {"T5INCOME", 65, 65, nullptr, "the currency: CAN by default"}, {"T5INCOME", 87, 87, nullptr, "the currency: CAN by default"},
     {"T5INCOME", 109, 109, nullptr, "the currency: CAN by default"},
@@ -244,6 +242,7 @@ const OpenedInUse kStillPutInUse[] = {
     {"T5013SUM", "filled from the partnership return whenever that is calculated"},
     {"T5013", "a partner's slip copies the partnership's identification"},
     {"PS5", "its yes/no pairs are answered No by default"},
+    {"T106", "its yes/no pairs are answered No by default; a slip's calculation fills them too"},
 };
 // The audit lines of the forms above, raised because they are put in use: the
 // partnership return's industry code, and its schedule 5 indicator.
