@@ -1,6 +1,7 @@
 #include "print/PrintRun.h"
 
 #include "calc/Ucalc.h"
+#include "calc/partnership/T5013.h"
 #include "core/Hooks.h"
 #include "core/Options.h"
 #include "core/Presence.h"
@@ -40,6 +41,7 @@ bool StartPrintForm(int ret, const std::string& formKey, int page, PrintDocument
     return false;
   }
   progress.Form(0, formKey);
+  if (SameTextNoCase(formKey.substr(0, 6), "T5013#")) ChooseT5013TaxCentreCopyWhenNone(ret, GetFormNo(formKey));
   if (IsPageName(formKey))
     CalcFormPages(ret, formKey);
   else
@@ -62,6 +64,7 @@ bool PrintListForms(int ret, const std::vector<std::string>& printList, PrintDoc
     progress.Form(static_cast<int>(i), keys[i]);
     // The covering letter was built from the return as the list was made;
     // merging it again would say each fault of its template twice.
+    if (SameTextNoCase(keys[i].substr(0, 6), "T5013#")) ChooseT5013TaxCentreCopyWhenNone(ret, GetFormNo(keys[i]));
     if (!SameTextNoCase(keys[i].substr(0, 5), "LETR_")) CalcForm(ret, keys[i]);
     for (int copy = 0; copy < PrintListCopies(printList[i]) && !PrintAbortFlag; ++copy)
       PrintFormPages(ret, keys[i], 99, doc);

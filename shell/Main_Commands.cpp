@@ -248,14 +248,18 @@ void TMainForm::RemovecurrentfieldoverrideClick() {
   if (RemoveCellLock(*page, *cell)) RefreshAuditPanel(page->RetNo());
 }
 
+// The forms of the return holding locked amounts; with none, says so.
+static std::vector<std::string> LockedFormsOrSayNone(int ret) {
+  std::vector<std::string> forms = LockedFormLines(ret);
+  if (forms.empty()) ShowMessage("This return holds no locked amounts");
+  return forms;
+}
+
 void TMainForm::RemovecurrentreturnOverridesClick() {
   if (ButtonInactive() || !Commit()) return;
   const int ret = GetActiveRetNo();
-  const std::vector<std::string> forms = LockedFormLines(ret);
-  if (forms.empty()) {
-    ShowMessage("This return holds no locked amounts");
-    return;
-  }
+  const std::vector<std::string> forms = LockedFormsOrSayNone(ret);
+  if (forms.empty()) return;
   if (IsReturnLocked(ret)) {
     TellLocked();
     return;
@@ -274,11 +278,8 @@ void TMainForm::RemovecurrentreturnOverridesClick() {
 void TMainForm::ListLockedFormsClick() {
   if (ButtonInactive() || !Commit()) return;
   const int ret = GetActiveRetNo();
-  const std::vector<std::string> forms = LockedFormLines(ret);
-  if (forms.empty()) {
-    ShowMessage("This return holds no locked amounts");
-    return;
-  }
+  const std::vector<std::string> forms = LockedFormsOrSayNone(ret);
+  if (forms.empty()) return;
   const std::string chosen = UserPrompt().PickList("Forms with locked amounts", forms);
   if (chosen.empty()) return;
   const int formNo = GetFormNo(AllTrim(chosen.substr(0, 14)));

@@ -329,13 +329,14 @@ void CalcT5013Slip(int ret, const std::string& key, int formNo) {
   TickYesNoDefault(ret, formNo, 29, 30, 29);
   FillWhenEmpty(ret, formNo, 1, "N");
   // The copy caption and number (3, 6, 8) are set by printing just before it
-  // calculates the slip; the whole-return order empties them instead. A slip
-  // printed as a form, with no copy chosen, is the tax centre's copy.
-  if (FetchElmFNo(ret, formNo, 6).empty()) {
-    StoreElmFNo(ret, formNo, 3, "For Tax Centre");
-    StoreElmFNo(ret, formNo, 6, "1");
-  }
+  // calculates the slip; the whole-return order empties them instead.
   StoreDollarFields(ret, key, formNo);
+}
+
+void ChooseT5013TaxCentreCopyWhenNone(int ret, int formNo) {
+  if (!FetchElmFNo(ret, formNo, 6).empty()) return;
+  StoreElmFNo(ret, formNo, 3, "For Tax Centre");
+  StoreElmFNo(ret, formNo, 6, "1");
 }
 
 void ClearT5013PrintCopy(int ret, int formNo) {

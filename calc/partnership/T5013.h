@@ -13,6 +13,9 @@ void CalcT5013Slip(int ret, const std::string& key, int formNo);
 void GenerateT5013Slips(int ret);
 // Empties what printing a slip copy left on it.
 void ClearT5013PrintCopy(int ret, int formNo);
+// A slip printed by its key (Print Form, a print set) with no copy chosen
+// is the tax centre's copy; the slip command chooses its copies itself.
+void ChooseT5013TaxCentreCopyWhenNone(int ret, int formNo);
 
 int CountPartners(int ret);
 // Element of the amount of the slip's first free box (34, 37 ... 67); 0 when all twelve hold one.

@@ -23,18 +23,11 @@
 #include "platform/TextFile.h"
 #include "support/CalcFixture.h"
 #include "support/PdfRead.h"
+#include "support/QuietProgress.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
 
 namespace {
-
-struct QuietProgress : PrintProgress {
-  void Start(const std::string&, const std::string&, const std::vector<std::string>&) override {}
-  void Form(int, const std::string&) override {}
-  void Step(int) override {}
-  void ProcessEvents() override {}
-  void Finish() override {}
-};
 
 const char* const kShippedSets[] = {"RvCanSet.d", "ClintSet.d", "PrepSet.d"};
 

@@ -18,18 +18,11 @@
 #include "print/PrintSets.h"
 #include "support/CalcFixture.h"
 #include "support/PdfRead.h"
+#include "support/QuietProgress.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
 
 namespace {
-
-struct QuietProgress : PrintProgress {
-  void Start(const std::string&, const std::string&, const std::vector<std::string>&) override {}
-  void Form(int, const std::string&) override {}
-  void Step(int) override {}
-  void ProcessEvents() override {}
-  void Finish() override {}
-};
 
 struct WholeReturn {
   const char* file;
