@@ -283,16 +283,6 @@ void ClearRadioGroup(int ret, int formNo, int element, std::string_view group) {
   }
 }
 
-bool IsNaicsCell(std::string_view key, int element) {
-  static constexpr std::pair<std::string_view, int> kCells[] = {{"T2125", 12},   {"T2032_1", 15}, {"T2121", 11},
-                                                                {"T2042", 17},   {"NISAA_1", 34}, {"T1273_1", 34},
-                                                                {"T5011", 2},    {"T5013FIN", 2}};
-  std::string base = FormBaseName(key);
-  for (const auto& [name, cell] : kCells)
-    if (base == name && element == cell) return true;
-  return false;
-}
-
 void PickNaicsCode(PageView& page, CellView& cell) {
   auto element = CellElementOf(cell);
   if (!element || !IsNaicsCell(page.FormKey(), *element)) return;

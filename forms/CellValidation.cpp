@@ -1,6 +1,8 @@
 #include "forms/CellValidation.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/Common.h"
@@ -276,6 +278,29 @@ bool CheckIndustryCode(std::string_view text) {
   if (IsOutlineIndustryCode(outline, text)) return true;
   ShowMessage(std::string(text) + " is not an industry code of the NAICS Canada 2012 outline (" +
               kIndustryOutlineFile + "): type one of its six-digit codes, or double-click the cell to choose one");
+  return false;
+}
+
+// The industry-code rules live beside the cell rules that use them, so that
+// whatever links the rules (the fuzz targets among them) links these too.
+std::string IndustryCodeOf(std::string_view entry) {
+  const std::string code = AllTrim(entry).substr(0, 6);
+  return !code.empty() && IsDigitsOrDash(code) ? code : std::string();
+}
+
+bool IsOutlineIndustryCode(const std::vector<std::string>& outline, std::string_view text) {
+  if (text.size() != 6) return false;
+  return std::any_of(outline.begin(), outline.end(),
+                     [text](const std::string& line) { return IndustryCodeOf(line) == text; });
+}
+
+bool IsNaicsCell(std::string_view key, int element) {
+  static constexpr std::pair<std::string_view, int> kCells[] = {{"T2125", 12},   {"T2032_1", 15}, {"T2121", 11},
+                                                                {"T2042", 17},   {"NISAA_1", 34}, {"T1273_1", 34},
+                                                                {"T5011", 2},    {"T5013FIN", 2}};
+  std::string base = FormBaseName(key);
+  for (const auto& [name, cell] : kCells)
+    if (base == name && element == cell) return true;
   return false;
 }
 

@@ -184,17 +184,6 @@ std::vector<OutlineEntry> OutlineEntries(const std::vector<std::string>& lines) 
   return entries;
 }
 
-std::string IndustryCodeOf(std::string_view entry) {
-  const std::string code = AllTrim(entry).substr(0, 6);
-  return !code.empty() && IsDigitsOrDash(code) ? code : std::string();
-}
-
-bool IsOutlineIndustryCode(const std::vector<std::string>& outline, std::string_view text) {
-  if (text.size() != 6) return false;
-  return std::any_of(outline.begin(), outline.end(),
-                     [text](const std::string& line) { return IndustryCodeOf(line) == text; });
-}
-
 bool FormUsedInReturn(int ret, std::string_view key) {
   const ARetData* record = RetData(ret);
   const int formNo = GetFormNo(key);
