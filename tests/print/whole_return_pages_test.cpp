@@ -39,6 +39,17 @@ const WholeReturn kWholeReturns[] = {
 
 class WholeReturnPages : public CalcTest {
  protected:
+  // Prints every page of one form of the return, as Print Form does, to a PDF of the work folder.
+  std::string PrintFormPdf(const std::string& key) {
+    const std::string path = work_.File(key + ".pdf");
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setResolution(150);
+    PrintDocument doc(pdf);
+    PrintFormPages(ret, key, 0, doc);
+    doc.End();
+    return path;
+  }
   void SetUp() override {
     CalcTest::SetUp();
     savedDir_ = ProgramDir;
@@ -201,15 +212,7 @@ TEST_F(WholeReturnPages, AmountsOfTheYearAloneLeaveAPageOut) {
     ProgramDir = StagedProgram();
     RecalcReturn(ret);
     RefreshFormsPresent(ret);
-    const std::string path = work_.File("s12.pdf");
-    {
-      QPdfWriter pdf(QString::fromStdString(path));
-      pdf.setPageSize(QPageSize(QPageSize::Letter));
-      pdf.setResolution(150);
-      PrintDocument doc(pdf);
-      PrintFormPages(ret, "S12", 0, doc);
-      doc.End();
-    }
+    const std::string path = PrintFormPdf("S12");
     EXPECT_EQ(PdfPageCount(path), c.pages);
     ProgramDir = savedDir_;
   }
@@ -222,15 +225,7 @@ TEST_F(WholeReturnPages, AShareDispositionPrintsUnderItsColumnsCaptions) {
   ASSERT_EQ(LoadFixtureReturn("t5013_capital_gains.t14"), 0);
   ProgramDir = StagedProgram();
   RecalcReturn(ret);
-  const std::string path = work_.File("ps6.pdf");
-  {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setResolution(150);
-    PrintDocument doc(pdf);
-    PrintFormPages(ret, "PS6", 0, doc);
-    doc.End();
-  }
+  const std::string path = PrintFormPdf("PS6");
   EXPECT_EQ(PdfPageCount(path), 2);
   std::vector<PdfWord> words;
   for (const PdfWord& w : PdfWords(path))
