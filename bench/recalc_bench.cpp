@@ -5,10 +5,10 @@
 // (store, then the window's calculation: the whole return, and the form and
 // its affected forms first only where the orders leave one out) under 16 ms.
 // The audit the window reruns after an edit is timed on its own.
-// The whole recalculation here starts from a settled return, so its one pass
-// of the T3 order is a confirming pass; an edit's order takes the change in
-// one pass and confirms it in a second, as a recalculation of any return that
-// is not yet settled does.
+// The whole recalculation here starts from a settled return: its one pass of
+// the T3 order changes nothing. An edit's pass takes the change and, reading
+// nothing before it is computed, needs no second pass to confirm it ("passes":
+// the order passes of the last edit).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -120,6 +120,7 @@ void BM_OneEditOnAReturnWith500Slips(benchmark::State& state) {
   int ret = OpenTrustReturn(kLargeSlips);
   int i = 0;
   for (auto _ : state) OneEdit(ret, "S8", 10, std::to_string(12000 + (++i % 2)));
+  state.counters["passes"] = LastRecalcPasses();
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_OneEditOnAReturnWith500Slips)->Unit(benchmark::kMillisecond);
@@ -128,6 +129,7 @@ void BM_OneEditOnATypicalReturn(benchmark::State& state) {
   int ret = OpenTrustReturn(5);
   int i = 0;
   for (auto _ : state) OneEdit(ret, "S8", 10, std::to_string(12000 + (++i % 2)));
+  state.counters["passes"] = LastRecalcPasses();
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_OneEditOnATypicalReturn)->Unit(benchmark::kMicrosecond);
@@ -150,6 +152,7 @@ void BM_OneEditOnAReturnWith500SlipsAndStatements(benchmark::State& state) {
   int ret = OpenTrustReturnWithStatements(kLargeSlips);
   int i = 0;
   for (auto _ : state) OneEdit(ret, "T2125#1", 144, std::to_string(1500 + (++i % 2)));
+  state.counters["passes"] = LastRecalcPasses();
   ReleaseReturnSlot(ret);
 }
 BENCHMARK(BM_OneEditOnAReturnWith500SlipsAndStatements)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 
 #include "calc/CalcFrame.h"
 #include "calc/YearFigures.h"
+#include "core/ChangeWatch.h"
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/ReturnModel.h"
@@ -144,6 +145,12 @@ constexpr int kPartXII2CreditElement = 20;
 // already, else -1; residentShares likewise the total of ResidentSharesTotal.
 void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips, double residentShares) {
   const std::string slipKey = key;
+  const ARetData* slipReturn = RetData(ret);
+  // The slip's calculation, run here rather than by the dispatcher: what it
+  // writes on the slip is its own (core/ChangeWatch.h).
+  const OwnStoreScope own(slipReturn && slipReturn->HoldsForm(formNo)
+                              ? &slipReturn->FormLists[static_cast<std::size_t>(formNo)]
+                              : nullptr);
   LoadDollarFields(ret, slipKey, formNo);
   const FederalFigures& figures = FederalFiguresOf(ret);
   const double r = figures.CapitalGainsInclusionRate;
@@ -165,7 +172,10 @@ void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips, doubl
   const std::string yearEnd = GetReturnYearEnd(ret);
   put(39, MidStr(yearEnd, 1, 4));
   put(40, MidStr(yearEnd, 6, 2));
-  RefreshSlipPresence(ret, formNo);
+  // A slip calculated alone counts the shares with itself in use; the whole
+  // order counted them before, and refreshes the presence once the amounts
+  // are stored (its pass reads nothing the slip's calculation writes after).
+  if (namedSlips < 0 || residentShares < 0) RefreshSlipPresence(ret, formNo);
 
   if (IsYes(text(44))) {
     const DividendRates& d = figures.Dividends;

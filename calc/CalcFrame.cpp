@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/CellProps.h"
+#include "core/ChangeWatch.h"
 #include "core/Common.h"
 #include "core/Overrides.h"
 #include "core/ReturnModel.h"
@@ -65,6 +66,10 @@ void RunCalcRoutine(CalcRoutine routine, int ret, const std::string& key, int fo
     std::string before = openFrameKey;
     ~Restore() { openFrameKey = std::move(before); }
   } restore;
+  // What the routine writes on its own page is its own calculation's, for the
+  // watch of a pass (core/ChangeWatch.h).
+  const ARetData* record = RetData(ret);
+  const OwnStoreScope own(record && record->HoldsForm(formNo) ? &record->FormLists[static_cast<std::size_t>(formNo)] : nullptr);
   routine(ret, key, formNo);
 }
 
@@ -85,7 +90,8 @@ void LoadDollarFields(int ret, std::string_view key, int formNo) {
     // Both lists are in element order: only the filled money cells are read.
     const std::vector<int>& money = DollarElements(key, formNo);
     auto cell = money.begin();
-    for (const auto& [line, text] : page->Filled()) {
+    if (ChangeWatch* watch = ElementList::ActiveReadWatch()) watch->NoteOwnLoad(page);
+    for (const auto& [line, text] : page->FilledText()) {
       if (line >= kWorkValueCount) break;
       while (cell != money.end() && *cell < line) ++cell;
       if (cell == money.end()) break;
@@ -118,7 +124,7 @@ void StoreDollarFields(int ret, std::string_view key, int formNo) {
   // Both lists are in element order; only the texts that change are written,
   // after the walk (writing moves the filled lines).
   std::vector<std::pair<int, std::string>> changes;
-  const auto& lines = page->Filled();
+  const auto& lines = page->FilledText();
   auto line = lines.begin();
   FixedTextBuffer buffer;
   for (int element : money) {
@@ -140,7 +146,7 @@ void StoreDollarFields(int ret, std::string_view key, int formNo) {
         const double value = StrToReal(text);
         text = value == 0.0 ? std::string() : std::string(FixedChars(value, 2, buffer));
       }
-      if (page->Get(locked.ElmNo) != text) page->Set(locked.ElmNo, std::move(text));
+      if (page->Text(locked.ElmNo) != text) page->Set(locked.ElmNo, std::move(text));
     }
   if (CheckUnstoredWorkValues) NoteUnstoredValues(key, money);
 }

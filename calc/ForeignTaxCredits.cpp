@@ -159,7 +159,7 @@ void CalcT2038(int ret, const std::string& key, int formNo) {
   e[51] = e[74] + e[28] + e[41];
 
   // Claim against federal tax
-  e[21] = e[142];  // total credit available, as last calculated
+  e[21] = stored(142);  // total credit available, as last calculated
   e[22] = S11BalanceForITC(ret);
   e[23] = FetchValue(ret, "S11", 107);
   e[24] = std::max(0.0, e[22] - e[23]);
@@ -188,7 +188,7 @@ void CalcT2038(int ret, const std::string& key, int formNo) {
     e[125] = e[140];
     e[143] = 0;
   }
-  e[145] = e[111] + e[123];  // carry-back and refund, as last calculated
+  e[145] = stored(111) + stored(123);  // carry-back and refund, as last calculated
   e[146] = std::max(0.0, e[142] - e[143] - e[125] - e[145]);
 
   // Carry-back to the earlier years

@@ -59,16 +59,16 @@ int SlipFtcCopy(const std::string& text) {
   return copy >= 1 && copy <= kFtcCopies ? copy : 0;
 }
 
-void AddToFtcTotal(double* t, int firstPos, int copy, double amount) {
+void AddToFtcTotal(IncomeTotals& t, int firstPos, int copy, double amount) {
   if (copy > 0) t[IncomeSlipFtcPos(firstPos, copy)] += amount;
 }
 
-double* ClearedTotals(int ret, int firstPos, int lastPos) {
+IncomeTotals* ClearedTotals(int ret, int firstPos, int lastPos) {
   ARetData* record = RetData(ret);
   if (!record) return nullptr;
   auto& totals = record->CalcTotals.IncomeSlipTotals;
-  std::fill(totals.begin() + firstPos, totals.begin() + lastPos + 1, 0.0);
-  return totals.data();
+  for (int position = firstPos; position <= lastPos; ++position) totals[static_cast<std::size_t>(position)] = 0.0;
+  return &totals;
 }
 
 
@@ -155,8 +155,9 @@ void CalcPENSINC(int ret, const std::string& key, int formNo) {
 }
 
 void SumT3IncomeSlips(int ret) {
-  double* t = ClearedTotals(ret, kT3IncomeFirstPos, kT3IncomeLastPos);
-  if (!t) return;
+  IncomeTotals* totals = ClearedTotals(ret, kT3IncomeFirstPos, kT3IncomeLastPos);
+  if (!totals) return;
+  IncomeTotals& t = *totals;
   ForEachCopyInUse(ret, "T3INCOME", [&](int formNo) {
     auto e = [&](int element) { return ElmNumber(ret, formNo, element); };
     double f = SlipFactor(ret, formNo, 4);
@@ -181,8 +182,9 @@ void SumT3IncomeSlips(int ret) {
 }
 
 void SumT5IncomeSlips(int ret) {
-  double* t = ClearedTotals(ret, kT5IncomeFirstPos, kT5IncomeLastPos);
-  if (!t) return;
+  IncomeTotals* totals = ClearedTotals(ret, kT5IncomeFirstPos, kT5IncomeLastPos);
+  if (!totals) return;
+  IncomeTotals& t = *totals;
   ForEachCopyInUse(ret, "T5INCOME", [&](int formNo) {
     for (int c = 0; c < kT5SlipsPerCopy; ++c) {
       const int s = kT5SlipWidth * c;
@@ -201,8 +203,9 @@ void SumT5IncomeSlips(int ret) {
 }
 
 void SumT5013IncomeSlips(int ret) {
-  double* t = ClearedTotals(ret, kT5013IncFirstPos, kT5013IncLastPos);
-  if (!t) return;
+  IncomeTotals* totals = ClearedTotals(ret, kT5013IncFirstPos, kT5013IncLastPos);
+  if (!totals) return;
+  IncomeTotals& t = *totals;
   ForEachCopyInUse(ret, "T5013INC", [&](int formNo) {
     auto e = [&](int element) { return ElmNumber(ret, formNo, element); };
     int ftc = SlipFtcCopy(FetchElmFNo(ret, formNo, 1));

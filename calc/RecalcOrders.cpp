@@ -1,6 +1,7 @@
 #include "calc/RecalcOrders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <string_view>
@@ -26,6 +27,7 @@
 namespace {
 
 std::vector<std::string> recalcErrors;
+int recalcPasses = 0;
 
 // A step that meets bad data is noted and the order goes on with the next.
 template <typename Step>
@@ -57,14 +59,6 @@ void RunWorksheetCopies(int ret, std::string_view formName) {
   });
 }
 
-// The forms in use, by form number: an order that counts them (the partners)
-// reads them. Numbers past the end of either are forms not in use.
-bool SameFormsInUse(const std::vector<bool>& before, const std::deque<bool>& now) {
-  for (std::size_t formNo = 0; formNo < std::max(before.size(), now.size()); ++formNo)
-    if ((formNo < before.size() && before[formNo]) != (formNo < now.size() && now[formNo])) return false;
-  return true;
-}
-
 void CalcT5013SequenceAndFlags(int ret) {
   CalcT5013Sequence(ret);
   RefreshFormsPresent(ret);
@@ -94,27 +88,55 @@ void CalcFormsNoOrderReached(int ret, const std::vector<bool>& reached) {
 
 }  // namespace
 
-// Runs the order until a pass changes nothing: no element ends the pass with
-// another text than it began it with (core/ChangeWatch.h), and the forms in use
-// are the same. A return still changing after the last pass is named among
-// the recalculation's errors, so that it is never taken as settled in silence.
+namespace {
+
+// What the return's calculations keep of it beside its pages, and the
+// catalogue's copies: a pass that ends with other ones is not taken as settled.
+struct ReturnFacts {
+  std::string province;
+  std::uint8_t trustType;
+  std::string taxYear;
+  std::uint8_t taxYearIdx;
+  std::size_t catalogued;
+  std::vector<bool> inUse;
+  bool operator==(const ReturnFacts&) const = default;
+};
+
+ReturnFacts FactsOf(int ret) {
+  const ARetData* record = RetData(ret);
+  return {record->Province, record->TrustType,  record->TaxYear, record->TaxYearIdx, FormCatalog.size(),
+          std::vector<bool>(record->FormPresent.begin(), record->FormPresent.end())};
+}
+
+}  // namespace
+
+// Runs the order until a pass leaves the return settled: it changed nothing
+// (no element ends the pass with another text than it began it with,
+// core/ChangeWatch.h), or nothing it read before changing it changed after, so
+// that another pass would read and write what this one did. The forms in use
+// and the facts the calculations keep must be the same after the pass as
+// before. A return still changing after the last pass is named among the
+// recalculation's errors, so that it is never taken as settled in silence.
 void RunUntilSettled(int ret, const char* order, void (*sequence)(int ret)) {
   for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
-    const std::deque<bool>& present = RetData(ret)->FormPresent;
-    const std::vector<bool> before(present.begin(), present.end());
-    bool changed = false;
+    const ReturnFacts before = FactsOf(ret);
+    bool settled = false;
     {
       ChangeWatch watch;
+      watch.WatchReads();
       sequence(ret);
-      changed = watch.Changed();
+      settled = !watch.Changed() || !watch.ReadStale();
     }
-    if (!changed && SameFormsInUse(before, RetData(ret)->FormPresent)) return;
+    ++recalcPasses;
+    if (settled && FactsOf(ret) == before) return;
   }
   recalcErrors.push_back(std::string(order) + ": the figures were still changing after " +
                          std::to_string(kMaxSettlePasses) + " passes; recalculate and check them");
 }
 
 const std::vector<std::string>& LastRecalcErrors() { return recalcErrors; }
+
+int LastRecalcPasses() { return recalcPasses; }
 
 namespace {
 
@@ -149,6 +171,7 @@ void RecalcReturn(int ret) {
   ARetData* record = RetData(ret);
   if (!record) return;
   recalcErrors.clear();
+  recalcPasses = 0;
   std::vector<bool> reached;
   NoteCalculatedForms(&reached);
   // The charity worksheets first, every copy in use: the return adds the
@@ -178,6 +201,11 @@ void RecalcReturn(int ret) {
   }
 }
 
+// Each calculation runs after the ones whose lines it reads, so that a pass
+// takes an edit whole and another would change nothing (RunUntilSettled): the
+// jacket in its parts (calc/T3Jacket.h), the foreign and investment tax
+// credits after the basic federal tax of schedule 11 and before the schedule
+// reads them back, the provincial forms after the federal tax.
 void CalcT3Sequence(int ret) {
   if (IsInterVivosTrust(ret)) {
     int t3 = GetFormNo("T3");
@@ -201,20 +229,31 @@ void CalcT3Sequence(int ret) {
     UpdateIncomeTotals(ret, "ALL");
   });
   Guarded("business statements", [&] { CalcBusinessStatements(ret); });
-  for (std::string_view key : {"POLIT", "ABIL", "INVSTM#1", "FINVSTM", "S2", "S8", "T3OTHDED", "T3", "ASSETSB#1",
-                               "S1", "T1055", "T3", "S1A", "S3", "S4", "S5", "S7", "S8", "T3", "AVLBLE"})
-    Run(ret, key);
+  // The jacket's lines as far as what they read is in (calc/T3Jacket.h).
+  auto t3 = [&](CalcRoutine part) { Guarded("T3", [&] { RunCalcRoutine(part, ret, "T3", GetFormNo("T3")); }); };
+  for (std::string_view key : {"POLIT", "ABIL", "INVSTM#1", "FINVSTM", "S2", "S8", "T3OTHDED"}) Run(ret, key);
+  t3(CalcT3Income);
+  for (std::string_view key : {"ASSETSB#1", "S1", "T1055"}) Run(ret, key);
+  t3(CalcT3Income);
+  for (std::string_view key : {"S1A", "S3", "S4", "S5", "S7", "S8"}) Run(ret, key);
+  t3(CalcT3Income);
+  Run(ret, "AVLBLE");
   Guarded("T3SUPL", [&] {
     CalcT3Slips(ret);
     SumT3SlipBoxes(ret);
   });
-  for (std::string_view key : {"S9", "T3A", "T3LOSS", "T3OTHDED", "T3", "S8", "T3FFT#1"}) Run(ret, key);
-  RunIfInCatalog(ret, "T3FFT#2");
-  RunIfInCatalog(ret, "T3FFT#3");
+  for (std::string_view key : {"S9", "T3A", "T3LOSS", "T3OTHDED"}) Run(ret, key);
+  t3(CalcT3ToTaxableIncome);
+  Run(ret, "S8");
   Run(ret, "AVLBLE");
   Guarded("T3SUPL", [&] { SumT3SlipBoxes(ret); });
-  for (std::string_view key : {"S9", "T3", "S4", "T3", "S10", "T2038", "T3DON", "S11", "T2038", "S11", "T3FFT#1"})
-    Run(ret, key);
+  Run(ret, "S9");
+  t3(CalcT3ToTaxableIncome);
+  Run(ret, "S4");
+  t3(CalcT3ToTaxableIncome);
+  // The investment tax credit takes its claim from what it last calculated:
+  // run twice on the basic federal tax, before schedule 11 reads the claim.
+  for (std::string_view key : {"S10", "T3DON", "S11", "T2038", "T2038", "S11", "T3FFT#1"}) Run(ret, key);
   RunIfInCatalog(ret, "T3FFT#2");
   RunIfInCatalog(ret, "T3FFT#3");
   for (std::string_view key : {"S11", "S12", "S11"}) Run(ret, key);
@@ -274,7 +313,8 @@ void CalcT5013Sequence(int ret) {
 
 void ResetProvincialForms(int ret) {
   // Each form is blanked but for what the preparer enters on it (T3NL keeps
-  // also everything above 70), then calculated. A page never prepared has
+  // also everything above 70); the order calculates them once the taxable
+  // income and the federal tax they read are in. A page never prepared has
   // nothing to blank (storing into it would only report missing lines).
   for (std::string_view key :
        {"T3ON", "T3AB", "T3BC", "T3MB", "T3NB", "T3NS", "T3NL", "T3NU", "T3NT", "T3PE", "T3SK", "T3YT"}) {
@@ -286,12 +326,11 @@ void ResetProvincialForms(int ret) {
       const int last = std::min(key == "T3NL" ? 70 : GetFormFields(key), page.Count() - 1);
       // Only lines that hold text need blanking: the form has a thousand.
       std::vector<int> blanked;
-      for (const auto& [line, text] : page.Filled()) {
+      for (const auto& [line, text] : page.FilledText()) {
         if (line > last) break;
         if (line >= 1 && std::find(kept.begin(), kept.end(), line) == kept.end()) blanked.push_back(line);
       }
       for (int element : blanked) StoreElmFNo(ret, formNo, element, "");
-      CalcForm(ret, key);
     });
   }
 }

@@ -21,7 +21,8 @@ void ResetProvincialForms(int ret);
 void CalcProvincialForms(int ret);
 
 // An order reads some values before it computes them; it is repeated until a
-// pass changes nothing, so one recalculation leaves the return settled.
+// pass leaves the return settled (another would change nothing), so one
+// recalculation leaves the return settled.
 inline constexpr int kMaxSettlePasses = 4;
 void RunUntilSettled(int ret, const char* order, void (*sequence)(int ret));
 
@@ -29,3 +30,6 @@ void RunUntilSettled(int ret, const char* order, void (*sequence)(int ret));
 // ("S11: <what went wrong>"); a failing step does not stop the order.
 // Nothing shows these yet; the order tests read them.
 const std::vector<std::string>& LastRecalcErrors();
+// The passes the orders of the last RecalcReturn ran: what the benchmarks and
+// the tests of an edit's cost count.
+int LastRecalcPasses();

@@ -80,7 +80,15 @@ double Sum(int ret, std::string_view formName, int element) { return SumElmAllIn
 
 }  // namespace
 
-void CalcT3(int ret, const std::string& key, int formNo) {
+void CalcT3(int ret, const std::string& key, int formNo) { CalcT3Lines(ret, key, formNo, T3Lines::All); }
+
+void CalcT3Income(int ret, const std::string& key, int formNo) { CalcT3Lines(ret, key, formNo, T3Lines::Income); }
+
+void CalcT3ToTaxableIncome(int ret, const std::string& key, int formNo) {
+  CalcT3Lines(ret, key, formNo, T3Lines::TaxableIncome);
+}
+
+void CalcT3Lines(int ret, const std::string& key, int formNo, T3Lines upTo) {
   auto& e = WorkValues;
   ARetData* record = RetData(ret);
   if (!record) return;
@@ -123,6 +131,19 @@ void CalcT3(int ret, const std::string& key, int formNo) {
 
   // Yes/No pairs of the other information
   TickPairDefaults(ret, formNo, kSecondPairs);
+
+  // Preparer
+  FillWhenEmpty(ret, formNo, 328, OptionValues.Prp_Name);
+  FillWhenEmpty(ret, formNo, 329, OptionValues.Prp_Street);
+  FillWhenEmpty(ret, formNo, 330, OptionValues.Prp_City);
+  FillWhenEmpty(ret, formNo, 331, OptionValues.Prp_Prov);
+  FillWhenEmpty(ret, formNo, 332, OptionValues.Prp_Postal);
+  FillWhenEmpty(ret, formNo, 333, OptionValues.Prp_Area);
+  FillWhenEmpty(ret, formNo, 334, OptionValues.Prp_Tel);
+  StoreElmFNo(ret, formNo, 340, OptionValues.Prn_Disclm);
+
+  // Date signed
+  FillWhenEmpty(ret, formNo, 339, TodayText());
 
   // Income
   e[T3::L01] = MaxReal(FetchValue(ret, S1::L24), 0);  // taxable capital gains
@@ -171,6 +192,10 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   e[T3::L45] = e[T3::L43] + e[T3::L44];
   e[T3::L45_2] = e[T3::L45];
   e[T3::L46] = e[T3::L42] + e[T3::L45_2];
+  if (upTo == T3Lines::Income) {
+    StoreDollarFields(ret, key, formNo);
+    return;
+  }
   e[T3::E202] = FetchValue(ret, S9::L928_4) + FetchValue(ret, AVLBLE::E64);  // allocated to beneficiaries
   e[T3::E203] = FetchValue(ret, AVLBLE::E64);
   e[T3::L47] = MaxReal(e[T3::E202] - e[T3::E203], 0);
@@ -186,18 +211,10 @@ void CalcT3(int ret, const std::string& key, int formNo) {
   e[T3::L55_2] = e[T3::L55];
   e[T3::L56] = MaxReal(e[T3::L50] - e[T3::L55_2], 0);  // taxable income
 
-  // Preparer
-  FillWhenEmpty(ret, formNo, 328, OptionValues.Prp_Name);
-  FillWhenEmpty(ret, formNo, 329, OptionValues.Prp_Street);
-  FillWhenEmpty(ret, formNo, 330, OptionValues.Prp_City);
-  FillWhenEmpty(ret, formNo, 331, OptionValues.Prp_Prov);
-  FillWhenEmpty(ret, formNo, 332, OptionValues.Prp_Postal);
-  FillWhenEmpty(ret, formNo, 333, OptionValues.Prp_Area);
-  FillWhenEmpty(ret, formNo, 334, OptionValues.Prp_Tel);
-  StoreElmFNo(ret, formNo, 340, OptionValues.Prn_Disclm);
-
-  // Date signed
-  FillWhenEmpty(ret, formNo, 339, TodayText());
+  if (upTo == T3Lines::TaxableIncome) {
+    StoreDollarFields(ret, key, formNo);
+    return;
+  }
 
   // Summary of tax and credits
   bool minTax = MinTaxApplies(ret);

@@ -5,6 +5,15 @@
 #include <string_view>
 
 void CalcT3(int ret, const std::string& key, int formNo);
+// How far a run of the jacket's calculation goes. The whole order runs the
+// jacket's first lines before the schedules that read them, and each later
+// part only once what it reads is in: the income (to line 46) before the
+// allocations of schedule 9, the taxable income (line 56) before the tax
+// schedules, and the summary of tax and credits after them.
+enum class T3Lines { Income, TaxableIncome, All };
+void CalcT3Lines(int ret, const std::string& key, int formNo, T3Lines upTo);
+void CalcT3Income(int ret, const std::string& key, int formNo);
+void CalcT3ToTaxableIncome(int ret, const std::string& key, int formNo);
 
 // The form whose total a jacket line takes while that form is in use (line 51
 // from T3LOSS, line 54 from T3OTHDED): such a line is calculated then, and the

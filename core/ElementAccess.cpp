@@ -129,7 +129,7 @@ void StoreLine(ElementList& page, int element, std::string_view value) {
     kept = first == std::string_view::npos ? std::string_view()
                                            : kept.substr(first, kept.find_last_not_of(' ') - first + 1);
   }
-  if (page.Get(element) == kept) return;
+  if (page.Text(element) == kept) return;  // a write's own look, no read of the line
   page.Set(element, std::string(kept));
 }
 

@@ -10,7 +10,11 @@ const std::string kEmpty;
 auto LineLess = [](const std::pair<int, std::string>& entry, int line) { return entry.first < line; };
 }  // namespace
 
-const std::string& ElementList::Get(int line) const {
+void ElementList::NoteRead(int line) const { readWatch_->NoteRead(this, line); }
+
+void ElementList::NoteWholeRead() const { readWatch_->NoteWholeRead(this); }
+
+const std::string& ElementList::Text(int line) const {
   // Past the last filled line: how a return is read in, line after line.
   if (filled_.empty() || filled_.back().first < line) return kEmpty;
   auto it = std::lower_bound(filled_.begin(), filled_.end(), line, LineLess);
@@ -19,7 +23,7 @@ const std::string& ElementList::Get(int line) const {
 
 void ElementList::Set(int line, std::string text) {
   if (!HasLine(line)) return;
-  if (watch_) watch_->NoteWrite(this, line, Get(line), text);
+  if (watch_) watch_->NoteWrite(this, line, Text(line), text);
   // Past the last filled line (how a return is read in, line after line), no search.
   auto it = filled_.empty() || filled_.back().first < line
                 ? filled_.end()

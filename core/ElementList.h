@@ -18,7 +18,14 @@ class ElementList {
   bool HasLine(int line) const { return line >= 0 && line < count_; }
 
   // The text of a line; empty for an empty line or a line the list lacks.
-  const std::string& Get(int line) const;
+  // The read watch, if one is installed, is told of the read.
+  const std::string& Get(int line) const {
+    if (readWatch_) NoteRead(line);
+    return Text(line);
+  }
+  // The same, unseen by the watch: for the watch itself and for what reads a
+  // list to copy or count it rather than to calculate from it.
+  const std::string& Text(int line) const;
   // Sets the text of an existing line (HasLine); other lines are ignored.
   void Set(int line, std::string text);
 
@@ -39,17 +46,30 @@ class ElementList {
     count_ = 0;
   }
 
-  // The lines that hold text, in line order.
-  const std::vector<std::pair<int, std::string>>& Filled() const { return filled_; }
+  // The lines that hold text, in line order: every line read, for the watch.
+  const std::vector<std::pair<int, std::string>>& Filled() const {
+    if (readWatch_) NoteWholeRead();
+    return filled_;
+  }
+  // The same, unseen by the watch (as Text).
+  const std::vector<std::pair<int, std::string>>& FilledText() const { return filled_; }
 
   // The watch every write to any list reaches while installed (core/ChangeWatch.h).
   static void SetWatch(ChangeWatch* watch) { watch_ = watch; }
   static ChangeWatch* ActiveWatch() { return watch_; }
+  // The watch every read reaches while installed (ChangeWatch::WatchReads).
+  static void SetReadWatch(ChangeWatch* watch) { readWatch_ = watch; }
+  static ChangeWatch* ActiveReadWatch() { return readWatch_; }
 
  private:
+  friend class ChangeWatch;
   void NoteCleared(int first, int last) const;
+  void NoteRead(int line) const;
+  void NoteWholeRead() const;
 
   static inline ChangeWatch* watch_ = nullptr;
+  static inline ChangeWatch* readWatch_ = nullptr;
   int count_ = 0;
+  mutable std::uint32_t watchSlot_ = 0;  // where the last watch that saw this list keeps it
   std::vector<std::pair<int, std::string>> filled_;  // sorted by line, texts never empty
 };

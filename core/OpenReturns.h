@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChangeWatch.h"
 #include "core/ElementList.h"
 #include "core/FormCatalog.h"
 #include "platform/FileSys.h"
@@ -43,12 +44,16 @@ struct PageTableEntry {
   int Columns = 0;
 };
 
+using IncomeTotals = WatchedFigures<85>;
+
 // Totals that calculations keep between runs; recomputed, never saved.
+// A pass of an order sees them read and written as it sees the element lists
+// (core/ChangeWatch.h).
 struct CalcTotalsBlock {
-  std::array<double, 70> AllocTotals{};                     // positions 19 to 69
-  std::array<double, 85> IncomeSlipTotals{};                // 1 to 84
-  std::array<std::array<double, 53>, 3> SlipElm59Totals{};  // by residency: resident, preferred, non-resident; positions 21 to 52
-  std::array<std::array<double, 53>, 3> SlipBoxTotals{};
+  WatchedFigures<70> AllocTotals;                     // positions 19 to 69
+  IncomeTotals IncomeSlipTotals;                      // 1 to 84
+  std::array<WatchedFigures<53>, 3> SlipElm59Totals;  // by residency: resident, preferred, non-resident; positions 21 to 52
+  std::array<WatchedFigures<53>, 3> SlipBoxTotals;
 };
 
 struct ARetData {

@@ -259,6 +259,63 @@ TEST_F(RecalcOrders, AnOrderStillChangingAfterItsLastPassIsNamed) {
   EXPECT_TRUE(LastRecalcErrors().empty()) << LastRecalcErrors().front();
 }
 
+// A pass that reads only what it wrote itself leaves the return settled
+// whatever it changed: another pass would read and write the same.
+void WriteThenReadPass(int ret) {
+  ++passesRun;
+  const int t3 = GetFormNo("T3");
+  StoreElmFNo(ret, t3, 2, "7");
+  StoreElmFNo(ret, t3, 1, "Count " + FetchElmFNo(ret, t3, 2));
+}
+
+TEST_F(RecalcOrders, APassThatReadsOnlyWhatItWroteIsNotRunAgain) {
+  RecalcReturn(ret);
+  StoreElmFNo(ret, GetFormNo("T3"), 2, "3");
+  passesRun = 0;
+  RunUntilSettled(ret, "T3 order", WriteThenReadPass);
+  EXPECT_EQ(passesRun, 1);
+  EXPECT_EQ(Get("T3", 1), "Count 7");
+  EXPECT_TRUE(LastRecalcErrors().empty()) << LastRecalcErrors().front();
+}
+
+// The edits a preparer makes all day on a trust that allocates its income to
+// its beneficiaries: the whole order takes an income amount in one pass (its
+// calculations run after what they read), and the return it leaves is
+// settled. A capital gain may still take a second pass: something of
+// schedule 1's is read before the order computes it.
+TEST_F(RecalcOrders, AnEditOfAnAmountIsTakenInOnePass) {
+  Put("T3", 1, "Maple Family Trust");
+  Put("T3", 2, "T12345678");
+  Put("T3", 23, "X");
+  Put("S8", 10, "12000");  // other investment income
+  Put("S1", 4, "5000");    // shares sold: proceeds and cost
+  Put("S1", 5, "1000");
+  for (int copy = 1; copy <= 5; ++copy)
+    BeneficiarySlip(copy, {{46, std::to_string(100000000 + copy)}, {26, "Beneficiary " + std::to_string(copy)}, {41, "Y"}});
+  for (const char* key : {"T3", "S8", "S1"}) RetData(ret)->FormPresent[static_cast<std::size_t>(GetFormNo(key))] = true;
+  RecalcReturn(ret);
+  ASSERT_TRUE(LastRecalcErrors().empty()) << LastRecalcErrors().front();
+  struct Edit {
+    const char* key;
+    int element;
+    const char* value;
+    int mostPasses;
+  };
+  for (const Edit& edit : {Edit{"S8", 10, "12001.00", 1}, Edit{"S8", 10, "30000.00", 1}, Edit{"S1", 4, "7000.00", 2},
+                           Edit{"S8", 10, "12000.00", 1}}) {
+    SCOPED_TRACE(std::string(edit.key) + " " + std::to_string(edit.element) + " " + edit.value);
+    const std::string before = BuildReturnFileBytes(ret);
+    Put(edit.key, edit.element, edit.value);
+    RecalcAfterChange(ret, edit.key, true);
+    EXPECT_LE(LastRecalcPasses(), edit.mostPasses);
+    const std::string edited = BuildReturnFileBytes(ret);
+    EXPECT_NE(edited, before) << "the edit changed nothing";
+    RecalcReturn(ret);
+    EXPECT_EQ(BuildReturnFileBytes(ret), edited) << "a further recalculation changed the return";
+    EXPECT_TRUE(LastRecalcErrors().empty()) << LastRecalcErrors().front();
+  }
+}
+
 TEST_F(RecalcOrders, LoadingAReturnFileRecalculatesIt) {
   std::string saved = ProgramDir;
   ProgramDir = OSTREL_FIXTURES_DIR;

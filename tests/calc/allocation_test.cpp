@@ -20,7 +20,7 @@ class AllocationTest : public StrictCalcTest {
     CalcTest::PutAll(key, cells);
   }
   void SetTotal(int position, double value) { RetData(ret)->CalcTotals.IncomeSlipTotals[position] = value; }
-  double& Alloc(int position) { return RetData(ret)->CalcTotals.AllocTotals[position]; }
+  WatchedFigures<70>::Figure Alloc(int position) { return RetData(ret)->CalcTotals.AllocTotals[position]; }
 };
 
 using AllocationAvailable = AllocationTest;
