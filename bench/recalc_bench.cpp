@@ -8,7 +8,8 @@
 // The whole recalculation here starts from a settled return: its one pass of
 // the T3 order changes nothing. An edit's pass takes the change and, reading
 // nothing before it is computed, needs no second pass to confirm it ("passes":
-// the order passes of the last edit).
+// the order passes of the last edit), so an edit costs one recalculation and
+// the writing of what it changed.
 #include <benchmark/benchmark.h>
 
 #include <string>

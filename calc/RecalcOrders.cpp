@@ -92,20 +92,21 @@ namespace {
 
 // What the return's calculations keep of it beside its pages, and the
 // catalogue's copies: a pass that ends with other ones is not taken as settled.
+// (The forms in use are watched as the pages are.)
 struct ReturnFacts {
   std::string province;
   std::uint8_t trustType;
   std::string taxYear;
   std::uint8_t taxYearIdx;
   std::size_t catalogued;
-  std::vector<bool> inUse;
+  std::size_t forms;
   bool operator==(const ReturnFacts&) const = default;
 };
 
 ReturnFacts FactsOf(int ret) {
   const ARetData* record = RetData(ret);
-  return {record->Province, record->TrustType,  record->TaxYear, record->TaxYearIdx, FormCatalog.size(),
-          std::vector<bool>(record->FormPresent.begin(), record->FormPresent.end())};
+  return {record->Province,   record->TrustType,  record->TaxYear,
+          record->TaxYearIdx, FormCatalog.size(), record->FormPresent.size()};
 }
 
 }  // namespace

@@ -25,12 +25,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-class ElementList;
+#include "core/ElementList.h"
 
 class ChangeWatch {
  public:
@@ -44,10 +45,10 @@ class ChangeWatch {
   // From now on, the reads of the element lists and of the noted figures too.
   void WatchReads();
 
-  // Some element holds another text than it did when the watch began.
+  // Some element, figure or flag holds another value than when the watch began.
   bool Changed() const;
-  // Something read before it changed ends with another text or other figures
-  // than it was read with (always false unless reads are watched).
+  // Something read before it changed ends with another value than it was read
+  // with (always false unless reads are watched).
   bool ReadStale() const;
   // The lines of ReadStale, for a message or a test.
   std::vector<std::pair<const ElementList*, int>> StaleLines() const;
@@ -62,14 +63,18 @@ class ChangeWatch {
   void SetOwnStore(const ElementList* list) { ownStore_ = list; }
   const ElementList* OwnStore() const { return ownStore_; }
 
-  // A figure kept beside the lists (a return's running totals), by its address.
-  void NoteFigureRead(const double* figure);
-  void NoteFigureWrite(const double* figure, double before, double after);
+  // A figure or a flag kept beside the lists (a return's running totals, its
+  // forms in use): the block, its slot, the place in it and the value.
+  void NoteFigureRead(const void* block, const WatchSlot& slot, std::size_t at);
+  void NoteFigureWrite(const void* block, const WatchSlot& slot, std::size_t at, const double* value, double before,
+                       double after);
+  void NoteFlagWrite(const void* block, const WatchSlot& slot, std::size_t at, const unsigned char* value,
+                     unsigned char before, unsigned char after);
 
  private:
-  struct Lines {
-    const ElementList* list;
-    std::vector<std::uint64_t> changed;   // first change seen (its text kept)
+  struct Marks {
+    const void* block;
+    std::vector<std::uint64_t> changed;   // first change seen (its value kept)
     std::vector<std::uint64_t> early;     // read before any change
     std::vector<std::uint64_t> ownEarly;  // loaded by its own form's calculation before any change
     std::vector<std::uint64_t> foreign;   // changed by other than its own form's calculation
@@ -79,25 +84,45 @@ class ChangeWatch {
     int line;
     std::string text;
   };
-  struct Figure {
-    bool readEarly = false;
-    bool changed = false;
-    double before = 0;  // as before its first change
+  struct OriginalFigure {
+    std::uint32_t marks;
+    std::size_t at;
+    const double* value;
+    double before;
+  };
+  struct OriginalFlag {
+    std::uint32_t marks;
+    std::size_t at;
+    const unsigned char* value;
+    unsigned char before;
   };
 
-  Lines& LinesOf(const ElementList* list);
-  const Lines* FindLines(const ElementList* list) const;
+  std::uint32_t MarksOf(const void* block, const WatchSlot& slot) {
+    if (slot.at < marks_.size() && marks_[slot.at].block == block) return slot.at;
+    return AddMarks(block, slot);
+  }
+  std::uint32_t AddMarks(const void* block, const WatchSlot& slot);
+  const Marks* FindMarks(const void* block, const WatchSlot& slot) const;
+  // Notes a first change of place `at`; false when it changed before.
+  bool FirstChange(Marks& marks, std::size_t at);
+  bool ReadEarly(const Marks& marks, std::size_t at) const;
 
-  std::vector<Lines> lists_;
-  std::unordered_map<const ElementList*, std::uint32_t> slots_;  // when the list's own slot mark is another watch's
+  std::vector<Marks> marks_;
+  std::unordered_map<const void*, std::uint32_t> slots_;  // when the block's slot mark is another watch's
   std::vector<Original> originals_;
-  std::unordered_map<const double*, Figure> figures_;
+  std::vector<OriginalFigure> figures_;
+  std::vector<OriginalFlag> flags_;
   const ElementList* ownStore_ = nullptr;
   bool readsWatched_ = false;
 
   ChangeWatch* outer_;
   ChangeWatch* outerReads_ = nullptr;
 };
+
+namespace change_watch_detail {
+inline ChangeWatch* ReadWatch() { return ElementList::ActiveReadWatch(); }
+inline ChangeWatch* WriteWatch() { return ElementList::ActiveWatch(); }
+}  // namespace change_watch_detail
 
 // Figures the watch sees read and written, as element lists are: each read
 // through Get, each write through Set or Add.
@@ -126,8 +151,15 @@ class WatchedFigures {
   static constexpr std::size_t size() { return N; }
   Figure operator[](std::size_t at) { return {this, at}; }
   double operator[](std::size_t at) const { return Get(at); }
-  double Get(std::size_t at) const;
-  void Set(std::size_t at, double value);
+  double Get(std::size_t at) const {
+    if (ChangeWatch* watch = change_watch_detail::ReadWatch()) watch->NoteFigureRead(this, slot_, at);
+    return values_[at];
+  }
+  void Set(std::size_t at, double value) {
+    if (ChangeWatch* watch = change_watch_detail::WriteWatch())
+      watch->NoteFigureWrite(this, slot_, at, &values_[at], values_[at], value);
+    values_[at] = value;
+  }
   void Add(std::size_t at, double amount) { Set(at, values_[at] + amount); }
   void fill(double value) {
     for (std::size_t at = 0; at < N; ++at) Set(at, value);
@@ -135,6 +167,48 @@ class WatchedFigures {
 
  private:
   double values_[N] = {};
+  WatchSlot slot_;
+};
+
+// Yes-or-no flags by number, seen by the watch as figures are (a return's
+// forms in use). Growing keeps every flag where it is.
+class WatchedFlags {
+ public:
+  class Flag {
+   public:
+    Flag(WatchedFlags* flags, std::size_t at) : flags_(flags), at_(at) {}
+    operator bool() const { return flags_->Get(at_); }
+    Flag& operator=(bool value) {
+      flags_->Set(at_, value);
+      return *this;
+    }
+    Flag& operator=(const Flag& other) { return *this = static_cast<bool>(other); }
+
+   private:
+    WatchedFlags* flags_;
+    std::size_t at_;
+  };
+
+  std::size_t size() const { return values_.size(); }
+  void resize(std::size_t count, bool value = false) { values_.resize(count, value ? 1 : 0); }
+  Flag operator[](std::size_t at) { return {this, at}; }
+  bool operator[](std::size_t at) const { return Get(at); }
+  bool Get(std::size_t at) const {
+    if (ChangeWatch* watch = change_watch_detail::ReadWatch()) watch->NoteFigureRead(this, slot_, at);
+    return values_[at] != 0;
+  }
+  void Set(std::size_t at, bool value) {
+    const unsigned char now = value ? 1 : 0;
+    if (ChangeWatch* watch = change_watch_detail::WriteWatch())
+      watch->NoteFlagWrite(this, slot_, at, &values_[at], values_[at], now);
+    values_[at] = now;
+  }
+  // Every flag, unseen by the watch: to compare or keep them.
+  std::vector<bool> Copy() const { return std::vector<bool>(values_.begin(), values_.end()); }
+
+ private:
+  std::deque<unsigned char> values_;
+  WatchSlot slot_;
 };
 
 // While it lives, the writes to the list are its own form's calculation's.
@@ -150,20 +224,3 @@ class OwnStoreScope {
   const ElementList* before_ = nullptr;
 };
 
-class ElementList;
-namespace change_watch_detail {
-ChangeWatch* ReadWatch();
-ChangeWatch* WriteWatch();
-}  // namespace change_watch_detail
-
-template <std::size_t N>
-double WatchedFigures<N>::Get(std::size_t at) const {
-  if (ChangeWatch* watch = change_watch_detail::ReadWatch()) watch->NoteFigureRead(&values_[at]);
-  return values_[at];
-}
-
-template <std::size_t N>
-void WatchedFigures<N>::Set(std::size_t at, double value) {
-  if (ChangeWatch* watch = change_watch_detail::WriteWatch()) watch->NoteFigureWrite(&values_[at], values_[at], value);
-  values_[at] = value;
-}

@@ -11,6 +11,13 @@
 
 class ChangeWatch;
 
+// What a watch keeps of a list, or of a block of figures or flags, it saw:
+// the watch finds it again by the slot it marked on the block, without a
+// search, unless another watch marked the block since.
+struct WatchSlot {
+  mutable std::uint32_t at = 0;
+};
+
 class ElementList {
  public:
   int Count() const { return count_; }
@@ -70,6 +77,6 @@ class ElementList {
   static inline ChangeWatch* watch_ = nullptr;
   static inline ChangeWatch* readWatch_ = nullptr;
   int count_ = 0;
-  mutable std::uint32_t watchSlot_ = 0;  // where the last watch that saw this list keeps it
+  WatchSlot watchSlot_;
   std::vector<std::pair<int, std::string>> filled_;  // sorted by line, texts never empty
 };

@@ -76,7 +76,7 @@ struct ARetData {
   std::deque<ElementList> FormLists;
   std::deque<std::array<ElementList, kTableCount + 1>> TableLists;  // [form][table 1 to 7]
   std::vector<PageTableEntry> PageTables;
-  std::deque<bool> FormPresent;
+  WatchedFlags FormPresent;  // by form number: in use
   std::deque<bool> PageScaled;
   // By form number: the forms the last whole recalculation calculated before
   // or within its orders (calc/RecalcOrders.cpp), which an edit leaves to it.

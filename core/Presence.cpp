@@ -199,7 +199,7 @@ const PresenceRule& CatalogRule(const std::string& text) {
 void ApplyRule(int ret, int formNo, const PresenceRule& rule) {
   ARetData* record = RetData(ret);
   if (!record || (formNo != 0 && !record->HoldsForm(formNo))) return;
-  bool& flag = record->FormPresent[formNo];
+  WatchedFlags::Flag flag = record->FormPresent[formNo];
   flag = false;
   const std::vector<std::string>& items = rule.items;
   const std::string& selector = rule.selector;

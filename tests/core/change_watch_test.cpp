@@ -83,6 +83,7 @@ TEST(ChangeWatch, TellsAReadOfALineThatChangedAfterwards) {
     ElementList own;
     ElementList other;
     WatchedFigures<4> figures;
+    WatchedFlags inUse;
   };
   struct Case {
     const char* name;
@@ -153,6 +154,14 @@ TEST(ChangeWatch, TellsAReadOfALineThatChangedAfterwards) {
          const double read = l.figures[2];
          l.figures.Set(2, read + 7);
        }, true, false},
+      {"a flag read, then set", [](Lists& l) {
+         if (!l.inUse[2]) l.inUse[2] = true;
+       }, true, true},
+      {"a flag cleared and set again, then read", [](Lists& l) {
+         l.inUse[1] = false;
+         l.inUse[1] = true;
+         (void)l.inUse.Get(1);
+       }, false, false},
       {"figures cleared and added up again alike", [](Lists& l) {
          (void)l.figures.Get(1);
          l.figures.fill(0);
@@ -168,6 +177,8 @@ TEST(ChangeWatch, TellsAReadOfALineThatChangedAfterwards) {
     lists.other.Set(3, "5.00");
     lists.other.Set(4, "Y");
     lists.figures[1] = 2;
+    lists.inUse.resize(4);
+    lists.inUse[1] = true;
     ChangeWatch watch;
     watch.WatchReads();
     c.pass(lists);
