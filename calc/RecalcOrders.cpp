@@ -232,9 +232,10 @@ void CalcT3Sequence(int ret) {
   Guarded("business statements", [&] { CalcBusinessStatements(ret); });
   // The jacket's lines as far as what they read is in (calc/T3Jacket.h).
   auto t3 = [&](CalcRoutine part) { Guarded("T3", [&] { RunCalcRoutine(part, ret, "T3", GetFormNo("T3")); }); };
-  for (std::string_view key : {"POLIT", "ABIL", "INVSTM#1", "FINVSTM", "S2", "S8", "T3OTHDED"}) Run(ret, key);
+  for (std::string_view key : {"POLIT", "ABIL", "INVSTM#1", "FINVSTM", "S2", "S8", "ASSETSB#1", "S1", "T3OTHDED"})
+    Run(ret, key);
   t3(CalcT3Income);
-  for (std::string_view key : {"ASSETSB#1", "S1", "T1055"}) Run(ret, key);
+  Run(ret, "T1055");
   t3(CalcT3Income);
   for (std::string_view key : {"S1A", "S3", "S4", "S5", "S7", "S8"}) Run(ret, key);
   t3(CalcT3Income);

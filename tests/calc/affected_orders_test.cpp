@@ -279,10 +279,8 @@ TEST_F(RecalcOrders, APassThatReadsOnlyWhatItWroteIsNotRunAgain) {
 }
 
 // The edits a preparer makes all day on a trust that allocates its income to
-// its beneficiaries: the whole order takes an income amount in one pass (its
-// calculations run after what they read), and the return it leaves is
-// settled. A capital gain may still take a second pass: something of
-// schedule 1's is read before the order computes it.
+// its beneficiaries: the whole order takes each in one pass (its calculations
+// run after what they read), and the return it leaves is settled.
 TEST_F(RecalcOrders, AnEditOfAnAmountIsTakenInOnePass) {
   Put("T3", 1, "Maple Family Trust");
   Put("T3", 2, "T12345678");
@@ -299,15 +297,14 @@ TEST_F(RecalcOrders, AnEditOfAnAmountIsTakenInOnePass) {
     const char* key;
     int element;
     const char* value;
-    int mostPasses;
   };
-  for (const Edit& edit : {Edit{"S8", 10, "12001.00", 1}, Edit{"S8", 10, "30000.00", 1}, Edit{"S1", 4, "7000.00", 2},
-                           Edit{"S8", 10, "12000.00", 1}}) {
+  for (const Edit& edit : {Edit{"S8", 10, "12001.00"}, Edit{"S8", 10, "30000.00"}, Edit{"S1", 4, "7000.00"},
+                           Edit{"S1", 5, "1500.00"}, Edit{"S8", 10, "12000.00"}}) {
     SCOPED_TRACE(std::string(edit.key) + " " + std::to_string(edit.element) + " " + edit.value);
     const std::string before = BuildReturnFileBytes(ret);
     Put(edit.key, edit.element, edit.value);
     RecalcAfterChange(ret, edit.key, true);
-    EXPECT_LE(LastRecalcPasses(), edit.mostPasses);
+    EXPECT_EQ(LastRecalcPasses(), 1);
     const std::string edited = BuildReturnFileBytes(ret);
     EXPECT_NE(edited, before) << "the edit changed nothing";
     RecalcReturn(ret);
