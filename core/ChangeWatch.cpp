@@ -69,13 +69,6 @@ void ChangeWatch::NoteWrite(const ElementList* list, int line, const std::string
   if (FirstChange(marks, static_cast<std::size_t>(line))) originals_.push_back({list, line, before});
 }
 
-void ChangeWatch::NoteRead(const ElementList* list, int line) {
-  if (outerReads_) outerReads_->NoteRead(list, line);
-  if (line < 0) return;
-  Marks& marks = marks_[MarksOf(list, list->watchSlot_)];
-  if (!HasBit(marks.changed, static_cast<std::size_t>(line))) SetBit(marks.early, static_cast<std::size_t>(line));
-}
-
 void ChangeWatch::NoteWholeRead(const ElementList* list) {
   if (outerReads_) outerReads_->NoteWholeRead(list);
   Marks& marks = marks_[MarksOf(list, list->watchSlot_)];

@@ -55,7 +55,17 @@ class ChangeWatch {
 
   // Called by the element lists.
   void NoteWrite(const ElementList* list, int line, const std::string& before, std::string_view after);
-  void NoteRead(const ElementList* list, int line);
+  void NoteRead(const ElementList* list, int line) {
+    if (outerReads_) outerReads_->NoteRead(list, line);
+    if (line < 0) return;
+    Marks& marks = marks_[MarksOf(list, list->watchSlot_)];
+    const auto at = static_cast<std::size_t>(line);
+    const std::size_t word = at / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+    if (word < marks.changed.size() && (marks.changed[word] & bit)) return;
+    if (word >= marks.early.size()) marks.early.resize(word + 1, 0);
+    marks.early[word] |= bit;
+  }
   // Every line read at once: a reader walked the list's filled lines.
   void NoteWholeRead(const ElementList* list);
   // A form's calculation loaded its own page, and stores it (below).

@@ -32,7 +32,7 @@ std::string StatementCopy::Text(int element) const {
 // Every recalculation writes the same texts again: only a change is stored.
 void StatementCopy::Store(int element, std::string_view text) const {
   const ElementList* page = Page();
-  if (page && page->HasLine(element) && page->Get(element) == text) return;
+  if (page && page->HasLine(element) && page->Text(element) == text) return;  // a write's own look
   StoreElmFNo(ret, formNo, element, text);
 }
 
@@ -40,7 +40,7 @@ void StatementCopy::Clear(int first, int last) const {
   const ElementList* page = Page();
   if (!page) return;
   std::vector<int> filled;
-  const auto& lines = page->Filled();
+  const auto& lines = page->FilledText();  // emptied whatever they hold
   auto it = std::lower_bound(lines.begin(), lines.end(), first,
                              [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
   for (; it != lines.end() && it->first <= last; ++it) filled.push_back(it->first);
@@ -69,7 +69,7 @@ void AreaTexts::Finish() {
   const std::vector<int>* money = nullptr;  // looked up only when a line asks
   std::vector<int> stale;
   for (const auto& [first, last] : ranges_) {
-    const auto& lines = page->Filled();
+    const auto& lines = page->FilledText();  // emptied whatever they hold
     auto it = std::lower_bound(lines.begin(), lines.end(), first,
                                [](const std::pair<int, std::string>& line, int element) { return line.first < element; });
     for (; it != lines.end() && it->first <= last; ++it) {
