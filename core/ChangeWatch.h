@@ -134,29 +134,34 @@ inline ChangeWatch* ReadWatch() { return ElementList::ActiveReadWatch(); }
 inline ChangeWatch* WriteWatch() { return ElementList::ActiveWatch(); }
 }  // namespace change_watch_detail
 
+// One place of a watched block, as an array's element: read on conversion,
+// written on assignment (and, for figures, on adding).
+template <typename Block, typename Value>
+class WatchedPlace {
+ public:
+  WatchedPlace(Block* block, std::size_t at) : block_(block), at_(at) {}
+  operator Value() const { return block_->Get(at_); }
+  WatchedPlace& operator=(Value value) {
+    block_->Set(at_, value);
+    return *this;
+  }
+  WatchedPlace& operator=(const WatchedPlace& other) { return *this = static_cast<Value>(other); }
+  WatchedPlace& operator+=(Value amount) {
+    block_->Add(at_, amount);
+    return *this;
+  }
+
+ private:
+  Block* block_;
+  std::size_t at_;
+};
+
 // Figures the watch sees read and written, as element lists are: each read
 // through Get, each write through Set or Add.
 template <std::size_t N>
 class WatchedFigures {
  public:
-  // As an array's element: read on conversion, written on assignment.
-  class Figure {
-   public:
-    Figure(WatchedFigures* figures, std::size_t at) : figures_(figures), at_(at) {}
-    operator double() const { return figures_->Get(at_); }
-    Figure& operator=(double value) {
-      figures_->Set(at_, value);
-      return *this;
-    }
-    Figure& operator+=(double amount) {
-      figures_->Add(at_, amount);
-      return *this;
-    }
-
-   private:
-    WatchedFigures* figures_;
-    std::size_t at_;
-  };
+  using Figure = WatchedPlace<WatchedFigures, double>;
 
   static constexpr std::size_t size() { return N; }
   Figure operator[](std::size_t at) { return {this, at}; }
@@ -184,20 +189,7 @@ class WatchedFigures {
 // forms in use). Growing keeps every flag where it is.
 class WatchedFlags {
  public:
-  class Flag {
-   public:
-    Flag(WatchedFlags* flags, std::size_t at) : flags_(flags), at_(at) {}
-    operator bool() const { return flags_->Get(at_); }
-    Flag& operator=(bool value) {
-      flags_->Set(at_, value);
-      return *this;
-    }
-    Flag& operator=(const Flag& other) { return *this = static_cast<bool>(other); }
-
-   private:
-    WatchedFlags* flags_;
-    std::size_t at_;
-  };
+  using Flag = WatchedPlace<WatchedFlags, bool>;
 
   std::size_t size() const { return values_.size(); }
   void resize(std::size_t count, bool value = false) { values_.resize(count, value ? 1 : 0); }
