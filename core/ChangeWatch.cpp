@@ -4,23 +4,7 @@
 
 namespace {
 
-bool HasBit(const std::vector<std::uint64_t>& bits, std::size_t at) {
-  const std::size_t word = at / 64;
-  return word < bits.size() && ((bits[word] >> (at % 64)) & 1U);
-}
-
-void SetBit(std::vector<std::uint64_t>& bits, std::size_t at) {
-  const std::size_t word = at / 64;
-  if (word >= bits.size()) bits.resize(word + 1, 0);
-  bits[word] |= std::uint64_t{1} << (at % 64);
-}
-
-// Marks every place of a block of `count` that has not changed yet.
-void SetUnchanged(std::vector<std::uint64_t>& bits, const std::vector<std::uint64_t>& changed, int count) {
-  const auto words = (static_cast<std::size_t>(count) + 63) / 64;
-  if (bits.size() < words) bits.resize(words, 0);
-  for (std::size_t word = 0; word < words; ++word) bits[word] |= ~(word < changed.size() ? changed[word] : 0);
-}
+std::uint64_t Bit(std::size_t at) { return std::uint64_t{1} << (at % 64); }
 
 }  // namespace
 
@@ -40,7 +24,7 @@ void ChangeWatch::WatchReads() {
 
 std::uint32_t ChangeWatch::AddMarks(const void* block, const WatchSlot& slot) {
   auto [found, added] = slots_.try_emplace(block, static_cast<std::uint32_t>(marks_.size()));
-  if (added) marks_.push_back({block, {}, {}, {}, {}});
+  if (added) marks_.push_back({block, {}});
   slot.at = found->second;
   return slot.at;
 }
@@ -52,39 +36,39 @@ const ChangeWatch::Marks* ChangeWatch::FindMarks(const void* block, const WatchS
 }
 
 bool ChangeWatch::FirstChange(Marks& marks, std::size_t at) {
-  if (HasBit(marks.changed, at)) return false;
-  SetBit(marks.changed, at);
+  Bits& bits = WordOf(marks, at);
+  if (bits.changed & Bit(at)) return false;
+  bits.changed |= Bit(at);
   return true;
 }
 
 bool ChangeWatch::ReadEarly(const Marks& marks, std::size_t at) const {
-  return HasBit(marks.early, at) || (HasBit(marks.ownEarly, at) && HasBit(marks.foreign, at));
+  const std::size_t word = at / 64;
+  if (word >= marks.words.size()) return false;
+  const Bits& bits = marks.words[word];
+  return ((bits.early | (bits.ownEarly & bits.foreign)) & Bit(at)) != 0;
 }
 
 void ChangeWatch::NoteWrite(const ElementList* list, int line, const std::string& before, std::string_view after) {
   if (outer_) outer_->NoteWrite(list, line, before, after);
   if (line < 0 || before == after) return;
   Marks& marks = marks_[MarksOf(list, list->watchSlot_)];
-  if (list != ownStore_) SetBit(marks.foreign, static_cast<std::size_t>(line));
+  if (list != ownStore_) WordOf(marks, static_cast<std::size_t>(line)).foreign |= Bit(static_cast<std::size_t>(line));
   if (FirstChange(marks, static_cast<std::size_t>(line))) originals_.push_back({list, line, before});
 }
 
 void ChangeWatch::NoteWholeRead(const ElementList* list) {
   if (outerReads_) outerReads_->NoteWholeRead(list);
   Marks& marks = marks_[MarksOf(list, list->watchSlot_)];
-  SetUnchanged(marks.early, marks.changed, list->Count());
+  if (list->Count() > 0) WordOf(marks, static_cast<std::size_t>(list->Count() - 1));
+  for (Bits& bits : marks.words) bits.early |= ~bits.changed;
 }
 
 void ChangeWatch::NoteOwnLoad(const ElementList* list) {
   if (outerReads_) outerReads_->NoteOwnLoad(list);
   Marks& marks = marks_[MarksOf(list, list->watchSlot_)];
-  SetUnchanged(marks.ownEarly, marks.changed, list->Count());
-}
-
-void ChangeWatch::NoteFigureRead(const void* block, const WatchSlot& slot, std::size_t at) {
-  if (outerReads_) outerReads_->NoteFigureRead(block, slot, at);
-  Marks& marks = marks_[MarksOf(block, slot)];
-  if (!HasBit(marks.changed, at)) SetBit(marks.early, at);
+  if (list->Count() > 0) WordOf(marks, static_cast<std::size_t>(list->Count() - 1));
+  for (Bits& bits : marks.words) bits.ownEarly |= ~bits.changed;
 }
 
 void ChangeWatch::NoteFigureWrite(const void* block, const WatchSlot& slot, std::size_t at, const double* value,

@@ -58,13 +58,10 @@ class ChangeWatch {
   void NoteRead(const ElementList* list, int line) {
     if (outerReads_) outerReads_->NoteRead(list, line);
     if (line < 0) return;
-    Marks& marks = marks_[MarksOf(list, list->watchSlot_)];
     const auto at = static_cast<std::size_t>(line);
-    const std::size_t word = at / 64;
+    Bits& bits = WordOf(marks_[MarksOf(list, list->watchSlot_)], at);
     const std::uint64_t bit = std::uint64_t{1} << (at % 64);
-    if (word < marks.changed.size() && (marks.changed[word] & bit)) return;
-    if (word >= marks.early.size()) marks.early.resize(word + 1, 0);
-    marks.early[word] |= bit;
+    if (!(bits.changed & bit)) bits.early |= bit;
   }
   // Every line read at once: a reader walked the list's filled lines.
   void NoteWholeRead(const ElementList* list);
@@ -75,20 +72,35 @@ class ChangeWatch {
 
   // A figure or a flag kept beside the lists (a return's running totals, its
   // forms in use): the block, its slot, the place in it and the value.
-  void NoteFigureRead(const void* block, const WatchSlot& slot, std::size_t at);
+  void NoteFigureRead(const void* block, const WatchSlot& slot, std::size_t at) {
+    if (outerReads_) outerReads_->NoteFigureRead(block, slot, at);
+    Bits& bits = WordOf(marks_[MarksOf(block, slot)], at);
+    const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+    if (!(bits.changed & bit)) bits.early |= bit;
+  }
   void NoteFigureWrite(const void* block, const WatchSlot& slot, std::size_t at, const double* value, double before,
                        double after);
   void NoteFlagWrite(const void* block, const WatchSlot& slot, std::size_t at, const unsigned char* value,
                      unsigned char before, unsigned char after);
 
  private:
+  // 64 places of a block, a bit each, side by side so that a read finds
+  // what it needs in one place.
+  struct Bits {
+    std::uint64_t changed = 0;   // first change seen (its value kept)
+    std::uint64_t early = 0;     // read before any change
+    std::uint64_t ownEarly = 0;  // loaded by its own form's calculation before any change
+    std::uint64_t foreign = 0;   // changed by other than its own form's calculation
+  };
   struct Marks {
     const void* block;
-    std::vector<std::uint64_t> changed;   // first change seen (its value kept)
-    std::vector<std::uint64_t> early;     // read before any change
-    std::vector<std::uint64_t> ownEarly;  // loaded by its own form's calculation before any change
-    std::vector<std::uint64_t> foreign;   // changed by other than its own form's calculation
+    std::vector<Bits> words;
   };
+  static Bits& WordOf(Marks& marks, std::size_t at) {
+    const std::size_t word = at / 64;
+    if (word >= marks.words.size()) marks.words.resize(word + 1);
+    return marks.words[word];
+  }
   struct Original {
     const ElementList* list;
     int line;
