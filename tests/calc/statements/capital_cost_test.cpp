@@ -67,15 +67,19 @@ TEST(CCAClassRow, TableOfCases) {
 
 class CCARatesTest : public CalcTest {
  protected:
+  // The table is kept as the shared set-up leaves it, which loads the shipped
+  // rates the first time a calculation test runs: kept any earlier, an empty
+  // table would be put back, and every later test would claim no allowance.
   void SetUp() override {
     CalcTest::SetUp();
+    saved = CCARateTable;
     LoadShippedCCARates();
   }
   void TearDown() override {
     CCARateTable = saved;
     CalcTest::TearDown();
   }
-  std::array<CCARateEntry, kCCARateEntries> saved = CCARateTable;
+  std::array<CCARateEntry, kCCARateEntries> saved{};
 };
 
 TEST_F(CCARatesTest, TheShippedTableHoldsTheYearsClasses) {
