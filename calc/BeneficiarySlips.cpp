@@ -7,7 +7,6 @@
 
 #include "calc/CalcFrame.h"
 #include "calc/YearFigures.h"
-#include "core/ChangeWatch.h"
 #include "core/Common.h"
 #include "core/Presence.h"
 #include "core/ReturnModel.h"
@@ -145,12 +144,7 @@ constexpr int kPartXII2CreditElement = 20;
 // already, else -1; residentShares likewise the total of ResidentSharesTotal.
 void CalcSlip(int ret, const std::string& key, int formNo, int namedSlips, double residentShares) {
   const std::string slipKey = key;
-  const ARetData* slipReturn = RetData(ret);
-  // The slip's calculation, run here rather than by the dispatcher: what it
-  // writes on the slip is its own (core/ChangeWatch.h).
-  const OwnStoreScope own(slipReturn && slipReturn->HoldsForm(formNo)
-                              ? &slipReturn->FormLists[static_cast<std::size_t>(formNo)]
-                              : nullptr);
+  const OwnCalculation own(ret, formNo);  // run here rather than by the dispatcher
   LoadDollarFields(ret, slipKey, formNo);
   const FederalFigures& figures = FederalFiguresOf(ret);
   const double r = figures.CapitalGainsInclusionRate;

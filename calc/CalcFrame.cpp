@@ -66,12 +66,22 @@ void RunCalcRoutine(CalcRoutine routine, int ret, const std::string& key, int fo
     std::string before = openFrameKey;
     ~Restore() { openFrameKey = std::move(before); }
   } restore;
-  // What the routine writes on its own page is its own calculation's, for the
-  // watch of a pass (core/ChangeWatch.h).
-  const ARetData* record = RetData(ret);
-  const OwnStoreScope own(record && record->HoldsForm(formNo) ? &record->FormLists[static_cast<std::size_t>(formNo)] : nullptr);
+  const OwnCalculation own(ret, formNo);
   routine(ret, key, formNo);
 }
+
+namespace {
+
+// The form's page, when a watch is installed to be told of it.
+const ElementList* WatchedPage(int ret, int formNo) {
+  if (!ElementList::ActiveWatch()) return nullptr;
+  const ARetData* record = RetData(ret);
+  return record && record->HoldsForm(formNo) ? &record->FormLists[static_cast<std::size_t>(formNo)] : nullptr;
+}
+
+}  // namespace
+
+OwnCalculation::OwnCalculation(int ret, int formNo) : OwnStoreScope(WatchedPage(ret, formNo)) {}
 
 OwnWorkFrame::OwnWorkFrame() : values_(WorkValues), openKey_(std::exchange(openFrameKey, {})) {}
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ChangeWatch.h"
+
 // Indexed by element number 1 to 999; element 0 is unused and 999 is never
 // loaded or stored. Each load starts from zeros, so nothing a calculation of
 // another form or another return left here reaches a stored value.
@@ -42,6 +44,15 @@ void NoteCalculatedForms(std::vector<bool>* calculated);
 // Marks a form as calculated by a routine that works on it directly rather
 // than through its dispatched routine (the slips of a large return).
 void NoteFormCalculated(int formNo);
+
+// While it lives, what is written on the form's page of the return is the
+// form's own calculation's, for the watch of an order's pass
+// (core/ChangeWatch.h): the dispatcher's run of a routine, or a routine run
+// directly (the slips of a large return).
+class OwnCalculation : public OwnStoreScope {
+ public:
+  OwnCalculation(int ret, int formNo);
+};
 
 // A frame of its own for a calculation run in the middle of another's: while it
 // lives no frame is open, and on leaving it the working array and the open

@@ -97,25 +97,19 @@ bool ChangeWatch::Changed() const {
   return false;
 }
 
-std::vector<std::pair<const ElementList*, int>> ChangeWatch::StaleLines() const {
-  std::vector<std::pair<const ElementList*, int>> stale;
-  if (!readsWatched_) return stale;
-  for (const Original& original : originals_) {
-    const Marks& marks = *FindMarks(original.list, original.list->watchSlot_);  // every changed list has marks
-    if (ReadEarly(marks, static_cast<std::size_t>(original.line)) &&
-        original.list->Text(original.line) != original.text)
-      stale.emplace_back(original.list, original.line);
-  }
-  return stale;
-}
-
 bool ChangeWatch::ReadStale() const {
   if (!readsWatched_) return false;
   for (const OriginalFigure& figure : figures_)
     if (ReadEarly(marks_[figure.marks], figure.at) && *figure.value != figure.before) return true;
   for (const OriginalFlag& flag : flags_)
     if (ReadEarly(marks_[flag.marks], flag.at) && *flag.value != flag.before) return true;
-  return !StaleLines().empty();
+  for (const Original& original : originals_) {
+    const Marks& marks = *FindMarks(original.list, original.list->watchSlot_);  // every changed list has marks
+    if (ReadEarly(marks, static_cast<std::size_t>(original.line)) &&
+        original.list->Text(original.line) != original.text)
+      return true;
+  }
+  return false;
 }
 
 OwnStoreScope::OwnStoreScope(const ElementList* list) : watch_(ElementList::ActiveWatch()) {

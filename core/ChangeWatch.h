@@ -50,8 +50,6 @@ class ChangeWatch {
   // Something read before it changed ends with another value than it was read
   // with (always false unless reads are watched).
   bool ReadStale() const;
-  // The lines of ReadStale, for a message or a test.
-  std::vector<std::pair<const ElementList*, int>> StaleLines() const;
 
   // Called by the element lists.
   void NoteWrite(const ElementList* list, int line, const std::string& before, std::string_view after);
@@ -217,8 +215,6 @@ class WatchedFlags {
       watch->NoteFlagWrite(this, slot_, at, &values_[at], values_[at], now);
     values_[at] = now;
   }
-  // Every flag, unseen by the watch: to compare or keep them.
-  std::vector<bool> Copy() const { return std::vector<bool>(values_.begin(), values_.end()); }
 
  private:
   std::deque<unsigned char> values_;
